@@ -1,7 +1,19 @@
 # Sources of src/engine/.
 set(ENGINE_SOURCES
+  animator.cpp
+  audio_source.cpp
+  collider.cpp
+  component.cpp
+  ease.cpp
+  engine.cpp
   log.cpp
+  node.cpp
+  object_pool.cpp
   random.cpp
   resources.cpp
+  routine.cpp
+  scene.cpp
+  skeleton_animation.cpp
+  tween.cpp
 )
 list(TRANSFORM ENGINE_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

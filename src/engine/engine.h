@@ -1,0 +1,170 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/math.h"
+#include "engine/object_pool.h"
+#include "engine/platform_services.h"
+#include "engine/preferences.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/tween.h"
+
+namespace tess {
+
+class BoxCollider2D;
+
+// The game clock (scaled, pauses with timeScale 0) and the real clock (never pauses).
+struct Time {
+    double time = 0;
+    double realTime = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    uint64_t frameCount = 0;
+};
+
+// The device screen in pixels; the safe area excludes notches, origin at the bottom left.
+struct Screen {
+    int width = 1080;
+    int height = 1920;
+    Rect safeArea{0, 0, 1080, 1920};
+    void Resize(int w, int h) {
+        width = w;
+        height = h;
+        safeArea = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+    }
+};
+
+// An orthographic camera looking down -z; orthographicSize is half the visible height.
+struct Camera {
+    Vec3 position{0, 0, -10};
+    float orthographicSize = 5;
+    Vec3 ScreenToWorld(Vec2 pixel, const Screen& screen) const;
+    Vec2 WorldToScreen(Vec3 world, const Screen& screen) const;
+    float VisibleWidth(const Screen& screen) const;
+};
+
+// The primary pointer (mouse button 0 or the first touch) as the front end reports it.
+struct Pointer {
+    bool held = false;
+    bool pressedThisFrame = false;
+    bool releasedThisFrame = false;
+    Vec2 position{};  // screen pixels, origin at the bottom left
+};
+
+struct EngineServices {
+    Preferences* preferences = nullptr;
+    AudioBackend* audio = nullptr;
+    PlatformServices* platform = nullptr;
+};
+
+// The engine: clocks, frame loop, scenes, routines, tweens, pool, input and the services of
+// the host. One engine exists at a time and is reachable through Engine::Get(), as the
+// game's singletons expect; tests make one per case and drop it afterwards.
+//
+// One frame, in order: clocks advance; pointer edges and collider presses are delivered;
+// Start of components that have not started; Update of every live component in creation
+// order; routines whose waits are over; delayed calls that are due; tweens; delayed
+// despawns; destroyed nodes are swept; a requested scene load is applied.
+class Engine {
+public:
+    Engine(EngineServices services, uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static Engine* TryGet() { return current_; }
+
+    // Advances one frame of `realSeconds`.
+    void Step(float realSeconds);
+    // The front end's report of the primary pointer, before Step.
+    void SetPointer(bool held, Vec2 screenPixel);
+    Vec3 PointerWorld() const { return camera.ScreenToWorld(pointer.position, screen); }
+
+    // Scenes.
+    void RegisterScene(const std::string& name, std::function<void(Scene&)> build);
+    // Replaces the active scene at the end of the current frame.
+    void LoadScene(const std::string& name);
+    std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
+    // Replaces the active scene now; for the first scene and for tests.
+    void LoadSceneNow(const std::string& name);
+    Scene& ActiveScene() { return *activeScene_; }
+    Scene& PersistentScene() { return *persistentScene_; }
+    // Keeps a root node alive across scene loads.
+    void DontDestroyOnLoad(Node& root);
+    // Searches the active scene, then the persistent one.
+    Node* FindNode(const std::string& name) const;
+
+    // Colliders crossed by the segment from a to b, nearest first.
+    std::vector<BoxCollider2D*> LinecastAll(Vec2 a, Vec2 b) const;
+    // The topmost live collider under a world point.
+    BoxCollider2D* ColliderAt(Vec2 world) const;
+
+    Preferences& Prefs() { return *services_.preferences; }
+    AudioBackend& Audio() { return *services_.audio; }
+    PlatformServices& Platform() { return *services_.platform; }
+
+    Time time;
+    Screen screen;
+    Camera camera;
+    Pointer pointer;
+    Random random;
+    Resources resources;
+    RoutineScheduler routines;
+    TweenManager tweens{random};
+    ObjectPool pool{*this};
+    int targetFrameRate = 60;
+
+    // Internal hooks of nodes and components.
+    void RegisterComponent(Component& component);
+    void UnregisterComponent(Component& component);
+    void MarkDestroyed(Node& node);
+    void ScheduleCall(Component& owner, const std::string& name, float delay, float repeat);
+    void CancelCalls(const Component* owner, const std::string* name);
+    bool HasCall(const Component* owner, const std::string& name) const;
+    size_t LiveComponentCount() const;
+
+private:
+    struct DelayedCall {
+        Component* owner;
+        std::string name;
+        double at;
+        float repeat;
+        bool cancelled;
+    };
+
+    void DeliverPointer();
+    void StartAndUpdate();
+    void RunDelayedCalls();
+    void Sweep();
+    void TearDown(Node& node);
+    void ApplySceneLoad();
+    void ReplaceScene(const std::string& name);
+
+    static inline Engine* current_ = nullptr;
+    EngineServices services_;
+    std::map<std::string, std::function<void(Scene&)>> sceneBuilders_;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::string pendingScene_;
+    std::shared_ptr<AsyncSceneLoad> pendingAsync_;
+    std::vector<Component*> registry_;
+    size_t registryHoles_ = 0;
+    std::vector<Node*> destroyed_;
+    std::vector<DelayedCall> calls_;
+    bool pendingPress_ = false;
+    bool pendingRelease_ = false;
+    Node* pressedNode_ = nullptr;
+};
+
+}  // namespace tess
