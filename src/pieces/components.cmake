@@ -1,0 +1,5 @@
+# Components of src/pieces/ (the draggable piece and its colour registry); the pure data
+# of shapes and weights is listed in files.cmake.
+set(PIECES_COMPONENT_SOURCES
+)
+list(TRANSFORM PIECES_COMPONENT_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
