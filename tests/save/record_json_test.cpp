@@ -1,0 +1,127 @@
+#include "save/record_json.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "sample_records.h"
+
+namespace tess {
+namespace {
+
+TEST(RecordJson, WritesANewRecordCompactlyInDeclarationOrderWithTheTrayShapesLast) {
+    EXPECT_EQ(WriteRecordJson(DataSaveModule{}),
+              R"({"ModeGame":1,"NumberModeOpen":0,"Level":1,"LevelMax":1,"isSoundOn":true,)"
+              R"("IsShowTutorialClassic":false,"HighScore":0,"CurrentScore":0,"board":[],"boardColor":[],)"
+              R"("startBlockColor":[],"startBlockVisible":[],"CountOpenApp":0,"CountOpenModeClassic":0,)"
+              R"("CountOpenModeChallenger":0,"IsFirstRotationBlock":false,"IndexCrossAds":[],"startIds":[]})");
+}
+
+TEST(RecordJson, WritesTrayShapesAsArraysOfTwentyFiveColumnMajorValues) {
+    DataSaveModule record;
+    TrayShape shape(DataSaveModule::TrayShapeCells, 0);
+    shape[1 * 5 + 4] = 1;  // column 1, bottom row
+    record.startIds = std::vector<TrayShape>{{}, shape, {}};
+    const std::string text = WriteRecordJson(record);
+    EXPECT_NE(text.find(R"("startIds":[[],[0,0,0,0,0,0,0,0,0,1,)" + Repeat("0", 15) + "],[]]}"),
+              std::string::npos)
+        << text;
+}
+
+TEST(RecordJson, RoundTripsEveryField) {
+    const DataSaveModule record = FullRecord();
+    EXPECT_EQ(ReadRecordJson(WriteRecordJson(record)), record);
+}
+
+TEST(RecordJson, ReadsMembersInAnyOrderAndIgnoresUnknownOnes) {
+    const std::string board = "[" + Repeat("1", 100) + "]";
+    const std::string text = R"({"Unknown":{"nested":[1,2,{"x":null}]},"IndexCrossAds":[3,2,1],)"
+                             R"("startBlockVisible":[0,0,1],"startBlockColor":[2,2,2],"boardColor":)" +
+                             board + R"(,"board":)" + board +
+                             R"(,"HighScore":99,"LevelMax":8,"Level":7,"ModeGame":2,"isSoundOn":false})";
+    DataSaveModule expected;
+    expected.ModeGame = 2;
+    expected.Level = 7;
+    expected.LevelMax = 8;
+    expected.isSoundOn = false;
+    expected.HighScore = 99;
+    expected.board = std::vector<std::int32_t>(100, 1);
+    expected.boardColor = std::vector<std::int32_t>(100, 1);
+    expected.startBlockColor = std::vector<std::int32_t>{2, 2, 2};
+    expected.startBlockVisible = std::vector<std::int32_t>{0, 0, 1};
+    expected.IndexCrossAds = std::vector<std::int32_t>{3, 2, 1};
+    EXPECT_EQ(ReadRecordJson(text), expected);
+}
+
+TEST(RecordJson, TreatsMembersOfTheWrongTypeAsMissing) {
+    struct Case {
+        const char* text;
+        std::function<void(DataSaveModule&)> expect;  // changes from a new record
+    };
+    const Case cases[] = {
+        {R"({"ModeGame":"2"})", [](DataSaveModule&) {}},
+        {R"({"ModeGame":2.5})", [](DataSaveModule&) {}},
+        {R"({"ModeGame":true})", [](DataSaveModule&) {}},
+        {R"({"HighScore":2147483648})", [](DataSaveModule&) {}},
+        {R"({"HighScore":-2147483649})", [](DataSaveModule&) {}},
+        {R"({"HighScore":18446744073709551616})", [](DataSaveModule&) {}},
+        {R"({"HighScore":-2147483648})", [](DataSaveModule& r) { r.HighScore = -2147483647 - 1; }},
+        {R"({"isSoundOn":0})", [](DataSaveModule&) {}},
+        {R"({"isSoundOn":null})", [](DataSaveModule&) {}},
+        {R"({"board":null})", [](DataSaveModule&) {}},
+        {R"({"board":{}})", [](DataSaveModule&) {}},
+        {R"({"board":[1,"0",1]})", [](DataSaveModule&) {}},
+        {R"({"board":[1,[0],1]})", [](DataSaveModule&) {}},
+        {R"({"boardColor":[1,4294967296]})", [](DataSaveModule&) {}},
+        {R"({"IndexCrossAds":[]})", [](DataSaveModule& r) { r.IndexCrossAds.emplace(); }},
+        {R"({"startIds":5})", [](DataSaveModule&) {}},
+        {R"({"ModeGame":1,"ModeGame":2})", [](DataSaveModule& r) { r.ModeGame = 2; }},
+    };
+    for (const auto& testCase : cases) {
+        DataSaveModule expected;
+        testCase.expect(expected);
+        EXPECT_EQ(ReadRecordJson(testCase.text), expected) << testCase.text;
+    }
+}
+
+TEST(RecordJson, ReadsTrayShapesAsThreeEntriesAndDropsMalformedOnes) {
+    const std::string full = "[" + Repeat("1", 25) + "]";
+    struct Case {
+        std::string startIds;
+        std::vector<TrayShape> expected;
+    };
+    const TrayShape filled(DataSaveModule::TrayShapeCells, 1);
+    const Case cases[] = {
+        {"[[],[],[]]", {{}, {}, {}}},
+        {"[]", {{}, {}, {}}},
+        {"[" + full + ",[]," + full + "]", {filled, {}, filled}},
+        {"[" + full + "]", {filled, {}, {}}},                                     // short list: padded
+        {"[[],[]," + full + "," + full + "]", {{}, {}, filled}},                  // extra entries: dropped
+        {"[[" + Repeat("1", 24) + "]," + full + "]", {{}, filled, {}}},           // 24 values
+        {"[[" + Repeat("1", 26) + "]," + full + "]", {{}, filled, {}}},           // 26 values
+        {"[[" + Repeat("1", 24) + ",\"1\"],null," + full + "]", {{}, {}, filled}}, // not integers
+        {"[5,{}," + full + "]", {{}, {}, filled}},
+    };
+    for (const auto& testCase : cases) {
+        const auto record = ReadRecordJson(R"({"startIds":)" + testCase.startIds + "}");
+        ASSERT_TRUE(record) << testCase.startIds;
+        EXPECT_EQ(record->startIds, testCase.expected) << testCase.startIds;
+    }
+    EXPECT_EQ(ReadRecordJson(R"({"HighScore":3})")->startIds, std::nullopt);
+}
+
+TEST(RecordJson, RefusesTextThatIsNotARecordWithoutThrowing) {
+    const std::string deep = R"({"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string huge = R"({"x":")" + std::string(MaxRecordJsonBytes, 'a') + "\"}";
+    const std::string refused[] = {"", "abc", "[]", "5", "\"text\"", "null", "{", "{\"a\":}", "{} {}",
+                                   "{\"a\":\"\xff\"}", deep, huge};
+    for (const auto& text : refused) EXPECT_EQ(ReadRecordJson(text), std::nullopt) << text.substr(0, 40);
+
+    const std::string stored = WriteRecordJson(FullRecord());
+    for (std::size_t length = 0; length < stored.size(); ++length) {
+        EXPECT_EQ(ReadRecordJson(stored.substr(0, length)), std::nullopt) << length;
+    }
+}
+
+}  // namespace
+}  // namespace tess
