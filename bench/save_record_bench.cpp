@@ -23,7 +23,8 @@ tess::DataSaveModule FullClassicRecord() {
         record.board->push_back(cell % 2);
         record.boardColor->push_back(cell % 7);
     }
-    record.startIds = std::vector<tess::TrayShape>(3, tess::TrayShape(tess::DataSaveModule::TrayShapeCells, 1));
+    record.startIds =
+        std::vector<tess::TrayShape>(3, tess::TrayShape(tess::DataSaveModule::TrayShapeCells, 1));
     record.startBlockColor = std::vector<std::int32_t>{1, 2, 3};
     record.startBlockVisible = std::vector<std::int32_t>{1, 1, 1};
     record.IndexCrossAds = std::vector<std::int32_t>{-1, -1, -1};

@@ -156,7 +156,8 @@ bool ParseValues(const std::string& text, Store& values, std::string& reason) {
     Store read;
     for (const auto& [escapedKey, escapedValue] : strings->items()) {
         const auto key = Unescape(escapedKey);
-        const auto value = escapedValue.is_string() ? Unescape(escapedValue.get<std::string>()) : std::nullopt;
+        const auto value =
+            escapedValue.is_string() ? Unescape(escapedValue.get<std::string>()) : std::nullopt;
         if (!key || !value) {
             reason = "a string value is malformed";
             return false;
@@ -188,7 +189,9 @@ FilePreferences::FilePreferences(fs::path folder, std::string fileName)
     Load();
 }
 
-bool FilePreferences::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool FilePreferences::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 std::string FilePreferences::GetString(const std::string& key, const std::string& fallback) const {
     const auto it = values_.find(key);
@@ -204,10 +207,18 @@ int FilePreferences::GetInt(const std::string& key, int fallback) const {
     return fallback;
 }
 
-void FilePreferences::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
-void FilePreferences::SetInt(const std::string& key, int value) { values_[key] = value; }
-void FilePreferences::DeleteKey(const std::string& key) { values_.erase(key); }
-void FilePreferences::DeleteAll() { values_.clear(); }
+void FilePreferences::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
+void FilePreferences::SetInt(const std::string& key, int value) {
+    values_[key] = value;
+}
+void FilePreferences::DeleteKey(const std::string& key) {
+    values_.erase(key);
+}
+void FilePreferences::DeleteAll() {
+    values_.clear();
+}
 
 void FilePreferences::Load() {
     std::error_code error;

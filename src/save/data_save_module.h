@@ -16,7 +16,7 @@ using TrayShape = std::vector<std::int32_t>;
 // of a brand-new record. A list that was never created is "absent" (an empty optional) until
 // the Classic lists are prepared; after the load every list is present.
 struct DataSaveModule {
-    static constexpr int BoardCells = 100;   // the 10 x 10 Classic board, entry X * 10 + Y
+    static constexpr int BoardCells = 100;  // the 10 x 10 Classic board, entry X * 10 + Y
     static constexpr int TraySlots = 3;
     static constexpr int TrayShapeCells = 25;
 

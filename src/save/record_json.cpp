@@ -72,12 +72,14 @@ void WriteBool(std::string& out, std::string_view name, bool value) {
     out += value ? "true" : "false";
 }
 
-void WriteList(std::string& out, std::string_view name, const std::optional<std::vector<std::int32_t>>& list) {
+void WriteList(std::string& out, std::string_view name,
+               const std::optional<std::vector<std::int32_t>>& list) {
     Name(out, name);
     Numbers(out, list ? *list : std::vector<std::int32_t>{});
 }
 
-void WriteShapes(std::string& out, std::string_view name, const std::optional<std::vector<TrayShape>>& shapes) {
+void WriteShapes(std::string& out, std::string_view name,
+                 const std::optional<std::vector<TrayShape>>& shapes) {
     Name(out, name);
     out += '[';
     if (shapes) {

@@ -10,7 +10,9 @@ namespace tess {
 
 namespace {
 
-void SetNoCrossAds(DataSaveModule& record) { record.IndexCrossAds = std::vector<std::int32_t>{-1, -1, -1}; }
+void SetNoCrossAds(DataSaveModule& record) {
+    record.IndexCrossAds = std::vector<std::int32_t>{-1, -1, -1};
+}
 
 void Store(Preferences& preferences, LoadedSaveRecord& loaded) {
     loaded.saved = true;

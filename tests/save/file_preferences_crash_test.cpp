@@ -1,8 +1,7 @@
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 
@@ -49,7 +48,8 @@ std::chrono::microseconds TimeOfOneSave(const std::filesystem::path& folder) {
         preferences.Save();
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    return std::chrono::duration_cast<std::chrono::microseconds>(elapsed) / Saves + std::chrono::microseconds(1);
+    return std::chrono::duration_cast<std::chrono::microseconds>(elapsed) / Saves +
+           std::chrono::microseconds(1);
 }
 
 // The last number the child reported before it died.

@@ -38,7 +38,8 @@ class FilePreferencesTest : public ::testing::Test {
 protected:
     fs::path File() const { return folder_.Path() / FilePreferences::DefaultFileName; }
     fs::path Corrupt(int number) const {
-        return folder_.Path() / (std::string(FilePreferences::DefaultFileName) + ".corrupt-" + std::to_string(number));
+        return folder_.Path() /
+               (std::string(FilePreferences::DefaultFileName) + ".corrupt-" + std::to_string(number));
     }
     // A stored file holding a few values of both kinds.
     std::string StoredFile() {
@@ -151,8 +152,10 @@ TEST_F(FilePreferencesTest, UnreadableFilesAreMovedAsideAndDefaultsUsed) {
         header + R"("strings":{"a":"%zz"},"ints":{}})",
         header + R"("strings":{"%":"x"},"ints":{}})",
         header + R"("strings":{"a":"\u00ff\uZZZZ"},"ints":{}})",
-        header + R"("deep":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"strings":{},"ints":{}})",
-        header + R"("strings":{"big":")" + std::string(FilePreferences::MaxFileBytes, 'a') + R"("},"ints":{}})",
+        header + R"("deep":)" + std::string(100000, '[') + std::string(100000, ']') +
+            R"(,"strings":{},"ints":{}})",
+        header + R"("strings":{"big":")" + std::string(FilePreferences::MaxFileBytes, 'a') +
+            R"("},"ints":{}})",
     };
     for (const auto& bytes : refused) ExpectLoad(bytes, false, bytes.substr(0, 80));
 }

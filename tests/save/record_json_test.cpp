@@ -10,11 +10,12 @@ namespace tess {
 namespace {
 
 TEST(RecordJson, WritesANewRecordCompactlyInDeclarationOrderWithTheTrayShapesLast) {
-    EXPECT_EQ(WriteRecordJson(DataSaveModule{}),
-              R"({"ModeGame":1,"NumberModeOpen":0,"Level":1,"LevelMax":1,"isSoundOn":true,)"
-              R"("IsShowTutorialClassic":false,"HighScore":0,"CurrentScore":0,"board":[],"boardColor":[],)"
-              R"("startBlockColor":[],"startBlockVisible":[],"CountOpenApp":0,"CountOpenModeClassic":0,)"
-              R"("CountOpenModeChallenger":0,"IsFirstRotationBlock":false,"IndexCrossAds":[],"startIds":[]})");
+    EXPECT_EQ(
+        WriteRecordJson(DataSaveModule{}),
+        R"({"ModeGame":1,"NumberModeOpen":0,"Level":1,"LevelMax":1,"isSoundOn":true,)"
+        R"("IsShowTutorialClassic":false,"HighScore":0,"CurrentScore":0,"board":[],"boardColor":[],)"
+        R"("startBlockColor":[],"startBlockVisible":[],"CountOpenApp":0,"CountOpenModeClassic":0,)"
+        R"("CountOpenModeChallenger":0,"IsFirstRotationBlock":false,"IndexCrossAds":[],"startIds":[]})");
 }
 
 TEST(RecordJson, WritesTrayShapesAsArraysOfTwentyFiveColumnMajorValues) {
@@ -95,11 +96,11 @@ TEST(RecordJson, ReadsTrayShapesAsThreeEntriesAndDropsMalformedOnes) {
         {"[[],[],[]]", {{}, {}, {}}},
         {"[]", {{}, {}, {}}},
         {"[" + full + ",[]," + full + "]", {filled, {}, filled}},
-        {"[" + full + "]", {filled, {}, {}}},                                     // short list: padded
-        {"[[],[]," + full + "," + full + "]", {{}, {}, filled}},                  // extra entries: dropped
-        {"[[" + Repeat("1", 24) + "]," + full + "]", {{}, filled, {}}},           // 24 values
-        {"[[" + Repeat("1", 26) + "]," + full + "]", {{}, filled, {}}},           // 26 values
-        {"[[" + Repeat("1", 24) + ",\"1\"],null," + full + "]", {{}, {}, filled}}, // not integers
+        {"[" + full + "]", {filled, {}, {}}},                                       // short list: padded
+        {"[[],[]," + full + "," + full + "]", {{}, {}, filled}},                    // extra entries: dropped
+        {"[[" + Repeat("1", 24) + "]," + full + "]", {{}, filled, {}}},             // 24 values
+        {"[[" + Repeat("1", 26) + "]," + full + "]", {{}, filled, {}}},             // 26 values
+        {"[[" + Repeat("1", 24) + ",\"1\"],null," + full + "]", {{}, {}, filled}},  // not integers
         {"[5,{}," + full + "]", {{}, {}, filled}},
     };
     for (const auto& testCase : cases) {
@@ -113,8 +114,8 @@ TEST(RecordJson, ReadsTrayShapesAsThreeEntriesAndDropsMalformedOnes) {
 TEST(RecordJson, RefusesTextThatIsNotARecordWithoutThrowing) {
     const std::string deep = R"({"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const std::string huge = R"({"x":")" + std::string(MaxRecordJsonBytes, 'a') + "\"}";
-    const std::string refused[] = {"", "abc", "[]", "5", "\"text\"", "null", "{", "{\"a\":}", "{} {}",
-                                   "{\"a\":\"\xff\"}", deep, huge};
+    const std::string refused[] = {
+        "", "abc", "[]", "5", "\"text\"", "null", "{", "{\"a\":}", "{} {}", "{\"a\":\"\xff\"}", deep, huge};
     for (const auto& text : refused) EXPECT_EQ(ReadRecordJson(text), std::nullopt) << text.substr(0, 40);
 
     const std::string stored = WriteRecordJson(FullRecord());

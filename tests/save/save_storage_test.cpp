@@ -71,12 +71,12 @@ TEST(SaveStorage, FirstStartStoresANewRecordInBase64) {
 TEST(SaveStorage, AnUnreadableValueGivesANewRecordAndIsKeptAside) {
     const std::string unreadable[] = {
         "abc",
-        "e30",                                  // Base64 of "{}" without its padding
-        Base64Encode("hello"),                  // Base64 of text that is not JSON
-        Base64Encode("[1,2,3]"),                // JSON but not a record
+        "e30",                                 // Base64 of "{}" without its padding
+        Base64Encode("hello"),                 // Base64 of text that is not JSON
+        Base64Encode("[1,2,3]"),               // JSON but not a record
         Base64Encode("{\"Level\":\"\xff\"}"),  // not UTF-8
-        "{\"Level\":",                          // cut-off plain JSON
-        FirstStartBase64.substr(0, 600),        // cut-off Base64
+        "{\"Level\":",                         // cut-off plain JSON
+        FirstStartBase64.substr(0, 600),       // cut-off Base64
     };
     for (const auto& stored : unreadable) {
         MemoryPreferences preferences;
