@@ -2,6 +2,7 @@
 set(SAVE_SOURCES
   base64.cpp
   data_save_module.cpp
+  game_manager.cpp
   record_json.cpp
   save_storage.cpp
 )

@@ -1,0 +1,66 @@
+#include "pieces/loading_control.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "pieces/piece_content.h"
+#include "save/game_manager.h"
+
+namespace tess {
+
+void LoadingControl::Awake() {
+    if (Ins != nullptr && Ins != this) {
+        node().Destroy();
+        return;
+    }
+    Ins = this;
+    startupError.clear();
+    Engine& engine = Engine::Get();
+    engine.DontDestroyOnLoad(node());
+
+    auto content = LoadPieceContent(engine.resources);
+    if (!content.Ok()) {
+        startupError = "The game cannot start: " + content.Error().Describe();
+        LogLine(startupError);
+        engine.Platform().Quit();
+        return;
+    }
+    if (GameManager::instance == nullptr) {
+        startupError = "The game cannot start: the save-record owner is missing from the first scene";
+        LogLine(startupError);
+        engine.Platform().Quit();
+        return;
+    }
+    PieceContent pieces = std::move(content).Take();
+    GameManager::listBlockData = pieces.catalogue.Matrices();
+    GameManager::supply.InitBlockData(pieces.catalogue, pieces.tables);
+    GameManager::instance->LoadDataSaved();
+    loaded_ = true;
+}
+
+void LoadingControl::Start() {
+    if (!loaded_ || !GameManager::dataSave) return;
+    GameManager::dataSave->CountOpenApp += 1;
+    GameManager::SaveData();
+    StartRoutine(ModeBookkeeping());
+}
+
+Routine LoadingControl::ModeBookkeeping() {
+    co_await NextFrame();
+    auto& record = *GameManager::dataSave;
+    if (record.CountOpenApp == 1) {
+        record.NumberModeOpen = 1;
+        LogLine("Number Mode Open: " + std::to_string(record.NumberModeOpen));
+    } else if (record.NumberModeOpen == 0) {
+        record.NumberModeOpen = 2;
+    }
+    // Spaces the rate popup: ten app starts bring it back after "later" (stored with the next save).
+    Preferences& prefs = Engine::Get().Prefs();
+    prefs.SetInt("ratePopupActive", prefs.GetInt("ratePopupActive", 0) - 1);
+}
+
+void LoadingControl::OnDestroy() {
+    if (Ins == this) Ins = nullptr;
+}
+
+}  // namespace tess
