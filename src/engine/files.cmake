@@ -6,6 +6,7 @@ set(ENGINE_SOURCES
   component.cpp
   ease.cpp
   engine.cpp
+  json_guard.cpp
   log.cpp
   node.cpp
   object_pool.cpp

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/json_guard.h"
 #include "engine/log.h"
 
 namespace tess {
@@ -26,30 +27,6 @@ constexpr int FormatVersion = 1;
 // parser builds it (deep documents overflow the stack when copied or destroyed).
 constexpr int MaxNesting = 64;
 constexpr const char* CorruptSuffix = ".corrupt-";
-
-bool NestingWithin(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
 
 std::string Escape(std::string_view bytes) {
     static constexpr char hex[] = "0123456789ABCDEF";
@@ -128,7 +105,7 @@ std::optional<std::string> ReadCapped(const fs::path& path, std::string& reason)
 using Store = std::map<std::string, std::variant<std::string, int>>;
 
 bool ParseValues(const std::string& text, Store& values, std::string& reason) {
-    if (!NestingWithin(text, MaxNesting)) {
+    if (!JsonNestingWithin(text, MaxNesting)) {
         reason = "it nests too deeply";
         return false;
     }

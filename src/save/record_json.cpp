@@ -4,6 +4,8 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "engine/json_guard.h"
+
 namespace tess {
 
 namespace {
@@ -13,30 +15,6 @@ using Json = nlohmann::json;
 // The record nests three levels; a far deeper text is not a record, and deep documents
 // overflow the stack when copied or destroyed, so they are refused before parsing.
 constexpr int MaxNesting = 64;
-
-bool NestingWithin(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
 
 // --- Writing -------------------------------------------------------------------------------
 
@@ -172,7 +150,7 @@ std::string WriteRecordJson(const DataSaveModule& record) {
 }
 
 std::optional<DataSaveModule> ReadRecordJson(std::string_view text) {
-    if (text.size() > MaxRecordJsonBytes || !NestingWithin(text, MaxNesting)) return std::nullopt;
+    if (text.size() > MaxRecordJsonBytes || !JsonNestingWithin(text, MaxNesting)) return std::nullopt;
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return std::nullopt;
     DataSaveModule record;
