@@ -1,8 +1,8 @@
 """Board art: the seven block colours, the empty cell, the panel, the frame tiles and markers."""
 
 from catalogue import add, alias
-from svg_kit import (Sprite, circle, darker, group, lighter, mix, path, polygon, rect, ring_path,
-                     rounded_polygon_path, star_points)
+from svg_kit import (Sprite, circle, dashed_rounded_rect, darker, group, lighter, path, rect,
+                     ring_path, rounded_polygon_path, star_points)
 
 PANEL = "#201C4B"
 CELL_TOP = "#27245A"
@@ -207,7 +207,8 @@ def hint_marker():
 def clear_marker():
     sprite = Sprite(100, 100)
     sprite.add(rect(5, 5, 90, 90, 16, fill="#FF5C8A", opacity=0.38))
-    sprite.add(rect(7, 7, 86, 86, 14, stroke="#FFD6E2", width=5, dash="12 8", cap="round"))
+    for part in dashed_rounded_rect(7, 7, 86, 86, 14, 10, "#FFD6E2", 5):
+        sprite.add(part)
     sprite.add(path(rounded_polygon_path(star_points(50, 50, 24, 7, 4, -90), 2), fill="#FFFFFF"))
     sprite.add(path(rounded_polygon_path(star_points(70, 30, 9, 3, 4, -90), 1), fill="#FFFFFF", opacity=0.85))
     return sprite

@@ -5,9 +5,9 @@ import math
 from board_art import block_body
 from catalogue import add
 from item_shapes import (CAT_SKINS, OUTLINE, arrow_head, badge, bomb, bubble, cat_body, cat_face, crack, rivet,
-                         rocket, snowflake, sphere)
-from svg_kit import (Sprite, circle, darker, ellipse, group, lighter, line, path, pie_path, polygon, rect,
-                     ring_path, rounded_polygon_path, star_points)
+                         rocket, snowflake)
+from svg_kit import (Sprite, circle, dashed_rounded_rect, darker, ellipse, group, lighter, line, path,
+                     polygon, rect, rounded_polygon_path, star_points)
 
 
 # ---- overlay layers -------------------------------------------------------------------------
@@ -39,7 +39,8 @@ def ice_spread():
     sprite = Sprite(100, 100)
     body = sprite.radial([(0, "#FFFFFF", 0.75), (1, "#B8E4FA", 0.8)], (3, 3, 94, 94), cx=0.5, cy=0.45, r=0.7)
     sprite.add(rect(3, 3, 94, 94, 16, fill=body))
-    sprite.add(rect(4.5, 4.5, 91, 91, 14.5, stroke="#FFFFFF", width=3, dash="9 6", cap="round"))
+    for part in dashed_rounded_rect(4.5, 4.5, 91, 91, 14.5, 8, "#FFFFFF", 3):
+        sprite.add(part)
     sprite.add(snowflake(50, 50, 24, colour="#5AB5E6", width=5))
     sprite.add(snowflake(50, 50, 24, colour="#FFFFFF", width=2.6))
     for cx, cy, r in ((18, 20, 4), (82, 80, 4), (80, 20, 2.5), (20, 82, 2.5)):

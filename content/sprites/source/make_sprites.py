@@ -14,19 +14,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import board_art  # noqa: E402
 import catalogue  # noqa: E402
+import item_art  # noqa: E402
+import ui_art  # noqa: E402
 
 OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-MODULES = [board_art]
-try:
-    import item_art  # noqa: E402
-    MODULES.append(item_art)
-except ImportError:
-    pass
-try:
-    import ui_art  # noqa: E402
-    MODULES.append(ui_art)
-except ImportError:
-    pass
+MODULES = [board_art, item_art, ui_art]
 
 
 def snake(name):

@@ -215,3 +215,25 @@ def ring_path(cx, cy, outer, inner):
         return "M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 0 %s %s Z" % (
             num(cx - r), num(cy), num(r), num(r), num(cx + r), num(cy), num(r), num(r), num(cx - r), num(cy))
     return full(outer) + " " + full(inner)
+
+
+def dashed_rounded_rect(x, y, w, h, r, dash, stroke, width):
+    """A dashed rounded-rectangle outline built from separate strokes: the rasteriser's own
+    dashing of a closed path leaves one side solid. Corners are whole arcs, sides are dashed."""
+    parts = []
+    corners = [(x + r, y + r, 180), (x + w - r, y + r, 270), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90)]
+    for cx, cy, start in corners:
+        parts.append(path(arc_path(cx, cy, r, start, start + 90), stroke=stroke, width=width, cap="round"))
+    sides = [((x + r, y), (x + w - r, y)), ((x + w, y + r), (x + w, y + h - r)),
+             ((x + w - r, y + h), (x + r, y + h)), ((x, y + h - r), (x, y + r))]
+    for (x0, y0), (x1, y1) in sides:
+        length = math.hypot(x1 - x0, y1 - y0)
+        count = max(1, int(round(length / (2 * dash))))
+        period = length / count
+        for k in range(count):
+            # Dashes sit in the middle of each period so the gaps meet the corner arcs.
+            t0 = (k * period + period * 0.25) / length
+            t1 = (k * period + period * 0.75) / length
+            parts.append(line(x0 + (x1 - x0) * t0, y0 + (y1 - y0) * t0, x0 + (x1 - x0) * t1, y0 + (y1 - y0) * t1,
+                              stroke=stroke, width=width))
+    return parts

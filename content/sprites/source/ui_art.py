@@ -2,7 +2,7 @@
 
 import math
 
-from board_art import BLOCK_COLOURS, block_sprite, mark_shapes
+from board_art import BLOCK_COLOURS, block_sprite
 from catalogue import add
 from svg_kit import (Sprite, circle, darker, ellipse, group, lighter, line, path, polygon, rect, ring_path,
                      rounded_polygon_path, star_points)
@@ -309,7 +309,6 @@ def logo_plate():
     spots = [(0, 20, 0, -12), (2, 86, 10, 8), (4, 30, 70, 6), (1, 800, 0, 10), (3, 740, 14, -8), (5, 810, 70, -4)]
     for colour_index, x, y, angle in spots:
         block = block_sprite(BLOCK_COLOURS[colour_index][1], BLOCK_COLOURS[colour_index][2])
-        defs = "".join(block.defs).replace('id="', 'id="b%d' % colour_index).replace
         inner = "".join(block.body)
         # Gradient ids are local to each block: rename them so the six blocks do not collide.
         for k, definition in enumerate(block.defs):
@@ -318,7 +317,6 @@ def logo_plate():
             sprite.defs.append(definition.replace('id="%s"' % old_id, 'id="%s"' % new_id))
             inner = inner.replace("url(#%s)" % old_id, "url(#%s)" % new_id)
         sprite.add(group([inner], transform="translate(%d %d) rotate(%d 45 45) scale(0.9)" % (x, y, angle)))
-        del defs
     return sprite
 
 
