@@ -1,3 +1,15 @@
+# The SDL2 desktop front end (window, drawing, input, sound, host services) and the demo scene
+# it shows until the game's own scenes exist. Built into tessellia_sdl; main.cpp is the program.
 set(SDL_SOURCES
+  demo_scene.cpp
+  sdl_app.cpp
+  sdl_audio.cpp
+  sdl_frame_clock.cpp
+  sdl_letterbox.cpp
+  sdl_options.cpp
+  sdl_platform.cpp
+  sdl_scene_drawer.cpp
+  sdl_sprite_atlas.cpp
+  sdl_text_cache.cpp
 )
 list(TRANSFORM SDL_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -1,0 +1,258 @@
+#include "platform/sdl_app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/memory_preferences.h"
+#include "engine/resources.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_scene_drawer.h"
+#include "platform/sdl_sprite_atlas.h"
+#include "platform/sdl_text_cache.h"
+
+namespace tess {
+
+namespace {
+
+constexpr float kDesignHeight = 1920;
+// The game's frame rate when it has not asked for one, and the pace of a window without vsync.
+constexpr int kDefaultFrameRate = 60;
+
+double SecondsBetween(uint64_t from, uint64_t to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+SdlApp::SdlApp(const SdlOptions& options) : options_(options) {}
+
+std::unique_ptr<SdlApp> SdlApp::Create(const SdlOptions& options) {
+    std::unique_ptr<SdlApp> app(new SdlApp(options));
+    if (!app->Open()) return nullptr;
+    return app;
+}
+
+bool SdlApp::Open() {
+    const bool headless = options_.Headless();
+    if (headless) {
+        // No display: the picture is drawn in memory and sound goes nowhere.
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    // The game decides when the screen may sleep (SetSleepTimeout), not SDL.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Touches are read as touches; the mouse is not turned into touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        LogLine(std::string("The window cannot open: video did not start: ") + SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (headless) windowFlags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow("Tessellia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, windowFlags);
+    if (window_ == nullptr) {
+        LogLine(std::string("The window cannot open: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 90, 160);
+    if (!headless) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        vsync_ = renderer_ != nullptr;
+    }
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+        LogLine(std::string("The window cannot draw: ") + SDL_GetError());
+        return false;
+    }
+
+    resources_ = std::make_unique<Resources>();
+    if (headless) {
+        LogLine("Screenshot mode: saved data is kept in memory and the player's files are not touched");
+        preferences_ = std::make_unique<MemoryPreferences>();
+    } else {
+        preferences_ = OpenPlayerPreferences();
+    }
+    audio_ = std::make_unique<SdlAudio>(*resources_);
+    // A screenshot is the same picture every time; a played game is not.
+    const uint64_t seed = headless ? 1 : SDL_GetPerformanceCounter();
+    engine_ = std::make_unique<Engine>(EngineServices{preferences_.get(), audio_.get(), &platform_}, seed);
+
+    sprites_ = std::make_unique<SpriteAtlas>(renderer_, *resources_);
+    texts_ = std::make_unique<TextCache>(renderer_);
+    drawer_ = std::make_unique<SceneDrawer>(renderer_, *sprites_, *texts_);
+    RefreshLayout();
+    sprites_->Prepare(static_cast<float>(picture_.height) / kDesignHeight);
+    return true;
+}
+
+SdlApp::~SdlApp() {
+    // The scenes go first: their components may still talk to sound and storage as they end.
+    engine_.reset();
+    drawer_.reset();
+    texts_.reset();
+    sprites_.reset();
+    audio_.reset();
+    preferences_.reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (imageStarted_) IMG_Quit();
+    if (videoStarted_) SDL_Quit();
+}
+
+bool SdlApp::QuitRequested() const {
+    return quit_ || platform_.QuitRequested();
+}
+
+void SdlApp::RefreshLayout() {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+    const Letterbox fitted = Letterbox::Fit(width, height);
+    if (layoutKnown_ && fitted == picture_) return;
+    const bool resized = layoutKnown_ && (fitted.width != picture_.width || fitted.height != picture_.height);
+    picture_ = fitted;
+    layoutKnown_ = true;
+    if (engine_->screen.width != picture_.width || engine_->screen.height != picture_.height) {
+        engine_->screen.Resize(picture_.width, picture_.height);
+    }
+    if (resized) {
+        // Sprites and texts were rasterised for the old size; they come back sharp as drawn.
+        sprites_->Clear();
+        texts_->Clear();
+    }
+}
+
+void SdlApp::ReportPointer(bool held, float drawableX, float drawableY) {
+    engine_->SetPointer(held, picture_.ToEngineScreen(drawableX, drawableY));
+}
+
+void SdlApp::HandleEvents() {
+    int windowWidth = 1;
+    int windowHeight = 1;
+    int drawableWidth = 1;
+    int drawableHeight = 1;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
+    // Mouse positions come in window points; on a high-DPI screen a point is several pixels.
+    const float pointX = static_cast<float>(drawableWidth) / static_cast<float>(std::max(windowWidth, 1));
+    const float pointY = static_cast<float>(drawableHeight) / static_cast<float>(std::max(windowHeight, 1));
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshLayout();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches also arrive as mouse events; they are read as touches below.
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                mouseHeld_ = event.type == SDL_MOUSEBUTTONDOWN;
+                ReportPointer(mouseHeld_, static_cast<float>(event.button.x) * pointX,
+                              static_cast<float>(event.button.y) * pointY);
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID || primaryFinger_) break;
+                ReportPointer(mouseHeld_, static_cast<float>(event.motion.x) * pointX,
+                              static_cast<float>(event.motion.y) * pointY);
+                break;
+            case SDL_FINGERDOWN:
+                // The first finger down is the pointer until it lifts; others are ignored.
+                if (primaryFinger_) break;
+                primaryFinger_ = event.tfinger.fingerId;
+                ReportPointer(true, event.tfinger.x * static_cast<float>(drawableWidth),
+                              event.tfinger.y * static_cast<float>(drawableHeight));
+                break;
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                if (!primaryFinger_ || *primaryFinger_ != event.tfinger.fingerId) break;
+                if (event.type == SDL_FINGERUP) primaryFinger_.reset();
+                ReportPointer(event.type == SDL_FINGERMOTION,
+                              event.tfinger.x * static_cast<float>(drawableWidth),
+                              event.tfinger.y * static_cast<float>(drawableHeight));
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void SdlApp::Frame(double realSeconds) {
+    HandleEvents();
+    RefreshLayout();
+    const int steps = clock_.Advance(realSeconds);
+    for (int i = 0; i < steps && !QuitRequested(); ++i)
+        engine_->Step(static_cast<float>(FrameClock::kStepSeconds));
+
+    SDL_SetRenderDrawColor(renderer_, (kBarColour >> 16) & 0xff, (kBarColour >> 8) & 0xff, kBarColour & 0xff,
+                           255);
+    SDL_RenderClear(renderer_);
+    drawer_->Draw(*engine_, picture_);
+}
+
+void SdlApp::Present() {
+    SDL_RenderPresent(renderer_);
+    texts_->EndFrame();
+}
+
+bool SdlApp::SaveScreenshot(const std::string& path) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    bool saved = surface != nullptr &&
+                 SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                      surface->pitch) == 0 &&
+                 IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) LogLine("Screenshot not written: " + path + ": " + SDL_GetError());
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    return saved;
+}
+
+void SdlApp::WaitForFrameRate(uint64_t frameStart) const {
+    double budget = FrameBudgetSeconds(engine_->targetFrameRate);
+    if (budget == 0 && !vsync_) budget = 1.0 / kDefaultFrameRate;
+    const double spent = SecondsBetween(frameStart, SDL_GetPerformanceCounter());
+    // SDL_Delay sleeps whole milliseconds and may oversleep by one; stay just under the budget.
+    const double wait = budget - spent - 0.001;
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+}
+
+int SdlApp::Run() {
+    if (options_.Headless()) {
+        for (int frame = 1;; ++frame) {
+            const int rate = engine_->targetFrameRate > 0 ? engine_->targetFrameRate : kDefaultFrameRate;
+            Frame(1.0 / rate);
+            // A game that quits early still leaves the picture it last showed.
+            if (frame >= options_.frames || QuitRequested())
+                return SaveScreenshot(*options_.screenshotPath) ? 0 : 1;
+            Present();
+        }
+    }
+    uint64_t previous = SDL_GetPerformanceCounter();
+    while (!QuitRequested()) {
+        const uint64_t frameStart = SDL_GetPerformanceCounter();
+        Frame(SecondsBetween(previous, frameStart));
+        previous = frameStart;
+        Present();
+        WaitForFrameRate(frameStart);
+    }
+    return 0;
+}
+
+}  // namespace tess

@@ -1,0 +1,28 @@
+#include "platform/sdl_frame_clock.h"
+
+#include <cmath>
+
+namespace tess {
+
+int FrameClock::Advance(double realSeconds) {
+    if (!(realSeconds > 0)) realSeconds = 0;  // also catches NaN
+    carried_ += realSeconds;
+    // A hair of tolerance so that exactly one step's worth of time gives one step, not zero.
+    const double tolerance = 1e-9;
+    double whole = std::floor((carried_ + tolerance) / kStepSeconds);
+    if (whole > kMaxStepsPerFrame) {
+        dropped_ += (whole - kMaxStepsPerFrame) * kStepSeconds;
+        whole = kMaxStepsPerFrame;
+        carried_ = std::fmod(carried_, kStepSeconds);
+    } else {
+        carried_ -= whole * kStepSeconds;
+    }
+    if (carried_ < 0) carried_ = 0;
+    return static_cast<int>(whole);
+}
+
+double FrameBudgetSeconds(int targetFrameRate) {
+    return targetFrameRate > 0 ? 1.0 / targetFrameRate : 0.0;
+}
+
+}  // namespace tess

@@ -1,0 +1,212 @@
+#include "platform/sdl_sprite_atlas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/json_guard.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kMaxDesignSide = 8192;
+
+int DesignSide(const nlohmann::json& size, size_t axis) {
+    if (!size.is_array() || size.size() != 2 || !size[axis].is_number()) return 0;
+    const double value = size[axis].get<double>();
+    if (!(value >= 1 && value <= kMaxDesignSide)) return 0;
+    return static_cast<int>(std::lround(value));
+}
+
+}  // namespace
+
+std::vector<SpriteEntry> ReadSpriteIndex(const Resources& resources) {
+    std::vector<SpriteEntry> entries;
+    const auto text = resources.ReadText("sprites/index.json");
+    if (!text) {
+        LogLine("Sprite index missing: sprites/index.json; every sprite draws as a placeholder");
+        return entries;
+    }
+    const auto parsed = ParseUntrustedJson(*text);
+    if (!parsed || !parsed->is_array()) {
+        LogLine("Sprite index is not a JSON list of a sane size, ignored: sprites/index.json");
+        return entries;
+    }
+    const nlohmann::json& index = *parsed;
+    for (size_t i = 0; i < index.size(); ++i) {
+        const auto& item = index[i];
+        if (!item.is_object() || !item.contains("name") || !item["name"].is_string() ||
+            !item.contains("file") || !item["file"].is_string() || item["name"].get<std::string>().empty()) {
+            LogLine("Sprite index entry " + std::to_string(i) + " skipped: it needs a name and a file");
+            continue;
+        }
+        SpriteEntry entry;
+        entry.name = item["name"].get<std::string>();
+        entry.file = item["file"].get<std::string>();
+        if (item.contains("size")) {
+            const int width = DesignSide(item["size"], 0);
+            const int height = DesignSide(item["size"], 1);
+            if (width > 0 && height > 0) {
+                entry.designWidth = width;
+                entry.designHeight = height;
+            } else {
+                LogLine("Sprite index entry " + entry.name +
+                        ": size is not two numbers from 1 to 8192; using 100 x 100");
+            }
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const Resources& resources)
+    : renderer_(renderer), resources_(resources), entries_(ReadSpriteIndex(resources)) {
+    for (const auto& entry : entries_) {
+        Sprite sprite;
+        sprite.entry = entry;
+        if (!sprites_.emplace(entry.name, std::move(sprite)).second) {
+            LogLine("Sprite index names " + entry.name + " twice; the first entry is used");
+        }
+    }
+    MakePlaceholder();
+}
+
+SpriteAtlas::~SpriteAtlas() {
+    Clear();
+    if (placeholder_ != nullptr) SDL_DestroyTexture(placeholder_);
+}
+
+int SpriteAtlas::LadderStep(float scale) {
+    if (!(scale > 0)) return -8 * kLadderStepsPerOctave;
+    // A little slack so that a scale of exactly 2^(k/6), as computed in floats, stays on step k.
+    return static_cast<int>(std::ceil(std::log2(scale) * kLadderStepsPerOctave - 1e-3));
+}
+
+float SpriteAtlas::LadderScale(int step) {
+    return std::exp2(static_cast<float>(step) / static_cast<float>(kLadderStepsPerOctave));
+}
+
+SDL_Texture* SpriteAtlas::Texture(const std::string& name, float pixelWidth, float pixelHeight) {
+    auto found = sprites_.find(name);
+    if (found == sprites_.end()) {
+        Report(name, "Sprite not found: " + name);
+        return placeholder_;
+    }
+    Sprite& sprite = found->second;
+    if (sprite.broken) return placeholder_;
+
+    const float scale = std::max(pixelWidth / static_cast<float>(sprite.entry.designWidth),
+                                 pixelHeight / static_cast<float>(sprite.entry.designHeight));
+    // Past the largest side allowed the texture is stretched instead; tiny sizes share one step.
+    const int longest = std::max(sprite.entry.designWidth, sprite.entry.designHeight);
+    const int shortest = std::min(sprite.entry.designWidth, sprite.entry.designHeight);
+    const int highest = LadderStep(static_cast<float>(kMaxSide) / static_cast<float>(longest)) - 1;
+    const int lowest = LadderStep(4.0f / static_cast<float>(shortest));
+    const int step = std::clamp(LadderStep(scale), std::min(lowest, highest), highest);
+
+    ++useCounter_;
+    for (auto& raster : sprite.rasters) {
+        if (raster.step == step) {
+            raster.lastUse = useCounter_;
+            return raster.texture;
+        }
+    }
+    SDL_Texture* texture = Rasterise(sprite, step);
+    return texture != nullptr ? texture : placeholder_;
+}
+
+SDL_Texture* SpriteAtlas::Rasterise(Sprite& sprite, int step) {
+    const std::string& name = sprite.entry.name;
+    if (!sprite.read) {
+        sprite.read = true;
+        const std::string resource = "sprites/" + sprite.entry.file;
+        if (!resources_.PathOf(resource)) {
+            sprite.broken = true;
+            Report(name, "Sprite file missing: " + resource + " (" + name + ")");
+            return nullptr;
+        }
+        auto bytes = resources_.ReadText(resource);
+        if (!bytes || bytes->size() > static_cast<size_t>(INT32_MAX)) {
+            sprite.broken = true;
+            Report(name, "Sprite file unreadable: " + resource + " (" + name + ")");
+            return nullptr;
+        }
+        sprite.svg = std::move(*bytes);
+    }
+    const float scale = LadderScale(step);
+    const int width =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite.entry.designWidth) * scale)));
+    const int height =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite.entry.designHeight) * scale)));
+
+    SDL_RWops* stream = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
+    SDL_Surface* surface = stream != nullptr ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
+    if (stream != nullptr) SDL_RWclose(stream);
+    SDL_Texture* texture = surface != nullptr ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (texture == nullptr) {
+        sprite.broken = true;
+        Report(name, "Sprite could not be rasterised: " + name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    ++rasterised_;
+
+    if (sprite.rasters.size() >= static_cast<size_t>(kMaxSizesPerSprite)) {
+        auto oldest =
+            std::min_element(sprite.rasters.begin(), sprite.rasters.end(),
+                             [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+        SDL_DestroyTexture(oldest->texture);
+        sprite.rasters.erase(oldest);
+    }
+    sprite.rasters.push_back({step, texture, useCounter_});
+    return texture;
+}
+
+void SpriteAtlas::Prepare(float designScale) {
+    for (const auto& entry : entries_) {
+        Texture(entry.name, static_cast<float>(entry.designWidth) * designScale,
+                static_cast<float>(entry.designHeight) * designScale);
+    }
+}
+
+void SpriteAtlas::Clear() {
+    for (auto& [name, sprite] : sprites_) {
+        for (auto& raster : sprite.rasters) SDL_DestroyTexture(raster.texture);
+        sprite.rasters.clear();
+    }
+}
+
+size_t SpriteAtlas::TextureCount() const {
+    size_t count = 0;
+    for (const auto& [name, sprite] : sprites_) count += sprite.rasters.size();
+    return count;
+}
+
+void SpriteAtlas::Report(const std::string& name, const std::string& line) {
+    if (reported_.insert(name).second) LogLine(line);
+}
+
+void SpriteAtlas::MakePlaceholder() {
+    // Magenta with a dark rim: nothing in the art uses it, so a missing sprite is seen at once.
+    constexpr int kSide = 8;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
+    const Uint32 rim = SDL_MapRGBA(surface->format, 64, 0, 64, 255);
+    SDL_FillRect(surface, nullptr, rim);
+    SDL_Rect inner{1, 1, kSide - 2, kSide - 2};
+    SDL_FillRect(surface, &inner, magenta);
+    placeholder_ = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (placeholder_ != nullptr) SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
+}
+
+}  // namespace tess
