@@ -1,5 +1,14 @@
 # Application-wide screens and services of src/ui/ (sound, menu, scenes).
 set(UI_APP_SOURCES
   audio_manager.cpp
+  game_scenes.cpp
+  menu_captions.cpp
+  menu_layout.cpp
+  menu_scene.cpp
+  menu_toast.cpp
+  panel_home_controller.cpp
+  panel_loading_controller.cpp
+  panel_quit_game.cpp
+  widgets.cpp
 )
 list(TRANSFORM UI_APP_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

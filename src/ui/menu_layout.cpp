@@ -1,0 +1,60 @@
+#include "ui/menu_layout.h"
+
+#include <algorithm>
+
+#include "engine/node.h"
+#include "engine/sprite.h"
+#include "services/api.h"
+
+namespace tess {
+
+float SharedOrthographicSize(const Screen& screen) {
+    const float aspect = static_cast<float>(std::max(screen.width, 1)) / static_cast<float>(std::max(screen.height, 1));
+    return std::max(kDesignHalfWidth / aspect, kDesignHalfHeight);
+}
+
+float VisibleHalfHeight(const Engine& engine) { return engine.camera.orthographicSize; }
+
+float VisibleHalfWidth(const Engine& engine) { return engine.camera.VisibleWidth(engine.screen) / 2; }
+
+void ScreenCamera::Awake() {
+    Engine::Get().time.timeScale = 1;
+    Apply();
+}
+
+void ScreenCamera::Update() { Apply(); }
+
+void ScreenCamera::Apply() {
+    Engine& engine = Engine::Get();
+    engine.camera.orthographicSize = SharedOrthographicSize(engine.screen);
+    engine.camera.position = {0, 0, -10};
+}
+
+void ScreenAnchor::Apply() {
+    const Engine& engine = Engine::Get();
+    const float halfHeight = VisibleHalfHeight(engine);
+    const float centre = engine.camera.position.y;
+    float y = centre + halfHeight - distance;
+    if (edge == Edge::Bottom) {
+        const float bannerPixels = API::Instance != nullptr ? API::Instance->GetBannerHeight() : 0.0f;
+        const float bannerUnits =
+            bannerPixels * 2 * halfHeight / static_cast<float>(std::max(engine.screen.height, 1));
+        y = centre - halfHeight + distance + bannerUnits;
+    }
+    Node& anchored = node();
+    const Vec3 world = anchored.Position();
+    anchored.SetPosition({world.x, y, world.z});
+}
+
+void CoverScreen::Apply() {
+    const Engine& engine = Engine::Get();
+    const float width = 2 * VisibleHalfWidth(engine);
+    const float height = 2 * VisibleHalfHeight(engine);
+    auto* sprite = node().GetComponent<SpriteRenderer>();
+    if (sprite == nullptr || aspect <= 0) return;
+    const float coverHeight = std::max(height, width / aspect);
+    sprite->size = {coverHeight * aspect, coverHeight};
+    node().SetPosition({engine.camera.position.x, engine.camera.position.y, node().Position().z});
+}
+
+}  // namespace tess

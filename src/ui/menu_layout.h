@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/engine.h"
+
+namespace tess {
+
+// Both scenes share one world scale: the camera shows at least 10.6875 units across and 19
+// units up, the 9:16 phone screen the screens are laid out for. Taller screens see more
+// height, wider ones more width; nothing laid out inside that box is ever cut off.
+inline constexpr float kDesignHalfWidth = 5.34375f;
+inline constexpr float kDesignHalfHeight = 9.5f;
+float SharedOrthographicSize(const Screen& screen);
+// Half the visible height and width in world units.
+float VisibleHalfHeight(const Engine& engine);
+float VisibleHalfWidth(const Engine& engine);
+
+// Sets the camera of a screen of the app to the shared scale, and keeps it there when the
+// window changes. It also restarts the game clock: a screen never inherits a clock that a
+// paused game left stopped, which would freeze its animations and its scene loads.
+class ScreenCamera : public Component {
+public:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Apply();
+};
+
+// Keeps a node a fixed distance below the top edge or above the bottom edge of what the
+// camera shows, so that a tall phone spreads the screen out instead of leaving bands. At
+// the bottom it also keeps clear of the advertisement banner.
+class ScreenAnchor : public Component {
+public:
+    enum class Edge { Top, Bottom };
+    ScreenAnchor() = default;
+    ScreenAnchor(Edge anchoredEdge, float distanceFromEdge) : edge(anchoredEdge), distance(distanceFromEdge) {}
+
+    Edge edge = Edge::Top;
+    float distance = 0;
+
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
+
+private:
+    void Apply();
+};
+
+// Sizes the node's sprite to cover everything the camera shows, keeping the sprite's own
+// proportions (`aspect`, width over height), centred on the camera.
+class CoverScreen : public Component {
+public:
+    explicit CoverScreen(float spriteAspect = 1080.0f / 1920.0f) : aspect(spriteAspect) {}
+    float aspect;
+
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
+
+private:
+    void Apply();
+};
+
+}  // namespace tess

@@ -1,0 +1,243 @@
+#include "ui/menu_scene.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "engine/animator.h"
+#include "engine/ease.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "pieces/loading_control.h"
+#include "save/game_manager.h"
+#include "services/admob_manager.h"
+#include "services/api.h"
+#include "ui/menu_captions.h"
+#include "ui/menu_layout.h"
+#include "ui/menu_toast.h"
+#include "ui/panel_home_controller.h"
+#include "ui/panel_loading_controller.h"
+#include "ui/panel_quit_game.h"
+#include "ui/widgets.h"
+
+namespace tess {
+
+namespace {
+
+// The menu is laid out on the 10.6875 x 19 unit phone screen; top and bottom rows follow
+// the screen's edges, the mode buttons stay in the middle.
+constexpr Vec2 kModeButtonSize{7.6f, 7.6f * 150.0f / 420.0f};
+constexpr float kModeCaptionHeight = 1.15f;
+constexpr float kModeCaptionWidth = 6.4f;
+// Button art has its face a little above the sprite's centre (the shadow is below).
+constexpr float kModeCaptionLift = 0.12f;
+constexpr float kRoundButtonSize = 1.8f;
+constexpr float kRoundIconSize = 0.95f;
+constexpr Color kDarkText{0.26f, 0.18f, 0.52f, 1};
+constexpr std::array<const char*, 7> kLoadingBlocks = {"block_red",  "block_orange", "block_yellow", "block_green",
+                                                       "block_sky",  "block_blue",   "block_purple"};
+constexpr float kLoadingSeconds = 1.9f;
+
+void AddRoundIcon(Node& button, const std::string& icon, int order) {
+    CreateSprite(button, "Icon", icon, {kRoundIconSize, kRoundIconSize}, {0, 0.03f, 0}, order);
+}
+
+void BuildBackground(Scene& scene) {
+    Node& root = scene.CreateRoot("MenuBackground");
+    SpriteRenderer& background = CreateSprite(root, "Backdrop", "bg_menu", {10.6875f, 19}, {}, UiLayer::Background);
+    background.node().AddComponent<CoverScreen>(1080.0f / 1920.0f);
+
+    Node& title = root.CreateChild("Title");
+    title.localPosition = {0, 5.8f, 0};
+    title.AddComponent<ScreenAnchor>(ScreenAnchor::Edge::Top, 3.7f);
+    CreateSprite(title, "LogoPlate", "logo_plate", {8.8f, 8.8f * 340.0f / 900.0f}, {}, UiLayer::Decor);
+    TextLabel& name = CreateLabel(title, "GameName", "Tessellia", 1.45f, {0, 0.12f, 0}, UiLayer::Caption);
+    name.node().AddComponent<FittedText>(1.45f, 6.0f);
+}
+
+// Seven blocks, one per colour, pop in from left to right; the event at the end hands over.
+AnimatorState LoadingAnimation() {
+    AnimatorState state;
+    state.name = PanelLoadingController::kLoadingState;
+    state.length = kLoadingSeconds;
+    state.apply = [](Node& panel, float normalized) {
+        const float seconds = normalized * kLoadingSeconds;
+        Node* bar = panel.Find("LoadingBar");
+        if (bar != nullptr) {
+            for (size_t k = 0; k < bar->Children().size(); ++k) {
+                const float start = 0.12f + 0.19f * static_cast<float>(k);
+                const float progress = std::clamp((seconds - start) / 0.26f, 0.0f, 1.0f);
+                const float scale = progress <= 0 ? 0.0f : Evaluate(Ease::OutBack, progress);
+                bar->Children()[k]->localScale = {scale, scale, 1};
+            }
+        }
+        if (Node* caption = panel.Find("LoadingCaption")) {
+            if (auto* label = caption->GetComponent<TextLabel>()) {
+                label->color.a = 0.65f + 0.35f * std::cos(seconds * 6.0f);
+            }
+        }
+    };
+    state.events.push_back({kLoadingSeconds, PanelLoadingController::kLoadGameEvent});
+    return state;
+}
+
+PanelLoadingController& BuildLoadingPanel(Scene& scene) {
+    Node& panel = scene.CreateRoot("PanelLoading");
+    Node& bar = panel.CreateChild("LoadingBar");
+    bar.localPosition = {0, -1.2f, 0};
+    for (size_t k = 0; k < kLoadingBlocks.size(); ++k) {
+        SpriteRenderer& block = CreateSprite(bar, "Block" + std::to_string(k), kLoadingBlocks[k], {0.98f, 0.98f},
+                                             {-3.3f + 1.1f * static_cast<float>(k), 0, 0}, UiLayer::Panel);
+        block.node().localScale = {0, 0, 1};
+    }
+    TextLabel& loading = CreateLabel(panel, "LoadingCaption", "Loading...", 0.8f, {0, -2.75f, 0}, UiLayer::Caption);
+    loading.node().AddComponent<FittedText>(0.8f, 8.0f);
+
+    auto& controller = panel.AddComponent<PanelLoadingController>();
+    controller.Loading = &loading;
+    controller.SetCaptionSets(LoadMenuCaptions(Engine::Get().resources));
+    auto& animator = panel.AddComponent<Animator>();
+    animator.AddState(LoadingAnimation());
+    animator.Play(PanelLoadingController::kLoadingState);
+    return controller;
+}
+
+Node& BuildModeButton(Node& parent, const std::string& name, const std::string& sprite, float y,
+                      std::function<void()> onClick, TextLabel*& caption) {
+    Button& button = CreateButton(parent, name, sprite, kModeButtonSize, {0, y, 0}, UiLayer::Button, std::move(onClick));
+    caption = &AddCaption(button.node(), name, kModeCaptionHeight, kModeCaptionWidth, UiLayer::Caption,
+                          {0, kModeCaptionLift, 0});
+    return button.node();
+}
+
+PanelHomeController& BuildHomePanel(Scene& scene, PanelLoadingController& loading) {
+    Node& panel = scene.CreateRoot("PanelHome");
+    auto& home = panel.AddComponent<PanelHomeController>();
+    Node& buttons = panel.CreateChild("Buttons");
+    home.buttons = &buttons;
+
+    // Best score: the crown and the Classic record on a dark pill.
+    Node& best = buttons.CreateChild("BestScore");
+    best.localPosition = {0, 2.75f, 0};
+    CreateLabel(best, "BestTitle", "BEST", 0.5f, {0, 1.05f, 0}, UiLayer::Caption);
+    CreateSprite(best, "Pill", "counter_pill", {4.4f, 4.4f * 110.0f / 280.0f}, {}, UiLayer::Panel);
+    CreateSprite(best, "Crown", "crown", {1.05f, 1.05f * 110.0f / 140.0f}, {-1.45f, 0.05f, 0}, UiLayer::ButtonIcon);
+    home.bestScore = &CreateLabel(best, "BestValue", "0", 0.78f, {0.35f, 0.02f, 0}, UiLayer::Caption);
+    home.bestScore->node().AddComponent<FittedText>(0.78f, 2.6f);
+
+    TextLabel* classicCaption = nullptr;
+    TextLabel* challengeCaption = nullptr;
+    BuildModeButton(buttons, "BtnClassic", "button_green", 0.2f, [&home] { home.BtnClassic(); }, classicCaption);
+    Node& challenge =
+        BuildModeButton(buttons, "BtnChallenge", "button_orange", -2.95f, [&home] { home.BtnChallenge(); },
+                        challengeCaption);
+    // The level reached, on a star at the button's corner: numbers need no translation.
+    Node& badge = challenge.CreateChild("LevelBadge");
+    badge.localPosition = {3.35f, 0.85f, 0};
+    CreateSprite(badge, "Star", "star", {1.45f, 1.45f}, {}, UiLayer::ButtonIcon);
+    home.levelReached = &CreateLabel(badge, "Level", "1", 0.5f, {0, -0.06f, 0}, UiLayer::Caption + 1);
+    home.levelReached->node().AddComponent<FittedText>(0.5f, 0.8f);
+    loading.Classic = classicCaption;
+    loading.Challenge = challengeCaption;
+
+    Node& row = buttons.CreateChild("ServiceButtons");
+    row.localPosition = {0, -7.1f, 0};
+    row.AddComponent<ScreenAnchor>(ScreenAnchor::Edge::Bottom, 2.4f);
+    const Vec2 round{kRoundButtonSize, kRoundButtonSize};
+    AddRoundIcon(CreateButton(row, "ButtonShare", "button_round_blue", round, {-2.5f, 0, 0}, UiLayer::Button,
+                              [&home] { home.ButtonShare(); })
+                     .node(),
+                 "icon_share", UiLayer::ButtonIcon);
+    AddRoundIcon(CreateButton(row, "ButtonRate", "button_round_orange", round, {0, 0, 0}, UiLayer::Button,
+                              [&home] { home.ButtonRate(); })
+                     .node(),
+                 "icon_rate", UiLayer::ButtonIcon);
+    AddRoundIcon(CreateButton(row, "ButtonPolicy", "button_round_green", round, {2.5f, 0, 0}, UiLayer::Button,
+                              [&home] { home.ButtonPolicy(); })
+                     .node(),
+                 "icon_policy", UiLayer::ButtonIcon);
+
+    // The way out of the app on a desktop, where there is no back key to press.
+    Node& corner = panel.CreateChild("QuitCorner");
+    corner.localPosition = {4.35f, 8.55f, 0};
+    corner.AddComponent<ScreenAnchor>(ScreenAnchor::Edge::Top, 0.95f);
+    AddRoundIcon(CreateButton(corner, "ButtonQuit", "button_round_red", {1.25f, 1.25f}, {}, UiLayer::Button,
+                              [&home] { home.ButtonQuit(); })
+                     .node(),
+                 "icon_close", UiLayer::ButtonIcon);
+    // Only the loading animation shows the home panel.
+    panel.SetActive(false);
+    loading.PanelHome = &panel;
+    return home;
+}
+
+PanelQuitGame& BuildQuitPopup(Scene& scene) {
+    Node& popup = scene.CreateRoot("PanelQuitGame");
+    auto& quit = popup.AddComponent<PanelQuitGame>();
+
+    SpriteRenderer& shade = CreateSprite(popup, "Shade", "bg_menu", {10.6875f, 19}, {}, UiLayer::Shade);
+    shade.color = {0, 0, 0, 0.62f};
+    shade.node().AddComponent<CoverScreen>(1080.0f / 1920.0f);
+    shade.node().AddComponent<BoxCollider2D>(Vec2{200, 200}, UiPick::Shade);
+
+    Node& card = popup.CreateChild("Card");
+    card.localPosition = {0, 0.4f, 0};
+    quit.card = &card;
+    CreateSprite(card, "Panel", "panel_popup", {8.2f, 8.4f}, {}, UiLayer::Popup);
+    Node& ribbon = CreateSprite(card, "Ribbon", "panel_ribbon", {7.8f, 7.8f * 180.0f / 820.0f}, {0, 4.0f, 0},
+                                UiLayer::PopupButton)
+                       .node();
+    CreateLabel(ribbon, "Title", "Quit game?", 0.78f, {0, 0.16f, 0}, UiLayer::PopupCaption);
+    for (auto [name, text, y] : {std::tuple{"Question", "Leaving already?", 1.25f},
+                                 std::tuple{"Reassurance", "Your progress is saved.", 0.3f}}) {
+        TextLabel& line = CreateLabel(card, name, text, 0.6f, {0, y, 0}, UiLayer::PopupCaption);
+        line.color = kDarkText;
+        line.outline = false;
+        line.node().AddComponent<FittedText>(0.6f, 6.8f);
+    }
+    const Vec2 size{3.3f, 3.3f * 150.0f / 420.0f};
+    Button& yes = CreateButton(card, "BYes", "button_red", size, {-1.85f, -2.1f, 0}, UiLayer::PopupButton,
+                               [&quit] { quit.BYes(); }, UiPick::Popup);
+    AddCaption(yes.node(), "Yes", 0.62f, 2.6f, UiLayer::PopupCaption, {0, 0.06f, 0});
+    Button& no = CreateButton(card, "BNo", "button_green", size, {1.85f, -2.1f, 0}, UiLayer::PopupButton,
+                              [&quit] { quit.BNo(); }, UiPick::Popup);
+    AddCaption(no.node(), "No", 0.62f, 2.6f, UiLayer::PopupCaption, {0, 0.06f, 0});
+    popup.SetActive(false);
+    return quit;
+}
+
+MenuToast& BuildToast(Scene& scene) {
+    Node& root = scene.CreateRoot("Toast");
+    root.localPosition = {0, -5.3f, 0};
+    root.AddComponent<ScreenAnchor>(ScreenAnchor::Edge::Bottom, 4.2f);
+    auto& toast = root.AddComponent<MenuToast>();
+    Node& pill = root.CreateChild("ToastPill");
+    toast.pill = &pill;
+    toast.background = &CreateSprite(pill, "Background", "counter_pill", {6, 1.05f}, {}, UiLayer::Toast);
+    toast.label = &CreateLabel(pill, "Text", "", 0.5f, {0, 0.03f, 0}, UiLayer::Toast + 1);
+    pill.SetActive(false);
+    return toast;
+}
+
+}  // namespace
+
+void BuildMainMenu(Scene& scene) {
+    scene.CreateRoot("MainMenu").AddComponent<ScreenCamera>();
+    scene.CreateRoot("GameManager").AddComponent<GameManager>();
+    scene.CreateRoot("LoadingControl").AddComponent<LoadingControl>();
+    Node& api = scene.CreateRoot("API");
+    api.AddComponent<API>();
+    api.AddComponent<AdmobManager>();
+    scene.CreateRoot("AudioManager").AddComponent<AudioManager>();
+
+    BuildBackground(scene);
+    PanelLoadingController& loading = BuildLoadingPanel(scene);
+    PanelHomeController& home = BuildHomePanel(scene, loading);
+    home.quitPopup = &BuildQuitPopup(scene);
+    home.toast = &BuildToast(scene);
+}
+
+}  // namespace tess

@@ -1,0 +1,49 @@
+#include "ui/menu_toast.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/sprite.h"
+#include "ui/widgets.h"
+
+namespace tess {
+
+namespace {
+constexpr float kTextHeight = 0.5f;
+constexpr float kMaxTextWidth = 8.6f;
+constexpr float kPadding = 1.0f;
+}  // namespace
+
+void MenuToast::Show(const std::string& text) {
+    if (pill == nullptr || label == nullptr) return;
+    label->text = text;
+    label->height = FitTextHeight(text, kTextHeight, kMaxTextWidth);
+    if (background != nullptr) {
+        // The pill grows with the text; the estimate errs wide, which reads as padding.
+        const float width = std::min(kMaxTextWidth, EstimateTextWidth(text, label->height)) + kPadding;
+        background->size = {std::max(width, 3.5f), 1.05f};
+    }
+    if (routine_) StopRoutine(routine_);
+    routine_ = StartRoutine(ShowRoutine());
+}
+
+bool MenuToast::IsShowing() const { return pill != nullptr && pill->ActiveSelf(); }
+
+std::string MenuToast::Text() const { return label != nullptr ? label->text : std::string(); }
+
+void MenuToast::OnDisable() {
+    if (pill != nullptr) pill->SetActive(false);
+}
+
+Routine MenuToast::ShowRoutine() {
+    Engine& engine = Engine::Get();
+    pill->SetActive(true);
+    pill->localScale = {0.85f, 0.85f, 1};
+    engine.tweens.Scale(*pill, {1, 1, 1}, 0.16f).SetEase(Ease::OutBack).SetUnscaled();
+    co_await WaitRealSeconds(kShowSeconds);
+    engine.tweens.KillTweensOf(*pill);
+    pill->SetActive(false);
+}
+
+}  // namespace tess

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/routine.h"
+
+namespace tess {
+
+class MenuToast;
+class Node;
+class PanelQuitGame;
+class TextLabel;
+
+// The home panel: the player's starting point. The two mode buttons record the choice in
+// the save record and load the play scene; the small buttons share the game, open its store
+// page to rate it and open the privacy policy, each first telling the ads manager that the
+// player is leaving on purpose; the quit button asks before the app closes.
+//
+// A mode choice is saved before the play scene starts loading, so a crash while loading
+// still starts the chosen mode next time. Once a load has started, further mode presses are
+// ignored: a second load would only restart the first.
+class PanelHomeController : public Component {
+public:
+    // The player's notices and the texts they show.
+    static constexpr const char* kShareNotice = "Link copied! Paste it to share";
+    static constexpr const char* kChallengeNotice = "Updating...";
+
+    // Set by the scene.
+    MenuToast* toast = nullptr;
+    PanelQuitGame* quitPopup = nullptr;
+    TextLabel* bestScore = nullptr;
+    TextLabel* levelReached = nullptr;
+    Node* buttons = nullptr;  // the group that pops in when the panel shows
+    // Temporary, until the Challenge levels are playable: the Challenge button shows the
+    // "Updating..." notice instead of starting a level. Set true to restore the real choice.
+    bool challengeAvailable = false;
+
+    void OnEnable() override;
+
+    void BtnClassic();
+    void BtnChallenge();
+    void ButtonShare();
+    void ButtonRate();
+    void ButtonPolicy();
+    void ButtonQuit();
+
+    // Replaces the menu by the play scene, holding its activation back until the first poll.
+    Routine LoadScenceCoroutine();
+    bool IsLoadingPlayScene() const { return loadingPlayScene_; }
+
+private:
+    void ChooseMode(int mode);
+    void RefreshRecordTexts();
+    bool loadingPlayScene_ = false;
+};
+
+}  // namespace tess

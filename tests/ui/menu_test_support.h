@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/memory_preferences.h"
+#include "engine/node.h"
+#include "platform/headless.h"
+#include "ui/game_scenes.h"
+#include "ui/widgets.h"
+
+namespace tess {
+
+// Preferences that keep the stored save record of every flush, to tell one save from two.
+class SnapshotPreferences : public MemoryPreferences {
+public:
+    bool Save() override {
+        flushedRecords.push_back(GetString("dvzeqyl"));
+        return MemoryPreferences::Save();
+    }
+    std::vector<std::string> flushedRecords;
+};
+
+// The app as the front end starts it: every scene registered, then the menu loaded. Presses
+// go to named nodes at their world positions, as a player's finger would.
+class MenuFixture : public ::testing::Test {
+public:
+    // Long enough for the loading animation to hand over to the home panel.
+    static constexpr float kLoadingSeconds = 2.1f;
+
+    MenuFixture() { RegisterGameScenes(app.engine()); }
+
+    void StartApp() { app.engine().LoadSceneNow("main_menu"); }
+    void StartAppAtHome() {
+        StartApp();
+        app.Seconds(kLoadingSeconds);
+    }
+
+    // Any node of the active or the persistent scene, shown or hidden.
+    Node* Named(const std::string& name) {
+        if (Node* found = FindInScene(app.engine().ActiveScene(), name)) return found;
+        return FindInScene(app.engine().PersistentScene(), name);
+    }
+    bool Shown(const std::string& name) {
+        Node* node = Named(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    }
+
+    // Presses and releases at the node's position, one frame each.
+    void Tap(const std::string& name) {
+        Node* node = Named(name);
+        if (node == nullptr) {
+            ADD_FAILURE() << "no node named " << name;
+            return;
+        }
+        const Vec3 at = node->Position();
+        app.PressAt(at);
+        app.Frames(1);
+        app.Release();
+        app.Frames(1);
+    }
+
+    std::string ActiveSceneName() { return app.engine().ActiveScene().Name(); }
+
+    SnapshotPreferences prefs;
+    HeadlessApp app{1, &prefs};
+};
+
+}  // namespace tess
