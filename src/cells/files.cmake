@@ -1,4 +1,11 @@
 # Sources of src/cells/, relative to src/.
 set(CELLS_SOURCES
+  display_object.cpp
+  grid.cpp
+  grid_falling.cpp
+  grid_lines.cpp
+  grid_move_ticks.cpp
+  grid_placement.cpp
+  grid_prefab.cpp
 )
 list(TRANSFORM CELLS_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

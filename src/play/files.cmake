@@ -1,4 +1,11 @@
 # Sources of src/play/, relative to src/.
 set(PLAY_SOURCES
+  gameplay_classic.cpp
+  gameplay_control.cpp
+  gameplay_later.cpp
+  gameplay_move.cpp
+  gameplay_tray.cpp
+  play_scene.cpp
+  play_sound.cpp
 )
 list(TRANSFORM PLAY_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

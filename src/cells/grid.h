@@ -1,0 +1,187 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/routine.h"
+#include "pieces/block_color.h"
+#include "pieces/piece_matrix.h"
+#include "play/move_tick_event.h"
+
+namespace tess {
+
+class GameplayControl;
+class Node;
+class TextLabel;
+
+// One cell of the board. It holds the item on it (`TypeId`), the five overlay layers with their
+// levels, the countdowns of timed items and one display object per item and layer. The cell is
+// where a piece is tested, previewed and placed (`Init`), and where the items react to lines,
+// blasts and move ticks. Guarantees: a fit test writes nothing; a piece that does not fit changes
+// no cell; a reset leaves every item and layer hidden and zeroed.
+//
+// The display objects are child nodes set by the cell template; a template may leave any out.
+class Grid : public Component {
+public:
+    int X = 0;
+    int Y = 0;
+    bool haveBlockCell = false;
+    int LevelIceNormal = 0;
+    int LevelIceSpread = 0;
+    int LevelChocolate = 0;
+    int LevelChainIron = 0;
+    int LevelBubbleBig = 0;
+    int LevelCakeCream = 0;
+    int IdCakeCream = -1;
+    int LevelBoxIron = 0;
+    int LevelBubble = 0;
+    int LevelGhost = 0;
+    int LevelBrick = 0;
+    bool DestroyItemFall = false;
+    bool DestroyItemFly = false;
+    Color col1{1, 1, 1, 1};
+    Color col2{1, 1, 1, 0.3f};
+    std::string BeforeBlockSprite;  // empty: no line preview recoloured this block
+    TextLabel* TxtBlockTime = nullptr;
+    int TimeBlockTime = 0;
+    TextLabel* TxtTimeBombIce = nullptr;
+    int TimeBombIce = 0;
+    TextLabel* TxtTimeEmptyBall = nullptr;
+    int TimeEmptyBall = 0;
+    TextLabel* TxtTimeBlockGrey = nullptr;
+    int TimeBlockGrey = 0;
+    TextLabel* TxtTimeBombToxic = nullptr;
+    int TimeBombToxic = 0;
+    TextLabel* TxtTimeRocketToxic = nullptr;
+    int TimeRocketToxic = 0;
+    int SkinDog = 0;
+    int TypeId = 0;
+    BlockColor gridCol = BlockColor::BC_0;
+
+    // Display objects.
+    Node* hintGrid = nullptr;
+    Node* clearGrid = nullptr;
+    Node* RenderGrid = nullptr;
+    Node* RenderColorBg = nullptr;
+    Node* subRender = nullptr;
+    Node* IceNormalRender = nullptr;
+    Node* BoxIronRender = nullptr;
+    Node* IceSpreadRender = nullptr;
+    Node* TileGhost = nullptr;
+    Node* TileX = nullptr;
+    Node* TileBlockTime = nullptr;
+    Node* TileTimeBombIce = nullptr;
+    Node* Bubble = nullptr;
+    Node* BoxRandom = nullptr;
+    Node* TileSpawnBb = nullptr;
+    Node* TileSpawnChocolate = nullptr;
+    Node* TileSpawnIronBox = nullptr;
+    Node* BoxCotton = nullptr;
+    Node* BoomSport1 = nullptr;
+    Node* BoomSport2 = nullptr;
+    Node* BoomSportAuto1 = nullptr;
+    Node* BoomSportAuto2 = nullptr;
+    Node* BubbleBig = nullptr;
+    Node* CakeCream = nullptr;
+    Node* Rocket = nullptr;
+    Node* ThreeRocket = nullptr;
+    Node* ChainIron = nullptr;
+    Node* Brick = nullptr;
+    Node* SpawnBrick = nullptr;
+    Node* FruitApple = nullptr;
+    Node* FruitWaterMelon = nullptr;
+    Node* FruitCoconut = nullptr;
+    Node* EmptyBall = nullptr;
+    Node* BombToxic = nullptr;
+    Node* BlockGrey = nullptr;
+    Node* RocketToxic = nullptr;
+    Node* Balloon = nullptr;
+    Node* BoxColor = nullptr;
+
+    float _timeDelayDestroy = 0.03f;
+    int comboScore = 0;
+    std::vector<int> _listPositionBlockEndMove1, _listPositionBlockEndMove2, _listPositionBlockEndMove3;
+    std::vector<int> _listPositionXBlockEndMove1, _listPositionXBlockEndMove2, _listPositionXBlockEndMove3;
+    float _timeBlockMove = 0.26f;
+    int _haveDestroyFull = 0;
+    int _countListGridMatch = 0;
+    std::vector<Grid*> ListGridsBrick;
+    Node* _loseGrid = nullptr;
+
+    // Life cycle.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Predicates of the board rules.
+    bool IsOccupied() const { return TypeId != 0; }
+    bool IsFilled() const { return haveBlockCell; }
+    // What a clear-block piece may go over: anything but a blocked cell or a hole.
+    bool IsPlaceableForClearBlock() const { return TypeId != 5 && TypeId != 49; }
+
+    // Fit test, preview or placement of `matrix` anchored here; see grid_placement.cpp.
+    // Returns [placed, lines] for a normal piece, [fits, false] for a check or a clear-block piece.
+    std::array<bool, 2> Init(const PieceMatrix& matrix, bool _createCell, bool isCheck, bool isCreateHint,
+                             bool isClearBlock);
+    // Only the fit test of Init, without any write: what the fit scan asks every anchor.
+    bool Fits(const PieceMatrix& matrix, bool isClearBlock) const;
+    void ClearInit();
+    void ResetGrid();
+    void ResetGridSpawnItem();
+    void CopyGrid(const Grid& grid);
+    void AppearEffect();
+    void SetGridLose();
+
+    // Line destruction through `grids`, the cell just filled; true when lines were destroyed and
+    // no obstacle was hit.
+    bool CheckDestroyRowColl(Grid& grids);
+    // The full-cell removal of this cell after `_timeDelayDestroy` x `i`; callers start it here.
+    Routine CrotinueBoosterRemoveGrid(int i, bool isClearBooster);
+    // Board shifts after a placement that destroyed lines without hitting obstacles.
+    Routine AutoMoveDownHandle(int countBlock);
+    Routine AutoMoveUpHandle(int countBlock);
+    // Score of the placement just made from this anchor.
+    void CreateScoreEffectClassic(int bonus, int placed);
+    void CreateScoreEffectChallenge(int amount);
+    // Line bonus of a placement by the number of lines it destroyed.
+    static int LineBonus(int lines);
+
+    // The move-tick handlers.
+    void BlockTime_Handle();
+    void TimeBombIce_Handle();
+    void TimeEmptyBall_Handle();
+    void TimeBlockGrey_Handle();
+    void TimeBombToxic_Handle();
+    void TimeRocketToxic_Handle();
+    void SpawnBrick_Handle();
+    void BoxColor_Handle();
+
+    // The block's sprite name and tint, as drawn now.
+    std::string BlockSprite() const;
+    // Shows a placed block of `color` (the restored Classic board, level blocks).
+    void ShowPlacedBlock(BlockColor color);
+
+private:
+    // The display objects of the items and layers that a reset hides.
+    std::vector<Node*> ItemObjects() const;
+    void ResetCommon(bool keepBubbleBig);
+    void ScorePlacement(int placedCount);
+    void RecordDestroyedLine(bool horizontal, int index);
+    void MoveFallingItem(bool down);
+    Routine AppearRoutine();
+    Routine LoseRoutine(float targetAlpha);
+
+    RoutineHandle appearRoutine_;
+    RoutineHandle loseRoutine_;
+    RoutineHandle scoreRoutine_;
+    // The controller whose move-tick events this cell subscribed to, and the subscriptions.
+    GameplayControl* subscribedTo_ = nullptr;
+    std::array<MoveTickEvent::Token, 8> tickTokens_{};
+};
+
+}  // namespace tess

@@ -1,0 +1,72 @@
+// Items that travel along their column every frame: a watermelon falls down through empty cells
+// and a balloon rises up through them, each landing on the last empty cell of the run, and both
+// are collected on a cell that the level marked as their exit.
+#include "cells/display_object.h"
+#include "cells/grid.h"
+#include "cells/item_kind.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "pieces/block_color_define.h"
+#include "play/gameplay_control.h"
+
+namespace tess {
+namespace {
+
+// The end of the flight: collected on an exit cell, otherwise the item stands on the target.
+void Land(Grid& target, bool falling, Node* effect) {
+    GameplayControl* controller = GameplayControl::instance;
+    ObjectPool& pool = Engine::Get().pool;
+    const bool collected = falling ? target.DestroyItemFall : target.DestroyItemFly;
+    if (collected) {
+        if (controller != nullptr)
+            (falling ? controller->CountSpawnWaterMelon : controller->CountSpawnBalloon) -= 1;
+        target.TypeId = ItemKind::Empty;
+        // The flying object becomes the quest effect; without one it simply goes back.
+        if (effect != nullptr && !effect->SendMessage("Init")) pool.Despawn(*effect);
+        return;
+    }
+    target.haveBlockCell = false;
+    SetShown(falling ? target.FruitWaterMelon : target.Balloon, true);
+    if (effect != nullptr) pool.Despawn(*effect);
+}
+
+}  // namespace
+
+void Grid::Update() {
+    // The watermelon first, then the balloon, in the same frame.
+    if (IsShown(FruitWaterMelon)) MoveFallingItem(true);
+    if (IsShown(Balloon)) MoveFallingItem(false);
+}
+
+void Grid::MoveFallingItem(bool down) {
+    GameplayControl* controller = GameplayControl::instance;
+    if (controller == nullptr) return;
+    const int step = down ? 1 : -1;
+    Grid* target = nullptr;
+    for (int y = Y + step;; y += step) {
+        Grid* cell = controller->grids.At(X, y);
+        if (cell == nullptr || cell->TypeId != ItemKind::Empty) break;
+        target = cell;
+    }
+    if (target == nullptr) return;
+
+    const BlockColorDefine& registry = BlockColorDefine::Instance();
+    const NodeTemplate& effectTemplate = down ? registry.FxFruitWaterMelon : registry.FxBalloon;
+    const Vec3 from = node().Position();
+    ResetGridSpawnItem();
+    // The target counts as occupied while the item is on its way.
+    target->TypeId = down ? ItemKind::WaterMelon : ItemKind::Balloon;
+    if (!HasTemplate(effectTemplate)) {
+        Land(*target, down, nullptr);
+        return;
+    }
+    Engine& engine = Engine::Get();
+    Node& effect = engine.pool.Spawn(effectTemplate, from);
+    const Vec3 to{from.x, target->node().Position().y, from.z};
+    Node* flying = &effect;
+    engine.tweens.Move(effect, to, _timeBlockMove).SetEase(Ease::InCubic).OnComplete([target, down, flying] {
+        Land(*target, down, flying);
+    });
+}
+
+}  // namespace tess

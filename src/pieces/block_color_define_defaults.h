@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math.h"
+#include "engine/scene.h"
+
+namespace tess {
+
+class BlockColorDefine;
+
+// Fills a registry with the shipped art (sprite names of content/sprites/index.json) and simple
+// effect templates: the block colours, the obstacle sprite lists and the block break effects.
+// Effect templates that belong to later features (quest flights, bombs) stay empty until those
+// features give theirs; an empty template spawns nothing.
+void FillDefaultBlockColorDefine(BlockColorDefine& registry);
+
+// A short-lived sprite effect: shown where it is spawned and returned to the pool after
+// `lifetimeSeconds` (never when 0 or less, for effects that a caller returns itself).
+NodeTemplate MakeSpriteEffect(std::string name, std::string sprite, Color tint, float lifetimeSeconds,
+                              int sortingOrder = 20);
+
+}  // namespace tess

@@ -1,0 +1,266 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "pieces/block_color.h"
+#include "play/grid_array.h"
+#include "play/map_infor.h"
+#include "play/move_tick_event.h"
+#include "play/play_services.h"
+#include "save/data_save_module.h"
+
+namespace tess {
+
+class AudioSource;
+class Block;
+class Grid;
+class PieceSupply;
+class TextLabel;
+class TopAdsbar;
+class TutorialLink;
+
+// A recorded tray of three shape ids for a video continue; nothing reads it yet.
+struct ListBlockVideoAds {
+    std::array<std::int32_t, 3> LstBlock{};
+};
+
+// The one kind of entry animation of a game.
+enum class EndInAnimationType { EIT_NEW_GAME = 0 };
+
+// The controller of the play scene. It owns the board of cells, the three tray pieces and the drag
+// proxy, the quest and spawn counters and the flags that say whether the player may act. It sets a
+// game up, turns the pointer into drags, and runs the fixed order of steps that follows each
+// placement. Every other component of the scene reaches it through `instance`.
+//
+// Guarantees: while `IsFailed` is set no drag moves and no placement happens; a release away from
+// the board (nearest cell further than 1.0) or on a cell where the piece does not fit only returns
+// the piece to its slot; the steps of a move run in one fixed order (OnMouseRelease).
+//
+// Operations marked "later" are the hooks through which the tray, scoring, level, spawning,
+// limits, persistence and tutorial features complete the move; they are virtual so that each can
+// be observed on its own.
+class GameplayControl : public Component {
+public:
+    // A release at most this far from the nearest cell centre counts as over the board.
+    static constexpr float kNearCellDistance = 1.0f;
+    // The dragged piece floats this far above the finger so that the finger does not hide it.
+    static constexpr float kDragLift = 3.0f;
+    static constexpr int kClassicBoardSize = 10;
+    // Time the cells' clearing animations get before the fit scan and the lose test.
+    static constexpr float kReleaseSettleSeconds = 0.45f;
+
+    static inline GameplayControl* instance = nullptr;
+
+    GameplayControl();
+    ~GameplayControl() override;
+
+    // Popups and panels (scene).
+    Node* LosePopup = nullptr;
+    Node* LosePopupClassic = nullptr;
+    Node* RatePopup = nullptr;
+    Node* GoalAgain = nullptr;
+    Node* PanelShowVideoAds = nullptr;
+    Node* PanelVictory = nullptr;
+    Node* PanelTips = nullptr;
+    Node* PanelQuitLevelMap = nullptr;
+    Node* ShowVideoAdsContinueGame = nullptr;
+
+    bool IsFailed = false;
+    bool IsBoosterRotation = false;
+    std::vector<Grid*> ListAllGrids;
+    std::vector<Grid*> ListGridsIceSpread;
+    std::vector<Grid*> ListGridsChocolate;
+    std::vector<Grid*> ListGridsSpawnWaterMelon;
+    std::vector<Grid*> ListGridsSpawnBalloon;
+    Node* Board = nullptr;                    // (scene)
+    TextLabel* TextGetScoreEffect = nullptr;  // (scene)
+    int ComboMatchCount = 0;
+    std::vector<BlockColor> ListColorBlock;
+    int Level = 0;
+    Block* moveBlock = nullptr;  // (scene)
+    Block* _startBlock = nullptr;
+    TopAdsbar* TopAdsBar = nullptr;      // (scene)
+    std::vector<Block*> listStartBlock;  // (scene) always three
+    Vec3 ScaleStarBlock{0.45f, 0.45f, 0.45f};
+
+    // Quest icons in the top bar (scene); an icon's parent is its quest panel.
+    Node *TransQuestDog = nullptr, *TransQuestBlock = nullptr, *TransQuestIronBox = nullptr,
+         *TransQuestGosh = nullptr, *TransQuestIce = nullptr, *TransQuestScore = nullptr,
+         *TransQuestBoomSp1 = nullptr, *TransQuestBoomSp2 = nullptr, *TransQuestBubbleBig = nullptr,
+         *TransQuestCakeCream = nullptr, *TransQuestRocket = nullptr, *TransQuestWaterMelon = nullptr,
+         *TransQuestChainIron = nullptr, *TransQuestBrick = nullptr, *TransQuestBalloon = nullptr,
+         *TransQuestBoxRed = nullptr, *TransQuestBoxYellow = nullptr, *TransQuestBoxBlue = nullptr;
+    // Quest progress of the level.
+    std::int32_t QuestDog = 0, QuestBlock = 0, QuestIronBox = 0, QuestGosh = 0, QuestIce = 0, QuestScore = 0,
+                 QuestBoomSp1 = 0, QuestBoomSp2 = 0, QuestBubbleBig = 0, QuestRocket = 0, QuestWaterMelon = 0,
+                 QuestChainIron = 0, QuestCakeCream = 0, QuestBrick = 0, QuestBoxRed = 0, QuestBoxYellow = 0,
+                 QuestBoxBlue = 0, QuestBalloon = 0;
+
+    std::int32_t SizeMatrixX = 8;
+    std::int32_t SizeMatrixY = 8;
+    NodeTemplate gridPrefap;    // (scene)
+    NodeTemplate BubblePrefap;  // (scene)
+    GridArray grids{8, 8};
+    std::vector<MapInfor> ListMap;  // (scene) index 0 is the Classic asset
+    std::function<void()> ActiveBooster;
+    bool canMoveBlock = false;
+    std::vector<Grid*> LstGhost;
+
+    MoveTickEvent ActionBlockTime, ActionTimeBombIce, ActionTimeEmptyBall, ActionTimeBlockGrey,
+        ActionTimeBombToxic, ActionTimeRocketToxic, ActionSpawnBrick, ActionBoxColor;
+
+    std::int32_t TimePlay = 0, MovePlay = 0;
+    std::vector<std::string> LstBallSmallDog, LstBallSmallDogFx, LstSpawnSmallDog;  // skeleton data (scene)
+    std::vector<int> LstIdQuest;
+    std::vector<int> ListIdGridCakeBooster;
+    std::vector<int> LstIdQuestTargetRocket;
+    std::string _animationNormalTimeMove = "Normal_TextTimeMove";
+    std::string _animationWarningTimeMove = "Warning_TextTimeMove";
+    std::int32_t _countSpawnItem = 0, _countMoveSpawnChocolate = 0, _countMoveSpawnBrick = 0;
+    std::vector<std::string> LstStringIdle_SmallDog{"idle_1", "idle_2"};
+    std::int32_t _score = 0;
+    std::int32_t breakCount = 0;
+    std::int32_t ShowAdsContinueGame = 0;
+    std::int32_t CountBlockTime = 0;
+    std::vector<Grid*> _lstBlockTime;
+    std::int32_t CountBoomSp1 = 0, CountBoomSp2 = 0, CountSpawnBombToxic = 0, CountSpawnRocketToxic = 0,
+                 CountSpawnBubble = 0, CountSpawnBoxCotton = 0, CountSpawnEmptyBall = 0,
+                 CountSpawnBoomIce = 0, CountSpawnGosh = 0, CountSpawnChainIron = 0, CountSpawnBoxIron = 0,
+                 CountSpawnBoxRandom = 0, CountSpawnIceNormal = 0, CountSpawnBubbleBig = 0,
+                 CountSpawnRocket = 0, CountSpawnThreeRocket = 0, CountSpawnWaterMelon = 0,
+                 CountSpawnBalloon = 0, CountSpawnBoxColor = 0, CountSpawnBrick = 0;
+    Node* gameplayPlaceholder = nullptr;                          // (scene) parent of the board frame
+    std::vector<NodeTemplate> tilePanels_fill, tilePanels_empty;  // (scene)
+    Grid* lastNearlestGrid = nullptr;                             // the cell whose preview is shown
+    Grid* nearlestGrid = nullptr;                                 // the cell nearest to the dragged piece now
+    std::int32_t CountBubbleOutBoder = 0;
+    std::vector<Node*> _lstAutoBubble;
+    RoutineHandle moveBlockMoveIn;
+    std::vector<Grid*> listMatchH, listMatchV;
+    bool DestroyHorizontal = false;
+    bool _isWin = false;
+    bool _isShowWin = false;
+    RoutineHandle blockMoveOutCoroutine;  // never set: the lift-out is immediate
+    std::int32_t _sound = 0;
+    bool _autoSpawnBoomSp1 = false, _autoSpawnBoomSp2 = false, _autoSpawnBoxCotton = false,
+         _autoSpawnBubbleInBlockLv1 = false, _autoSpawnBubbleInBlockLv2 = false, _autoSpawnBoomIce = false,
+         _autoSpawnBoomIce15 = false, _autoSpawnBoomIce20 = false, _autoSpawnGosh = false,
+         _autoSpawnBoxIron1 = false, _autoSpawnBoxIron2 = false, _autoSpawnBoxIron3 = false,
+         _autoSpawnBoxIron4 = false, _autoSpawnBoxIron5 = false, _autoSpawnBoxRandom = false,
+         _autoSpawnIceNormalLv1 = false, _autoSpawnIceNormalLv2 = false, _autoSpawnBubbleBig = false,
+         _autoSpawnBubbleBigLv2 = false, _autoSpawnRocket = false, _autoSpawnThreeRocket = false,
+         _autoSpawnWaterMelon = false, _autoSpawnBrickLv1 = false, _autoSpawnBrickLv2 = false,
+         _autoSpawnBombToxic10 = false, _autoSpawnBombToxic15 = false, _autoSpawnRocketToxic5 = false,
+         _autoSpawnRocketToxic7 = false, _autoSpawnChainIron = false, _autoSpawnBoxColor = false;
+    std::vector<int> LstGridTarget;
+    std::vector<ListBlockVideoAds> LstBlockMoveVideo;
+
+    // What the app hands the scene (save record, shapes, supply); see PlayServices.
+    PlayServices services;
+    // The running tutorial, when the tutorial feature registers one.
+    TutorialLink* tutorial = nullptr;
+    // The effect and music sources of the scene, until the sound manager takes them over.
+    AudioSource* soundSource = nullptr;
+    AudioSource* musicSource = nullptr;
+
+    // Life cycle: creation (frame rate, screen awake, instance), scene start, per-frame step.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    Block* startBlock() const { return _startBlock; }
+    // Stores the pressed tray piece and lifts it into the drag proxy; nullptr is ignored.
+    void SetStartBlock(Block* block);
+    std::int32_t Score() const { return _score; }
+    void SetScore(std::int32_t score) { _score = score; }
+
+    // Game set-up.
+    void StartNewGame();
+    Routine InAnimation(EndInAnimationType type);
+    void InitNewGameModeClassic();
+    Routine CreateBoardClassic();
+    void CreateBoardEffectModeClassic();
+    Routine CreateBoardEffectModeClassicRoutine();
+    void ResetGridBoard();
+    void InitCamera();
+    Routine CameraRoutine();
+    void InfoTopBarModeClassic();
+    // Reorders the colours by a random key per colour.
+    void ShuffleColors();
+
+    // One move: the release routine.
+    Routine OnMouseRelease();
+
+    // Drag, nearest cell and highlight.
+    void MoveBlockMoveOut();
+    Routine MoveBlockMoveIn();
+    float GetNearlestGrid();
+    void ClearHighLight();
+    // The completed row and/or column through `_grid`, ordered outward from it; empty if none.
+    std::vector<Grid*>& CheckMatch(Grid& _grid);
+
+    // Later: the tray.
+    virtual void CheckHaveStartBlockMatch();
+    virtual void CheckLose();
+    virtual void CreateNewStartBlock();
+    virtual void SpawnBlockMove();
+    virtual void SpawnBlockMoveModeClassic();
+    virtual void LoadDataBlockMove();
+    virtual void LoadDataBlockMoveModeClassic();
+    int GetRandomBlockId();
+    // Later: scoring sounds.
+    virtual void SoundEat();
+    // Later: levels and the Challenge board.
+    virtual void InitNewGameModeChallenger();
+    virtual void CreateMapPanel();
+    virtual void LoadListGridTargetRocket();
+    // Later: the obstacle steps of a move without lines, and the spawn rotation.
+    virtual void NoLineSteps();
+    virtual void SpawnItem();
+    // Later: quests and limits.
+    virtual void SpendMove();
+    virtual void CheckWin();
+    virtual void ShowWin();
+    // Later: the Classic game in the save record.
+    virtual void InitDataAndSave();
+    virtual void InitDataAndSaveReset();
+    virtual void ClearDataSave();
+    virtual Routine LoadStartBlockClassic();
+    Routine ReplayBlockClassic();
+    // Gives a new cell of the Classic board the placed block the record holds for it.
+    void RestoreBlockClassic(Grid& grid, int index);
+
+    // The save record in use, the shapes and the supply (the app's, or the scene's own).
+    DataSaveModule& dataSave();
+    void SaveData();
+    const std::vector<PieceMatrix>& listBlockData();
+    // The shape with this id; an id the catalogue does not have gives shape 0 (or an empty shape).
+    const PieceMatrix& ShapeById(int id);
+    PieceSupply& supply();
+    // Challenge mode is ModeGame 2; every other value plays Classic.
+    bool IsModeChallenge();
+    // The asset of the level being played; an empty asset when the list has no such entry.
+    const MapInfor& CurrentMap() const;
+    bool IsTutorialShowing() const;
+    bool AnyTrayPieceShown() const;
+    // World position of cell [x, y] on the current board.
+    Vec3 CellPosition(int x, int y) const;
+
+private:
+    void EnsureOwnServices();
+    std::unique_ptr<DataSaveModule> ownRecord_;
+    std::vector<PieceMatrix> ownShapes_;
+    std::unique_ptr<PieceSupply> ownSupply_;
+};
+
+}  // namespace tess

@@ -1,0 +1,65 @@
+// Hooks of the controller that the level, spawning, limits and win-lose features complete. Each
+// does the least that keeps a game going until its feature lands.
+#include "cells/grid.h"
+#include "engine/log.h"
+#include "play/gameplay_control.h"
+#include "play/play_sound.h"
+
+namespace tess {
+namespace {
+
+constexpr int kChallengeMatchSounds = 6;
+
+}  // namespace
+
+void GameplayControl::SoundEat() {
+    if (!IsModeChallenge()) {
+        PlaySound("CrushBlock");
+        return;
+    }
+    // Challenge clears step through six clips and start over; the cycle runs across moves.
+    PlaySound("AC_MATCH_" + std::to_string(_sound + 1));
+    _sound = _sound + 1 >= kChallengeMatchSounds ? 0 : _sound + 1;
+}
+
+// Builds the Challenge board from the level asset; the level feature fills it in.
+void GameplayControl::InitNewGameModeChallenger() {
+    LogLine("GameplayControl: Challenge levels are not built yet, level " + std::to_string(Level));
+    IsFailed = false;
+    IsBoosterRotation = false;
+    _isWin = false;
+    _isShowWin = false;
+}
+
+// Draws the frame around the board's shape; the level feature fills it in.
+void GameplayControl::CreateMapPanel() {}
+
+// Rebuilds the cells rockets may aim at; the level feature fills it in.
+void GameplayControl::LoadListGridTargetRocket() {}
+
+// The obstacle steps of a move without lines. Ghosts, spreading and spawns come with the spawning
+// feature; the combo reset and the move ticks are already what every mode needs.
+void GameplayControl::NoLineSteps() {
+    ComboMatchCount = 0;
+    ActionBlockTime.Raise();
+    ActionTimeBombIce.Raise();
+    ActionTimeEmptyBall.Raise();
+    ActionTimeBlockGrey.Raise();
+    ActionTimeBombToxic.Raise();
+    ActionTimeRocketToxic.Raise();
+    ActionBoxColor.Raise();
+}
+
+// One step of the spawn rotation of a Challenge game; the spawning feature fills it in.
+void GameplayControl::SpawnItem() {}
+
+// Spends one move of a move-limited level; the limits feature fills it in.
+void GameplayControl::SpendMove() {}
+
+// The win test after a quest counter rose; the quests feature fills it in.
+void GameplayControl::CheckWin() {}
+
+// Starts the win sequence once every quest is met; the quests feature fills it in.
+void GameplayControl::ShowWin() {}
+
+}  // namespace tess

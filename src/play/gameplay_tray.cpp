@@ -1,0 +1,178 @@
+// The controller's side of the pieces: lifting a tray piece into the drag proxy and sending it
+// back, the nearest cell, the line preview highlight, the line test, and the hooks of the tray
+// feature (deals, fit scan, lose test).
+#include <algorithm>
+#include <cstdlib>
+
+#include "cells/display_object.h"
+#include "cells/grid.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "pieces/block.h"
+#include "pieces/piece_supply.h"
+#include "play/gameplay_control.h"
+#include "ui/ui_manager.h"
+
+namespace tess {
+namespace {
+
+constexpr float kNoCellDistance = 100.0f;
+constexpr float kReturnSpeed = 10.0f;  // the way back takes about 0.1 s
+
+}  // namespace
+
+void GameplayControl::MoveBlockMoveOut() {
+    if (moveBlock == nullptr || _startBlock == nullptr) return;
+    Engine& engine = Engine::Get();
+    Node& proxy = moveBlock->node();
+    proxy.SetActive(true);
+    moveBlock->InitBlock(_startBlock->MatrixMoveBlock);
+    moveBlock->InitScaleBlock();
+    moveBlock->SetBlockColor(_startBlock->blockColor());
+    // Our camera's world points already lie on the board's plane.
+    const Vec3 finger = engine.PointerWorld();
+    const float boardPlane = Board != nullptr ? Board->Position().z : 0.0f;
+    proxy.SetPosition({finger.x, finger.y, boardPlane});
+    proxy.localScale = {1, 1, 1};
+    moveBlock->PossCenter = _startBlock->PossCenter;
+    // A new drag starts without a preview, even over the cell where the last one ended.
+    lastNearlestGrid = nullptr;
+    canMoveBlock = true;
+}
+
+Routine GameplayControl::MoveBlockMoveIn() {
+    if (Node* group = UiManager::TraySlotGroup()) group->SetActive(true);
+    canMoveBlock = false;
+    if (moveBlock == nullptr || _startBlock == nullptr) {
+        moveBlockMoveIn = {};
+        co_return;
+    }
+    Node& proxy = moveBlock->node();
+    const Vec3 start = proxy.Position();
+    const Vec3 end = _startBlock->node().Position();
+    const Vec3 startScale{0.9f, 0.9f, 1};
+    const Vec3 endScale{0.5f, 0.5f, 1};
+    float t = 0;
+    while (t < 1) {
+        t += Engine::Get().time.deltaTime * kReturnSpeed;
+        const float k = std::clamp(t, 0.0f, 1.0f);
+        proxy.SetPosition(Lerp(start, end, k));
+        proxy.localScale = Lerp(startScale, endScale, k);
+        co_await NextFrame();
+    }
+    proxy.SetActive(false);
+    _startBlock->node().SetActive(true);
+    moveBlockMoveIn = {};
+}
+
+float GameplayControl::GetNearlestGrid() {
+    float best = kNoCellDistance;
+    if (moveBlock == nullptr) return best;
+    const Vec3 anchor = moveBlock->node().Position();
+    for (int x = 0; x < SizeMatrixX; ++x) {
+        for (int y = 0; y < SizeMatrixY; ++y) {
+            Grid* grid = grids.At(x, y);
+            if (grid == nullptr) continue;
+            // Measured in the board's plane; the first cell in X-major order wins a tie.
+            const float distance = Distance2D(anchor, grid->node().Position());
+            if (distance < best) {
+                best = distance;
+                nearlestGrid = grid;
+            }
+        }
+    }
+    return best;
+}
+
+void GameplayControl::ClearHighLight() {
+    for (Grid* grid : ListAllGrids) {
+        if (grid->BeforeBlockSprite.empty()) continue;
+        SetSprite(grid->subRender, grid->BeforeBlockSprite);
+        grid->BeforeBlockSprite.clear();
+    }
+}
+
+std::vector<Grid*>& GameplayControl::CheckMatch(Grid& _grid) {
+    listMatchH.clear();
+    listMatchV.clear();
+    for (int x = 0; x < SizeMatrixX; ++x) {
+        Grid* cell = grids.At(x, _grid.Y);
+        if (cell != nullptr && cell->haveBlockCell) listMatchH.push_back(cell);
+    }
+    for (int y = 0; y < SizeMatrixY; ++y) {
+        Grid* cell = grids.At(_grid.X, y);
+        if (cell != nullptr && cell->haveBlockCell) listMatchV.push_back(cell);
+    }
+    const auto byKey = [](auto key) {
+        return [key](const Grid* a, const Grid* b) { return key(a) < key(b); };
+    };
+    const bool rowFull = static_cast<int>(listMatchH.size()) == SizeMatrixX;
+    const bool columnFull = static_cast<int>(listMatchV.size()) == SizeMatrixY;
+    if (rowFull) {
+        if (columnFull) {
+            for (Grid* cell : listMatchV) {
+                if (cell != &_grid) listMatchH.push_back(cell);
+            }
+            // Along the row for row cells, along the column for column cells: outward from _grid.
+            std::stable_sort(listMatchH.begin(), listMatchH.end(),
+                             byKey([&](const Grid* c) { return std::abs(c->X + c->Y - _grid.X - _grid.Y); }));
+        } else {
+            std::stable_sort(listMatchH.begin(), listMatchH.end(),
+                             byKey([&](const Grid* c) { return std::abs(c->X - _grid.X); }));
+        }
+        DestroyHorizontal = true;
+        return listMatchH;
+    }
+    if (columnFull) {
+        std::stable_sort(listMatchV.begin(), listMatchV.end(),
+                         byKey([&](const Grid* c) { return std::abs(c->Y - _grid.Y); }));
+        DestroyHorizontal = false;
+        return listMatchV;
+    }
+    listMatchH.clear();
+    DestroyHorizontal = true;
+    return listMatchH;
+}
+
+// The fit scan of the three tray pieces; the tray feature fills it in.
+void GameplayControl::CheckHaveStartBlockMatch() {}
+
+// The hint for a last single place and the end of the game when nothing fits; the tray feature
+// fills it in.
+void GameplayControl::CheckLose() {}
+
+void GameplayControl::CreateNewStartBlock() {
+    if (!AnyTrayPieceShown()) SpawnBlockMoveModeClassic();
+    CheckHaveStartBlockMatch();
+}
+
+// The first deal of a level; until the tray feature gives its rule (three different shapes) it
+// deals as a refill does.
+void GameplayControl::SpawnBlockMove() {
+    SpawnBlockMoveModeClassic();
+}
+
+void GameplayControl::SpawnBlockMoveModeClassic() {
+    ShuffleColors();
+    for (size_t slot = 0; slot < listStartBlock.size(); ++slot) {
+        Block* piece = listStartBlock[slot];
+        if (piece == nullptr) continue;
+        piece->SetHaveMatchPos(true);
+        piece->node().SetActive(true);
+        piece->InitBlock(ShapeById(GetRandomBlockId()));
+        piece->SetPossBlock();
+        piece->SetBlockColor(ListColorBlock[slot % ListColorBlock.size()]);
+        piece->NewBlockEffect();
+    }
+    CheckHaveStartBlockMatch();
+}
+
+void GameplayControl::LoadDataBlockMove() {
+    supply().StartChallengeLevel(Level);
+}
+
+void GameplayControl::LoadDataBlockMoveModeClassic() {
+    supply().StartClassicGame();
+}
+
+}  // namespace tess
