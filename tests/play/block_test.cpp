@@ -139,6 +139,19 @@ TEST(BlockTest, APieceHiddenWhileGrowingComesBackAtTraySize) {
     EXPECT_FLOAT_EQ(piece.node().localScale.x, 0.45f);
 }
 
+TEST(BlockTest, AShakenPieceBreaksEveryShownCellIntoItsColoursEffect) {
+    PlayScene scene;
+    scene.Start(0);
+    Block& piece = scene.Deal(0, Shape({".....", ".....", ".###.", ".....", "....."}), BlockColor::BC_1);
+    const size_t spawnedBefore = scene.app.engine().pool.SpawnedCount();
+    piece.ShakeBlock(0.2f);
+    scene.app.Seconds(0.1f);
+    EXPECT_TRUE(piece.IsCellShown(2, 2)) << "still shaking";
+    scene.app.Seconds(0.15f);
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(piece.IsCellShown(i, 2)) << i;
+    EXPECT_EQ(scene.app.engine().pool.SpawnedCount(), spawnedBefore + 3);
+}
+
 TEST(BlockColorDefineTest, BreakEffectGrowsWithTheLinesOfTheMove) {
     PlayScene scene;
     scene.Start(0);

@@ -91,6 +91,24 @@ TEST(PlacementTest, PlacingFillsTheCoveredCellsInTheProxyColour) {
     EXPECT_EQ(scene.Controller().Score(), 4) << "four cells and no line";
 }
 
+TEST(PlacementTest, AClearBlockPieceEmptiesWhatLiesUnderItInsteadOfFilling) {
+    PlayScene scene;
+    scene.Start(0);
+    scene.PlaceBlock(3, 3);
+    scene.Cell(4, 4).TypeId = ItemKind::IronBox;
+    scene.Cell(4, 4).haveBlockCell = true;
+    const auto result = scene.Cell(3, 3).Init(kSquare2, true, false, false, true);
+    EXPECT_TRUE(result[0]) << "it fits";
+    EXPECT_FALSE(result[1]) << "a clear-block piece never reports lines";
+    scene.app.Frames(2);
+    for (auto [x, y] : {std::pair{3, 3}, {4, 3}, {3, 4}, {4, 4}}) {
+        EXPECT_EQ(scene.Cell(x, y).TypeId, ItemKind::Empty);
+        EXPECT_FALSE(scene.Cell(x, y).haveBlockCell);
+        EXPECT_FALSE(IsShown(scene.Cell(x, y).subRender));
+    }
+    EXPECT_EQ(scene.Controller().Score(), 0) << "nothing was placed";
+}
+
 TEST(PreviewTest, APreviewFillsItsCellsUntilClearInitWhichRestoresOnlyCellsStillEmpty) {
     PlayScene scene;
     scene.Start(0);
