@@ -49,7 +49,9 @@ void API::HideBanner() {
     if (Admob != nullptr) Admob->HideBanner();
 }
 
-float API::GetBannerHeight() const { return Admob != nullptr && Admob->HasBanner() ? Admob->BannerHeight() : 0.0f; }
+float API::GetBannerHeight() const {
+    return Admob != nullptr && Admob->HasBanner() ? Admob->BannerHeight() : 0.0f;
+}
 
 void API::ShowFull(std::function<void()> closedCallback) {
     Engine& engine = Engine::Get();

@@ -5,8 +5,8 @@ namespace tess {
 namespace {
 
 bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 std::string PercentEncode(std::string_view text) {
@@ -32,6 +32,8 @@ std::string StorePageUrl(std::string_view applicationIdentifier) {
     return std::string(StoreLinks::kAppDetailsAddress) + PercentEncode(applicationIdentifier);
 }
 
-std::string PrivacyPolicyUrl() { return std::string(StoreLinks::kPrivacyPolicyAddress); }
+std::string PrivacyPolicyUrl() {
+    return std::string(StoreLinks::kPrivacyPolicyAddress);
+}
 
 }  // namespace tess

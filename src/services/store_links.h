@@ -11,7 +11,8 @@ namespace tess {
 struct StoreLinks {
     static constexpr std::string_view kAppDetailsAddress = "https://play.google.com/store/apps/details?id=";
     // The publisher's policy page; example.com is reserved and stands in until it is published.
-    static constexpr std::string_view kPrivacyPolicyAddress = "https://www.example.com/tessellia/privacy-policy";
+    static constexpr std::string_view kPrivacyPolicyAddress =
+        "https://www.example.com/tessellia/privacy-policy";
 };
 
 // The store page of the app with this identifier. The identifier comes from the host, not

@@ -44,7 +44,9 @@ void RegisterGameScenes(Engine& engine) {
     RegisterPlaceholderPlayScene(engine);
 }
 
-void RegisterPlaceholderPlayScene(Engine& engine) { engine.RegisterScene(kPlayScene, BuildPlaceholderPlayScene); }
+void RegisterPlaceholderPlayScene(Engine& engine) {
+    engine.RegisterScene(kPlayScene, BuildPlaceholderPlayScene);
+}
 
 bool HandleBackAction(Engine& engine) {
     Scene& scene = engine.ActiveScene();

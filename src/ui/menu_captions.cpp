@@ -25,9 +25,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kLanguage
     {"Spanish", "SprTayBaNha_"},
 }};
 
-constexpr std::array<std::string_view, 10> kSetPrefixes = {"SprJp_",     "SprEng_",   "SprTayBaNha_", "SprBoDaoNha_",
-                                                           "SprChina_",  "SprGerman_", "SprArab_",     "SprKorean_",
-                                                           "SprFrench_", "SprRussian_"};
+constexpr std::array<std::string_view, 10> kSetPrefixes = {
+    "SprJp_",     "SprEng_",  "SprTayBaNha_", "SprBoDaoNha_", "SprChina_",
+    "SprGerman_", "SprArab_", "SprKorean_",   "SprFrench_",   "SprRussian_"};
 
 }  // namespace
 
@@ -38,7 +38,9 @@ std::string_view CaptionSetForLanguage(std::string_view systemLanguage) {
     return "SprEng_";
 }
 
-ModeCaptions EnglishCaptions() { return {"Challenge", "Classic", "Loading..."}; }
+ModeCaptions EnglishCaptions() {
+    return {"Challenge", "Classic", "Loading..."};
+}
 
 std::map<std::string, ModeCaptions> LoadMenuCaptions(const Resources& resources) {
     std::map<std::string, ModeCaptions> sets;
@@ -64,8 +66,9 @@ std::map<std::string, ModeCaptions> LoadMenuCaptions(const Resources& resources)
         }
         ModeCaptions captions = EnglishCaptions();
         bool complete = true;
-        for (auto [field, target] : {std::pair{"Challenge", &captions.Challenge},
-                                     std::pair{"Classic", &captions.Classic}, std::pair{"Loading", &captions.Loading}}) {
+        for (auto [field, target] :
+             {std::pair{"Challenge", &captions.Challenge}, std::pair{"Classic", &captions.Classic},
+              std::pair{"Loading", &captions.Loading}}) {
             const auto value = entry->find(field);
             if (value == entry->end() || !value->is_string() || value->get<std::string>().empty()) {
                 complete = false;

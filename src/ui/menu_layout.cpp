@@ -9,20 +9,27 @@
 namespace tess {
 
 float SharedOrthographicSize(const Screen& screen) {
-    const float aspect = static_cast<float>(std::max(screen.width, 1)) / static_cast<float>(std::max(screen.height, 1));
+    const float aspect =
+        static_cast<float>(std::max(screen.width, 1)) / static_cast<float>(std::max(screen.height, 1));
     return std::max(kDesignHalfWidth / aspect, kDesignHalfHeight);
 }
 
-float VisibleHalfHeight(const Engine& engine) { return engine.camera.orthographicSize; }
+float VisibleHalfHeight(const Engine& engine) {
+    return engine.camera.orthographicSize;
+}
 
-float VisibleHalfWidth(const Engine& engine) { return engine.camera.VisibleWidth(engine.screen) / 2; }
+float VisibleHalfWidth(const Engine& engine) {
+    return engine.camera.VisibleWidth(engine.screen) / 2;
+}
 
 void ScreenCamera::Awake() {
     Engine::Get().time.timeScale = 1;
     Apply();
 }
 
-void ScreenCamera::Update() { Apply(); }
+void ScreenCamera::Update() {
+    Apply();
+}
 
 void ScreenCamera::Apply() {
     Engine& engine = Engine::Get();

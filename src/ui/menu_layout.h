@@ -34,7 +34,8 @@ class ScreenAnchor : public Component {
 public:
     enum class Edge { Top, Bottom };
     ScreenAnchor() = default;
-    ScreenAnchor(Edge anchoredEdge, float distanceFromEdge) : edge(anchoredEdge), distance(distanceFromEdge) {}
+    ScreenAnchor(Edge anchoredEdge, float distanceFromEdge)
+        : edge(anchoredEdge), distance(distanceFromEdge) {}
 
     Edge edge = Edge::Top;
     float distance = 0;

@@ -37,8 +37,8 @@ constexpr float kModeCaptionLift = 0.12f;
 constexpr float kRoundButtonSize = 1.8f;
 constexpr float kRoundIconSize = 0.95f;
 constexpr Color kDarkText{0.26f, 0.18f, 0.52f, 1};
-constexpr std::array<const char*, 7> kLoadingBlocks = {"block_red",  "block_orange", "block_yellow", "block_green",
-                                                       "block_sky",  "block_blue",   "block_purple"};
+constexpr std::array<const char*, 7> kLoadingBlocks = {
+    "block_red", "block_orange", "block_yellow", "block_green", "block_sky", "block_blue", "block_purple"};
 constexpr float kLoadingSeconds = 1.9f;
 
 void AddRoundIcon(Node& button, const std::string& icon, int order) {
@@ -47,7 +47,8 @@ void AddRoundIcon(Node& button, const std::string& icon, int order) {
 
 void BuildBackground(Scene& scene) {
     Node& root = scene.CreateRoot("MenuBackground");
-    SpriteRenderer& background = CreateSprite(root, "Backdrop", "bg_menu", {10.6875f, 19}, {}, UiLayer::Background);
+    SpriteRenderer& background =
+        CreateSprite(root, "Backdrop", "bg_menu", {10.6875f, 19}, {}, UiLayer::Background);
     background.node().AddComponent<CoverScreen>(1080.0f / 1920.0f);
 
     Node& title = root.CreateChild("Title");
@@ -86,14 +87,25 @@ AnimatorState LoadingAnimation() {
 
 PanelLoadingController& BuildLoadingPanel(Scene& scene) {
     Node& panel = scene.CreateRoot("PanelLoading");
+    // A row of empty board cells that the blocks fill, like a line about to be cleared.
+    Node& track = panel.CreateChild("LoadingTrack");
+    track.localPosition = {0, -1.2f, 0};
+    for (size_t k = 0; k < kLoadingBlocks.size(); ++k) {
+        const Vec3 at{-3.3f + 1.1f * static_cast<float>(k), 0, 0};
+        // The panel tiles overlap a little so that no seam shows between them.
+        CreateSprite(track, "Panel" + std::to_string(k), "colorBg", {1.14f, 1.14f}, at, UiLayer::Decor);
+        CreateSprite(track, "Cell" + std::to_string(k), "sprGrid", {1.0f, 1.0f}, at, UiLayer::Decor + 1);
+    }
     Node& bar = panel.CreateChild("LoadingBar");
     bar.localPosition = {0, -1.2f, 0};
     for (size_t k = 0; k < kLoadingBlocks.size(); ++k) {
-        SpriteRenderer& block = CreateSprite(bar, "Block" + std::to_string(k), kLoadingBlocks[k], {0.98f, 0.98f},
-                                             {-3.3f + 1.1f * static_cast<float>(k), 0, 0}, UiLayer::Panel);
+        SpriteRenderer& block =
+            CreateSprite(bar, "Block" + std::to_string(k), kLoadingBlocks[k], {0.98f, 0.98f},
+                         {-3.3f + 1.1f * static_cast<float>(k), 0, 0}, UiLayer::Panel);
         block.node().localScale = {0, 0, 1};
     }
-    TextLabel& loading = CreateLabel(panel, "LoadingCaption", "Loading...", 0.8f, {0, -2.75f, 0}, UiLayer::Caption);
+    TextLabel& loading =
+        CreateLabel(panel, "LoadingCaption", "Loading...", 0.8f, {0, -2.75f, 0}, UiLayer::Caption);
     loading.node().AddComponent<FittedText>(0.8f, 8.0f);
 
     auto& controller = panel.AddComponent<PanelLoadingController>();
@@ -107,7 +119,8 @@ PanelLoadingController& BuildLoadingPanel(Scene& scene) {
 
 Node& BuildModeButton(Node& parent, const std::string& name, const std::string& sprite, float y,
                       std::function<void()> onClick, TextLabel*& caption) {
-    Button& button = CreateButton(parent, name, sprite, kModeButtonSize, {0, y, 0}, UiLayer::Button, std::move(onClick));
+    Button& button =
+        CreateButton(parent, name, sprite, kModeButtonSize, {0, y, 0}, UiLayer::Button, std::move(onClick));
     caption = &AddCaption(button.node(), name, kModeCaptionHeight, kModeCaptionWidth, UiLayer::Caption,
                           {0, kModeCaptionLift, 0});
     return button.node();
@@ -124,28 +137,29 @@ PanelHomeController& BuildHomePanel(Scene& scene, PanelLoadingController& loadin
     best.localPosition = {0, 2.75f, 0};
     CreateLabel(best, "BestTitle", "BEST", 0.5f, {0, 1.05f, 0}, UiLayer::Caption);
     CreateSprite(best, "Pill", "counter_pill", {4.4f, 4.4f * 110.0f / 280.0f}, {}, UiLayer::Panel);
-    CreateSprite(best, "Crown", "crown", {1.05f, 1.05f * 110.0f / 140.0f}, {-1.45f, 0.05f, 0}, UiLayer::ButtonIcon);
+    CreateSprite(best, "Crown", "crown", {1.05f, 1.05f * 110.0f / 140.0f}, {-1.45f, 0.05f, 0},
+                 UiLayer::ButtonIcon);
     home.bestScore = &CreateLabel(best, "BestValue", "0", 0.78f, {0.35f, 0.02f, 0}, UiLayer::Caption);
     home.bestScore->node().AddComponent<FittedText>(0.78f, 2.6f);
 
     TextLabel* classicCaption = nullptr;
     TextLabel* challengeCaption = nullptr;
-    BuildModeButton(buttons, "BtnClassic", "button_green", 0.2f, [&home] { home.BtnClassic(); }, classicCaption);
-    Node& challenge =
-        BuildModeButton(buttons, "BtnChallenge", "button_orange", -2.95f, [&home] { home.BtnChallenge(); },
-                        challengeCaption);
+    BuildModeButton(
+        buttons, "BtnClassic", "button_green", 0.2f, [&home] { home.BtnClassic(); }, classicCaption);
+    Node& challenge = BuildModeButton(
+        buttons, "BtnChallenge", "button_orange", -2.95f, [&home] { home.BtnChallenge(); }, challengeCaption);
     // The level reached, on a star at the button's corner: numbers need no translation.
     Node& badge = challenge.CreateChild("LevelBadge");
     badge.localPosition = {3.35f, 0.85f, 0};
     CreateSprite(badge, "Star", "star", {1.45f, 1.45f}, {}, UiLayer::ButtonIcon);
-    home.levelReached = &CreateLabel(badge, "Level", "1", 0.5f, {0, -0.06f, 0}, UiLayer::Caption + 1);
-    home.levelReached->node().AddComponent<FittedText>(0.5f, 0.8f);
+    home.levelReached = &CreateLabel(badge, "Level", "1", 0.6f, {0, -0.08f, 0}, UiLayer::Caption + 1);
+    home.levelReached->node().AddComponent<FittedText>(0.6f, 0.85f);
     loading.Classic = classicCaption;
     loading.Challenge = challengeCaption;
 
     Node& row = buttons.CreateChild("ServiceButtons");
-    row.localPosition = {0, -7.1f, 0};
-    row.AddComponent<ScreenAnchor>(ScreenAnchor::Edge::Bottom, 2.4f);
+    row.localPosition = {0, -7.35f, 0};
+    row.AddComponent<ScreenAnchor>(ScreenAnchor::Edge::Bottom, 2.15f);
     const Vec2 round{kRoundButtonSize, kRoundButtonSize};
     AddRoundIcon(CreateButton(row, "ButtonShare", "button_round_blue", round, {-2.5f, 0, 0}, UiLayer::Button,
                               [&home] { home.ButtonShare(); })
@@ -186,38 +200,40 @@ PanelQuitGame& BuildQuitPopup(Scene& scene) {
     Node& card = popup.CreateChild("Card");
     card.localPosition = {0, 0.4f, 0};
     quit.card = &card;
-    CreateSprite(card, "Panel", "panel_popup", {8.2f, 8.4f}, {}, UiLayer::Popup);
-    Node& ribbon = CreateSprite(card, "Ribbon", "panel_ribbon", {7.8f, 7.8f * 180.0f / 820.0f}, {0, 4.0f, 0},
+    CreateSprite(card, "Panel", "panel_popup", {8.2f, 7.6f}, {}, UiLayer::Popup);
+    Node& ribbon = CreateSprite(card, "Ribbon", "panel_ribbon", {7.8f, 7.8f * 180.0f / 820.0f}, {0, 3.55f, 0},
                                 UiLayer::PopupButton)
                        .node();
     CreateLabel(ribbon, "Title", "Quit game?", 0.78f, {0, 0.16f, 0}, UiLayer::PopupCaption);
-    for (auto [name, text, y] : {std::tuple{"Question", "Leaving already?", 1.25f},
-                                 std::tuple{"Reassurance", "Your progress is saved.", 0.3f}}) {
+    for (auto [name, text, y, height] : {std::tuple{"Question", "Leaving already?", 1.35f, 0.74f},
+                                         std::tuple{"Reassurance", "Your progress is saved.", 0.4f, 0.56f}}) {
         TextLabel& line = CreateLabel(card, name, text, 0.6f, {0, y, 0}, UiLayer::PopupCaption);
         line.color = kDarkText;
         line.outline = false;
-        line.node().AddComponent<FittedText>(0.6f, 6.8f);
+        line.node().AddComponent<FittedText>(height, 6.8f);
     }
     const Vec2 size{3.3f, 3.3f * 150.0f / 420.0f};
-    Button& yes = CreateButton(card, "BYes", "button_red", size, {-1.85f, -2.1f, 0}, UiLayer::PopupButton,
-                               [&quit] { quit.BYes(); }, UiPick::Popup);
-    AddCaption(yes.node(), "Yes", 0.62f, 2.6f, UiLayer::PopupCaption, {0, 0.06f, 0});
-    Button& no = CreateButton(card, "BNo", "button_green", size, {1.85f, -2.1f, 0}, UiLayer::PopupButton,
-                              [&quit] { quit.BNo(); }, UiPick::Popup);
-    AddCaption(no.node(), "No", 0.62f, 2.6f, UiLayer::PopupCaption, {0, 0.06f, 0});
+    Button& yes = CreateButton(
+        card, "BYes", "button_red", size, {-1.85f, -1.85f, 0}, UiLayer::PopupButton, [&quit] { quit.BYes(); },
+        UiPick::Popup);
+    AddCaption(yes.node(), "Yes", 0.7f, 2.6f, UiLayer::PopupCaption, {0, 0.06f, 0});
+    Button& no = CreateButton(
+        card, "BNo", "button_green", size, {1.85f, -1.85f, 0}, UiLayer::PopupButton, [&quit] { quit.BNo(); },
+        UiPick::Popup);
+    AddCaption(no.node(), "No", 0.7f, 2.6f, UiLayer::PopupCaption, {0, 0.06f, 0});
     popup.SetActive(false);
     return quit;
 }
 
 MenuToast& BuildToast(Scene& scene) {
     Node& root = scene.CreateRoot("Toast");
-    root.localPosition = {0, -5.3f, 0};
-    root.AddComponent<ScreenAnchor>(ScreenAnchor::Edge::Bottom, 4.2f);
+    root.localPosition = {0, -5.45f, 0};
+    root.AddComponent<ScreenAnchor>(ScreenAnchor::Edge::Bottom, 4.05f);
     auto& toast = root.AddComponent<MenuToast>();
     Node& pill = root.CreateChild("ToastPill");
     toast.pill = &pill;
-    toast.background = &CreateSprite(pill, "Background", "counter_pill", {6, 1.05f}, {}, UiLayer::Toast);
-    toast.label = &CreateLabel(pill, "Text", "", 0.5f, {0, 0.03f, 0}, UiLayer::Toast + 1);
+    toast.background = &CreateSprite(pill, "Background", "counter_pill", {3.8f, 1.5f}, {}, UiLayer::Toast);
+    toast.label = &CreateLabel(pill, "Text", "", 0.56f, {0, 0.04f, 0}, UiLayer::Toast + 1);
     pill.SetActive(false);
     return toast;
 }

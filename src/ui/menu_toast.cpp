@@ -10,9 +10,12 @@
 namespace tess {
 
 namespace {
-constexpr float kTextHeight = 0.5f;
-constexpr float kMaxTextWidth = 8.6f;
+constexpr float kTextHeight = 0.6f;
+constexpr float kMaxTextWidth = 7.4f;
 constexpr float kPadding = 1.0f;
+constexpr float kMinWidth = 3.6f;
+// The pill keeps its drawn proportions, so its round ends stay round.
+constexpr float kPillAspect = 280.0f / 110.0f;
 }  // namespace
 
 void MenuToast::Show(const std::string& text) {
@@ -21,16 +24,21 @@ void MenuToast::Show(const std::string& text) {
     label->height = FitTextHeight(text, kTextHeight, kMaxTextWidth);
     if (background != nullptr) {
         // The pill grows with the text; the estimate errs wide, which reads as padding.
-        const float width = std::min(kMaxTextWidth, EstimateTextWidth(text, label->height)) + kPadding;
-        background->size = {std::max(width, 3.5f), 1.05f};
+        const float width =
+            std::max(kMinWidth, std::min(kMaxTextWidth, EstimateTextWidth(text, label->height)) + kPadding);
+        background->size = {width, width / kPillAspect};
     }
     if (routine_) StopRoutine(routine_);
     routine_ = StartRoutine(ShowRoutine());
 }
 
-bool MenuToast::IsShowing() const { return pill != nullptr && pill->ActiveSelf(); }
+bool MenuToast::IsShowing() const {
+    return pill != nullptr && pill->ActiveSelf();
+}
 
-std::string MenuToast::Text() const { return label != nullptr ? label->text : std::string(); }
+std::string MenuToast::Text() const {
+    return label != nullptr ? label->text : std::string();
+}
 
 void MenuToast::OnDisable() {
     if (pill != nullptr) pill->SetActive(false);

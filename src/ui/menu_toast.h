@@ -12,7 +12,8 @@ class TextLabel;
 class SpriteRenderer;
 
 // A short notice over the screen ("Link copied!"): it pops up, stays kShowSeconds of real
-// time and goes, without taking any press. A new notice replaces the one on screen.
+// time and goes, without taking any press. A new notice replaces the one on screen. Notices
+// are meant to be a few words: the pill grows with the text but keeps its proportions.
 class MenuToast : public Component {
 public:
     static constexpr float kShowSeconds = 1.8f;

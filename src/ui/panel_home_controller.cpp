@@ -36,7 +36,9 @@ void PanelHomeController::RefreshRecordTexts() {
     if (levelReached != nullptr) levelReached->text = std::to_string(record ? record->LevelMax : 1);
 }
 
-void PanelHomeController::BtnClassic() { ChooseMode(1); }
+void PanelHomeController::BtnClassic() {
+    ChooseMode(1);
+}
 
 void PanelHomeController::BtnChallenge() {
     if (!challengeAvailable) {

@@ -21,7 +21,7 @@ class TextLabel;
 class PanelHomeController : public Component {
 public:
     // The player's notices and the texts they show.
-    static constexpr const char* kShareNotice = "Link copied! Paste it to share";
+    static constexpr const char* kShareNotice = "Link copied!";
     static constexpr const char* kChallengeNotice = "Updating...";
 
     // Set by the scene.

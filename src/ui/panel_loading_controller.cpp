@@ -12,9 +12,9 @@ namespace {
 
 struct CaptionFields {
     std::string_view prefix;
-    std::string PanelLoadingController::* challenge;
-    std::string PanelLoadingController::* classic;
-    std::string PanelLoadingController::* loading;
+    std::string PanelLoadingController::*challenge;
+    std::string PanelLoadingController::*classic;
+    std::string PanelLoadingController::*loading;
 };
 
 using P = PanelLoadingController;

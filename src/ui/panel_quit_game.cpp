@@ -6,9 +6,13 @@
 
 namespace tess {
 
-void PanelQuitGame::Open() { node().SetActive(true); }
+void PanelQuitGame::Open() {
+    node().SetActive(true);
+}
 
-bool PanelQuitGame::IsOpen() const { return node().ActiveInHierarchy(); }
+bool PanelQuitGame::IsOpen() const {
+    return node().ActiveInHierarchy();
+}
 
 void PanelQuitGame::OnEnable() {
     PlayUiSound(&AudioManager::AC_Popup_Open_Close);

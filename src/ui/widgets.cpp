@@ -10,30 +10,39 @@ namespace tess {
 namespace {
 
 // Average advance of the rounded bold font, as a share of the line height.
-constexpr float kAverageAdvance = 0.56f;
+constexpr float kAverageAdvance = 0.45f;
 
 size_t GlyphCount(const std::string& text) {
     // UTF-8: every byte that does not continue a sequence starts a character.
-    return static_cast<size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
 
-void PlayUiSound(const std::string AudioManager::* clip, float volume) {
+void PlayUiSound(const std::string AudioManager::*clip, float volume) {
     if (AudioManager* audio = AudioManager::instance) audio->PlaySound(audio->*clip, volume);
 }
 
-void PressFeedback::Awake() { restScale_ = node().localScale; }
+void PressFeedback::Awake() {
+    restScale_ = node().localScale;
+}
 
-void PressFeedback::OnPointerDown() { node().localScale = restScale_ * kPressedScale; }
+void PressFeedback::OnPointerDown() {
+    node().localScale = restScale_ * kPressedScale;
+}
 
-void PressFeedback::OnPointerUp() { node().localScale = restScale_; }
+void PressFeedback::OnPointerUp() {
+    node().localScale = restScale_;
+}
 
-void PressFeedback::OnDisable() { node().localScale = restScale_; }
+void PressFeedback::OnDisable() {
+    node().localScale = restScale_;
+}
 
 void FittedText::Apply() {
-    if (auto* label = node().GetComponent<TextLabel>()) label->height = FitTextHeight(label->text, height, maxWidth);
+    if (auto* label = node().GetComponent<TextLabel>())
+        label->height = FitTextHeight(label->text, height, maxWidth);
 }
 
 SpriteRenderer& CreateSprite(Node& parent, const std::string& name, const std::string& sprite, Vec2 size,
@@ -62,7 +71,8 @@ Button& CreateButton(Node& parent, const std::string& name, const std::string& s
 
 TextLabel& AddCaption(Node& button, const std::string& text, float height, float maxWidth, int order,
                       Vec3 offset) {
-    TextLabel& label = CreateLabel(button, "Caption", text, FitTextHeight(text, height, maxWidth), offset, order);
+    TextLabel& label =
+        CreateLabel(button, "Caption", text, FitTextHeight(text, height, maxWidth), offset, order);
     label.node().AddComponent<FittedText>(height, maxWidth);
     return label;
 }

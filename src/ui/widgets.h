@@ -52,7 +52,7 @@ private:
 
 // Plays one of the sound manager's clip roles, as every button does before it acts; silent
 // when the app runs without the sound manager (a scene tested on its own).
-void PlayUiSound(const std::string AudioManager::* clip, float volume = 1.0f);
+void PlayUiSound(const std::string AudioManager::*clip, float volume = 1.0f);
 
 // Keeps the node's text label at `height`, or smaller when its current text would not fit
 // `maxWidth`: titles change with the system language after the screen is built.
@@ -77,7 +77,8 @@ TextLabel& CreateLabel(Node& parent, const std::string& name, const std::string&
 // A pressable sprite: a collider as large as the sprite, a Button calling `onClick` and
 // press feedback. The node is named `name`, so tests and the back action can find it.
 Button& CreateButton(Node& parent, const std::string& name, const std::string& sprite, Vec2 size,
-                     Vec3 localPosition, int order, std::function<void()> onClick, int pickPriority = UiPick::Screen);
+                     Vec3 localPosition, int order, std::function<void()> onClick,
+                     int pickPriority = UiPick::Screen);
 // A caption centred on a button (plus `offset`), kept smaller when it would not fit `maxWidth`.
 TextLabel& AddCaption(Node& button, const std::string& text, float height, float maxWidth, int order,
                       Vec3 offset = {});

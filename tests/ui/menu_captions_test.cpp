@@ -1,3 +1,5 @@
+#include "ui/menu_captions.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "save/temp_folder.h"
-#include "ui/menu_captions.h"
 
 namespace tess {
 namespace {

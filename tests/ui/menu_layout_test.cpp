@@ -1,3 +1,5 @@
+#include "ui/menu_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -5,7 +7,6 @@
 #include "engine/collider.h"
 #include "engine/sprite.h"
 #include "menu_test_support.h"
-#include "ui/menu_layout.h"
 
 namespace tess {
 namespace {
@@ -27,11 +28,11 @@ TEST(MenuLayoutTest, EveryControlStaysOnScreenAndApartOnTallAndWideScreens) {
         float orthographicSize;
     };
     const Case cases[] = {
-        {1080, 1920, 9.5f},       // 9:16, the design
-        {1080, 2400, 11.875f},    // 9:20, a tall phone
-        {1536, 2048, 9.5f},       // 3:4, a tablet
-        {540, 960, 9.5f},         // the desktop window
-        {1920, 1080, 9.5f},       // a landscape window, letterboxed by the front end but still sane
+        {1080, 1920, 9.5f},     // 9:16, the design
+        {1080, 2400, 11.875f},  // 9:20, a tall phone
+        {1536, 2048, 9.5f},     // 3:4, a tablet
+        {540, 960, 9.5f},       // the desktop window
+        {1920, 1080, 9.5f},     // a landscape window, letterboxed by the front end but still sane
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

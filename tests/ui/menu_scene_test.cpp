@@ -207,8 +207,10 @@ TEST_F(MenuModeTest, BackFromThePlaySceneReloadsTheMenuWithoutStartingTheSinglet
     EXPECT_EQ(prefs.GetInt("ratePopupActive"), rateCounter);
     // The copies that came with the reloaded menu are gone.
     int managers = 0;
-    for (const auto& root : app.engine().ActiveScene().Roots()) managers += root->name == "GameManager" ? 1 : 0;
-    for (const auto& root : app.engine().PersistentScene().Roots()) managers += root->name == "GameManager" ? 1 : 0;
+    for (const auto& root : app.engine().ActiveScene().Roots())
+        managers += root->name == "GameManager" ? 1 : 0;
+    for (const auto& root : app.engine().PersistentScene().Roots())
+        managers += root->name == "GameManager" ? 1 : 0;
     EXPECT_EQ(managers, 1);
 
     // The reloaded menu runs its loading panel again, then the home panel works as before.

@@ -80,10 +80,12 @@ TEST_F(ServicesTest, ADuplicateServiceFrontRemovesItselfAndLeavesTheDepartureFla
 TEST(ServicesLifetimeTest, TheDepartureFlagIsClearedWithTheServiceFront) {
     {
         HeadlessApp app;
-        app.engine().RegisterScene("services", [](Scene& scene) { scene.CreateRoot("API").AddComponent<API>(); });
+        app.engine().RegisterScene("services",
+                                   [](Scene& scene) { scene.CreateRoot("API").AddComponent<API>(); });
         app.engine().LoadSceneNow("services");
         ASSERT_NE(API::Instance, nullptr);
-        EXPECT_NE(API::Instance->Admob, nullptr) << "the front brings its ads manager when the scene has none";
+        EXPECT_NE(API::Instance->Admob, nullptr)
+            << "the front brings its ads manager when the scene has none";
         AdmobManager::IsOpenApp = true;
     }
     EXPECT_EQ(API::Instance, nullptr);
