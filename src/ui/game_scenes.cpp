@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/scene.h"
+#include "play/play_scene.h"
 #include "save/game_manager.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_scene.h"
@@ -21,8 +22,7 @@ void GoBackToMenu() {
     Engine::Get().LoadScene(kMainMenuScene);
 }
 
-// What the mode buttons lead to until the play scene is registered: the chosen mode, a note
-// and a button back to the menu.
+// The stand-in play scene: the chosen mode, a note and a button back to the menu.
 void BuildPlaceholderPlayScene(Scene& scene) {
     scene.CreateRoot("Camera").AddComponent<ScreenCamera>();
     Node& root = scene.CreateRoot("PlaceholderPlay");
@@ -41,7 +41,7 @@ void BuildPlaceholderPlayScene(Scene& scene) {
 
 void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene(kMainMenuScene, BuildMainMenu);
-    RegisterPlaceholderPlayScene(engine);
+    RegisterPlayScene(engine);
 }
 
 void RegisterPlaceholderPlayScene(Engine& engine) {

@@ -5,19 +5,16 @@ namespace tess {
 class Engine;
 
 // Registers the app's scenes with the engine: the menu "main_menu", which the app opens on,
-// and a stand-in for the play scene "scn_play" (a note and a way back to the menu), so the
-// menu's mode buttons always lead somewhere.
-//
-// The play scene proper is registered by the play code's RegisterPlayScene(Engine&), called
-// after this function: a later registration of a name replaces the earlier one, so the
-// stand-in gives way without any change here. The front end therefore calls, in order:
+// and the play scene "scn_play" (the play code's RegisterPlayScene, with the record, shapes
+// and supply of the menu's GameManager). The front end calls, in order:
 //
 //     RegisterGameScenes(engine);
-//     RegisterPlayScene(engine);      // once the play scene exists
 //     engine.LoadSceneNow("main_menu");
 void RegisterGameScenes(Engine& engine);
 
-// Registers only the stand-in "scn_play".
+// Registers a stand-in "scn_play" instead (the chosen mode, a note and a button back to the
+// menu), replacing whatever was registered under that name: for tools and tests that look at
+// the menu's flow without the board.
 void RegisterPlaceholderPlayScene(Engine& engine);
 
 // The platform's back action (Escape on the desktop, the back key on a phone). On the menu's

@@ -129,8 +129,25 @@ TEST_F(QuitPopupTest, TheBackActionOpensThePopupOnTheHomePanelAndDeclinesItWhenO
     Tap("BtnClassic");
     app.Seconds(0.2f);
     ASSERT_EQ(ActiveSceneName(), "scn_play");
+    EXPECT_FALSE(HandleBackAction(app.engine())) << "the play scene answers its own back action";
+}
+
+TEST_F(QuitPopupTest, TheStandInPlaySceneLeadsBackToTheMenuByItsButtonAndByTheBackAction) {
+    RegisterPlaceholderPlayScene(app.engine());
+    StartAppAtHome();
+    Tap("BtnClassic");
+    app.Seconds(0.2f);
+    ASSERT_EQ(ActiveSceneName(), "scn_play");
+    ASSERT_NE(Named("ButtonBackToMenu"), nullptr);
     EXPECT_TRUE(HandleBackAction(app.engine()));
     app.Frames(1);
+    EXPECT_EQ(ActiveSceneName(), "main_menu");
+
+    app.Seconds(kLoadingSeconds);
+    Tap("BtnClassic");
+    app.Seconds(0.2f);
+    ASSERT_EQ(ActiveSceneName(), "scn_play");
+    Tap("ButtonBackToMenu");
     EXPECT_EQ(ActiveSceneName(), "main_menu");
 }
 
