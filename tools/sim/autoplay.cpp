@@ -1,0 +1,187 @@
+#include "sim/autoplay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+#include "sim/exit_status.h"
+#include "sim/greedy_bot.h"
+#include "sim/invariants.h"
+#include "sim/sim_session.h"
+#include "sim/snapshot_writer.h"
+
+namespace tess::sim {
+namespace {
+
+constexpr float kReleaseSettleSeconds = 0.45f;
+// Frames after the release sequence: the fit scan's frame and the Classic save's frame.
+constexpr int kAfterReleaseFrames = 2;
+// A cross of 19 cells finishes clearing 0.54 s after the placement; wait at most this long more.
+constexpr int kMaxQuietFrames = 120;
+// How long a board with no fitting piece is given to end the game.
+constexpr float kLoseGraceSeconds = 1.0f;
+
+// At rest: no drag or return under way and no cleared cell still waiting to be emptied.
+bool AtRest(const PlayState& state) {
+    if (state.canMoveBlock || state.proxyShown) return false;
+    return std::none_of(state.cells.begin(), state.cells.end(),
+                        [](const CellState& cell) { return cell.TypeId == 0 && cell.haveBlockCell; });
+}
+
+PlayState Settle(SimSession& session, SimGame& game) {
+    session.app().Seconds(kReleaseSettleSeconds);
+    session.app().Frames(kAfterReleaseFrames);
+    PlayState state = game.Read();
+    for (int frame = 0; frame < kMaxQuietFrames && !AtRest(state); ++frame) {
+        session.app().Frames(1);
+        state = game.Read();
+    }
+    return state;
+}
+
+bool SameBoardAndTray(const PlayState& a, const PlayState& b) {
+    if (a.cells.size() != b.cells.size() || a.tray.size() != b.tray.size()) return false;
+    for (size_t i = 0; i < a.cells.size(); ++i) {
+        if (a.cells[i].TypeId != b.cells[i].TypeId) return false;
+    }
+    for (size_t i = 0; i < a.tray.size(); ++i) {
+        if (a.tray[i].shown != b.tray[i].shown) return false;
+    }
+    return true;
+}
+
+std::string Join(const std::vector<std::string>& parts) {
+    std::string joined;
+    for (const auto& part : parts) joined += (joined.empty() ? "" : "; ") + part;
+    return joined;
+}
+
+// Plays one game; returns false when play must stop (a failure was recorded in `report`).
+bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, AutoplayReport& report, GameResult& result) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    result.game = index + 1;
+    result.seed = options.seed + static_cast<std::uint64_t>(index);
+    ScenarioSetup setup;
+    setup.seed = result.seed;
+    setup.mode = GameMode::Classic;
+    SimSession session(result.seed);
+
+    auto fail = [&](const std::string& message, const PlayState& state, bool check) {
+        report.failure = "game " + std::to_string(result.game) + " (seed " + std::to_string(result.seed) + "), after move " +
+                         std::to_string(result.moves) + ": " + message;
+        report.failureState = JsonLine(PlayStateJson(state));
+        report.checkFailed = check;
+        return false;
+    };
+    auto finish = [&](const std::string& ending) {
+        result.ending = ending;
+        result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        result.simulatedSeconds = session.engine().time.realTime;
+        result.frames = session.engine().time.frameCount;
+        return true;
+    };
+
+    if (Failure failure = game.Start(session, setup)) return fail("the game did not start: " + *failure, {}, false);
+    PlayState state = Settle(session, game);
+    if (options.check) {
+        if (auto broken = CheckRestingState(state); !broken.empty()) return fail(Join(broken), state, true);
+    }
+    while (true) {
+        if (!state.playing) return fail("the play scene is gone", state, false);
+        result.bestCombo = std::max(result.bestCombo, state.ComboMatchCount);
+        if (state.IsFailed) return finish("lost: no piece fits");
+        if (result.moves >= options.maxMoves) return finish("stopped at the move limit");
+        const std::optional<BotMove> move = ChooseGreedyMove(state);
+        if (!move) {
+            // The rules say the game is over; the game must agree within a moment.
+            session.app().Seconds(kLoseGraceSeconds);
+            state = game.Read();
+            if (state.IsFailed) return finish("lost: no piece fits");
+            if (options.check) return fail("no shown piece fits, yet the game goes on", state, true);
+            return finish("no piece fits (the game did not end)");
+        }
+        const PlayState before = state;
+        if (Failure failure = game.Drag(move->slot, move->x, move->y, options.moveFrames)) {
+            return fail("the drag failed: " + *failure, before, false);
+        }
+        state = Settle(session, game);
+        if (SameBoardAndTray(before, state)) {
+            const std::string what = "the game refused a move the rules allow (slot " + std::to_string(move->slot) +
+                                     " at [" + std::to_string(move->x) + ", " + std::to_string(move->y) + "])";
+            if (options.check) return fail(what, before, true);
+            return finish(what);
+        }
+        ++result.moves;
+        result.lines += move->predicted.Lines();
+        result.score = state.score;
+        if (options.check) {
+            std::vector<std::string> broken = CheckMoveOutcome(before, *move, state);
+            const std::vector<std::string> resting = CheckRestingState(state);
+            broken.insert(broken.end(), resting.begin(), resting.end());
+            if (!broken.empty()) return fail(Join(broken), state, true);
+        }
+    }
+}
+
+}  // namespace
+
+AutoplayReport PlayGames(const AutoplayOptions& options, const GameFactory& makeGame,
+                         const std::function<void(const GameResult&)>& onGame) {
+    AutoplayReport report;
+    for (int index = 0; index < options.games; ++index) {
+        std::unique_ptr<SimGame> game = makeGame();
+        GameResult result;
+        const bool goOn = PlayOneGame(options, index, *game, report, result);
+        if (!goOn) break;
+        report.games.push_back(result);
+        if (onGame) onGame(result);
+    }
+    return report;
+}
+
+std::string DescribeGame(const GameResult& result) {
+    char line[256];
+    std::snprintf(line, sizeof line, "game %d  seed %llu  moves %d  score %d  lines %d  best combo %d  wall %.3f s  (%s)",
+                  result.game, static_cast<unsigned long long>(result.seed), result.moves, result.score, result.lines,
+                  result.bestCombo, result.wallSeconds, result.ending.c_str());
+    return line;
+}
+
+int RunAutoplay(const AutoplayOptions& options, const GameFactory& makeGame, std::ostream& out) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const AutoplayReport report =
+        PlayGames(options, makeGame, [&](const GameResult& result) { out << DescribeGame(result) << '\n' << std::flush; });
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    long long moves = 0, lines = 0, scoreSum = 0;
+    int bestScore = 0, bestCombo = 0;
+    double simulated = 0;
+    for (const auto& game : report.games) {
+        moves += game.moves;
+        lines += game.lines;
+        scoreSum += game.score;
+        bestScore = std::max(bestScore, game.score);
+        bestCombo = std::max(bestCombo, game.bestCombo);
+        simulated += game.simulatedSeconds;
+    }
+    const double played = static_cast<double>(report.games.size());
+    char summary[512];
+    std::snprintf(summary, sizeof summary,
+                  "summary: %zu games  moves %lld (%.1f a game)  mean score %.1f  best score %d  lines %lld  best combo "
+                  "%d  wall %.3f s  %.1f games/s  simulated %.1f s  %.0fx real time",
+                  report.games.size(), moves, played > 0 ? static_cast<double>(moves) / played : 0.0,
+                  played > 0 ? static_cast<double>(scoreSum) / played : 0.0, bestScore, lines, bestCombo, wall,
+                  wall > 0 ? played / wall : 0.0, simulated, wall > 0 ? simulated / wall : 0.0);
+    out << summary << '\n';
+    if (!report.failure.empty()) {
+        out << (report.checkFailed ? "check failed: " : "stopped: ") << report.failure << '\n';
+        if (!report.failureState.empty()) out << "state: " << report.failureState << '\n';
+        out.flush();
+        return report.checkFailed ? kExitCheckFailed : kExitGameFailed;
+    }
+    out.flush();
+    return kExitOk;
+}
+
+}  // namespace tess::sim

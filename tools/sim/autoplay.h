@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sim/sim_game.h"
+
+namespace tess::sim {
+
+struct AutoplayOptions {
+    int games = 1;
+    std::uint64_t seed = 1;  // game k (from 0) plays with seed + k
+    bool check = false;      // verify the invariants after every move
+    int moveFrames = 6;      // frames the finger takes from the tray to the cell
+    int maxMoves = 100000;   // a game that lasts longer than this is stopped
+};
+
+struct GameResult {
+    int game = 0;
+    std::uint64_t seed = 0;
+    int moves = 0;
+    int score = 0;
+    int lines = 0;
+    int bestCombo = 0;  // the highest ComboMatchCount of the game
+    double wallSeconds = 0;
+    double simulatedSeconds = 0;
+    std::uint64_t frames = 0;
+    std::string ending;  // why the game ended, in words
+};
+
+struct AutoplayReport {
+    std::vector<GameResult> games;
+    // Set when a game could not be played or, with check, an invariant broke; play stopped there.
+    std::string failure;
+    std::string failureState;  // the play state at the failure, as one JSON line
+    bool checkFailed = false;
+};
+
+using GameFactory = std::function<std::unique_ptr<SimGame>()>;
+
+// Plays Classic games with the greedy bot, each in a fresh session of its own, through the
+// same input a player gives (a press on the piece, a glide, a release over the cell). After
+// every move the board is left to settle: the release sequence's 0.45 s and any clear still in
+// flight. `onGame` hears about each game as it ends.
+AutoplayReport PlayGames(const AutoplayOptions& options, const GameFactory& makeGame,
+                         const std::function<void(const GameResult&)>& onGame = {});
+
+// The command: one line per game and a summary on `out`; the exit status.
+int RunAutoplay(const AutoplayOptions& options, const GameFactory& makeGame, std::ostream& out);
+
+std::string DescribeGame(const GameResult& result);
+
+}  // namespace tess::sim

@@ -1,0 +1,114 @@
+#include "sim/command_line.h"
+
+#include <charconv>
+#include <limits>
+
+namespace tess::sim {
+namespace {
+
+template <class Number>
+bool ReadNumber(const std::string& text, Number min, Number max, Number& out) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, status] = std::from_chars(text.data(), end, value);
+    if (status != std::errc() || stop != end || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage:\n"
+           "  tessellia-sim SCENARIO.json [--log]\n"
+           "      runs a scenario (\"-\" reads it from standard input) and prints one JSON line per snapshot\n"
+           "  tessellia-sim --autoplay N [--seed S] [--mode classic] [--check] [--move-frames F]\n"
+           "      plays N Classic games with the greedy bot; game k plays with seed S + k (S defaults to 1)\n"
+           "  tessellia-sim --help\n"
+           "exit status: 0 done, 1 --check found a broken invariant, 2 bad arguments or scenario,\n"
+           "             3 the game could not be played\n";
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParsedCommandLine result;
+    CommandLine command;
+    bool autoplay = false;
+    bool autoplayOnly = false;  // an option that only makes sense with --autoplay
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= arguments.size()) {
+                result.error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &arguments[++i];
+        };
+        if (argument == "--help" || argument == "-h") {
+            command.action = CommandLine::Action::Help;
+            result.command = command;
+            return result;
+        } else if (argument == "--log") {
+            command.echoLog = true;
+        } else if (argument == "--check") {
+            command.autoplay.check = true;
+            autoplayOnly = true;
+        } else if (argument == "--autoplay") {
+            const std::string* text = value("--autoplay");
+            if (text == nullptr) return result;
+            if (!ReadNumber(*text, 1, 1'000'000, command.autoplay.games)) {
+                result.error = "--autoplay needs a number of games from 1 to 1000000, not \"" + *text + "\"";
+                return result;
+            }
+            autoplay = true;
+        } else if (argument == "--seed") {
+            const std::string* text = value("--seed");
+            if (text == nullptr) return result;
+            if (!ReadNumber<std::uint64_t>(*text, 0, std::numeric_limits<std::uint64_t>::max() - 1'000'000,
+                                           command.autoplay.seed)) {
+                result.error = "--seed needs a whole number, not \"" + *text + "\"";
+                return result;
+            }
+            autoplayOnly = true;
+        } else if (argument == "--mode") {
+            const std::string* text = value("--mode");
+            if (text == nullptr) return result;
+            if (*text != "classic") {
+                result.error = "--autoplay plays Classic games only (--mode classic), not \"" + *text + "\"";
+                return result;
+            }
+            autoplayOnly = true;
+        } else if (argument == "--move-frames") {
+            const std::string* text = value("--move-frames");
+            if (text == nullptr) return result;
+            if (!ReadNumber(*text, 1, 600, command.autoplay.moveFrames)) {
+                result.error = "--move-frames needs a number from 1 to 600, not \"" + *text + "\"";
+                return result;
+            }
+            autoplayOnly = true;
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            result.error = "unknown option \"" + argument + "\"";
+            return result;
+        } else if (command.scenarioPath.empty()) {
+            command.scenarioPath = argument;
+        } else {
+            result.error = "one scenario at a time (got \"" + command.scenarioPath + "\" and \"" + argument + "\")";
+            return result;
+        }
+    }
+    if (autoplay && !command.scenarioPath.empty()) {
+        result.error = "give a scenario or --autoplay, not both";
+    } else if (autoplay) {
+        command.action = CommandLine::Action::Autoplay;
+        result.command = command;
+    } else if (autoplayOnly) {
+        result.error = "--seed, --mode, --check and --move-frames go with --autoplay";
+    } else if (!command.scenarioPath.empty()) {
+        command.action = CommandLine::Action::RunScenario;
+        result.command = command;
+    } else {
+        result.error = "nothing to do";
+    }
+    return result;
+}
+
+}  // namespace tess::sim

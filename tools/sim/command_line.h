@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/autoplay.h"
+
+namespace tess::sim {
+
+// What tessellia-sim was asked to do.
+struct CommandLine {
+    enum class Action { Help, RunScenario, Autoplay };
+    Action action = Action::Help;
+    std::string scenarioPath;  // "-" reads standard input
+    bool echoLog = false;      // also print the game's log on standard error
+    AutoplayOptions autoplay;
+};
+
+struct ParsedCommandLine {
+    std::optional<CommandLine> command;
+    std::string error;
+};
+
+// Reads the arguments (without the program name). Numbers must be whole and in range; an
+// unknown option or a missing value is an error, never ignored.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+std::string Usage();
+
+}  // namespace tess::sim

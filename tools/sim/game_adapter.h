@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "sim/sim_game.h"
+
+namespace tess {
+class Block;
+class Component;
+class GameplayControl;
+class Grid;
+}  // namespace tess
+
+namespace tess::sim {
+
+// The real game behind the runner: the one place that knows the game's scenes, its play
+// controller, its cells and its pieces. Everything else in tools/sim works on PlayState and
+// the SimGame calls.
+//
+// Start builds the app's scenes as the front end does (the menu with its singletons, then
+// "scn_play" wired to them), loads the save record from the session's own preferences, writes
+// the scenario's mode and level into it as the home panel's mode button does, loads the play
+// scene and runs it until a move can be made; then it lays out the scenario's board and tray
+// and lets the game rescan the tray.
+class GameAdapter : public SimGame {
+public:
+    Failure Start(SimSession& session, const ScenarioSetup& setup) override;
+    PlayState Read() override;
+    Failure Drag(int slot, int x, int y, int moveFrames) override;
+    Failure Press(const std::string& operation, const std::string& node) override;
+
+private:
+    // The game-specific steps of Start, in order.
+    Failure StartApp();
+    Failure EnterPlayScene(const ScenarioSetup& setup);
+    Failure WaitUntilPlayable();
+    Failure ApplyBoard(GameplayControl& controller, const std::vector<CellSetup>& cells);
+    Failure ApplyTray(GameplayControl& controller, const std::vector<TraySlotSetup>& slots);
+
+    static void ReadCell(const Grid& grid, CellState& cell);
+    static void ReadPiece(const Block& piece, TraySlotState& slot);
+
+    SimSession* session_ = nullptr;
+};
+
+// The factory the command line uses.
+std::unique_ptr<SimGame> MakeGameAdapter();
+
+}  // namespace tess::sim

@@ -1,0 +1,149 @@
+#include "sim/invariants.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "sim/board_model.h"
+
+namespace tess::sim {
+namespace {
+
+// Which item kinds each counter counts. The ice counter is left out on purpose: ice laid by an
+// ice bomb never raises it, so it may lag behind the board by design.
+struct CounterKinds {
+    const char* counter;
+    std::initializer_list<int> kinds;
+    const char* layer;  // a layer level counted instead of kinds, or nullptr
+};
+
+const CounterKinds kCounters[] = {
+    {"CountSpawnBubble", {2, 7}, nullptr},    {"CountSpawnGosh", {4}, nullptr},
+    {"CountBlockTime", {6}, nullptr},         {"CountSpawnBoxRandom", {8}, nullptr},
+    {"CountSpawnBoxIron", {10, 13}, nullptr}, {"CountSpawnBoomIce", {11}, nullptr},
+    {"CountSpawnThreeRocket", {12}, nullptr}, {"CountSpawnBoxCotton", {14}, nullptr},
+    {"CountBoomSp1", {15}, nullptr},          {"CountBoomSp2", {17}, nullptr},
+    {"CountSpawnRocket", {19}, nullptr},      {"CountSpawnBrick", {20, 24}, nullptr},
+    {"CountSpawnWaterMelon", {22}, nullptr},  {"CountSpawnEmptyBall", {23}, nullptr},
+    {"CountSpawnBombToxic", {25}, nullptr},   {"CountSpawnRocketToxic", {26}, nullptr},
+    {"CountSpawnBalloon", {28}, nullptr},     {"CountSpawnBoxColor", {29, 30, 31}, nullptr},
+    {"CountSpawnChainIron", {}, "LevelChainIron"}, {"CountSpawnBubbleBig", {}, "LevelBubbleBig"},
+};
+
+int CountOnBoard(const PlayState& state, const CounterKinds& counter) {
+    const int layer = counter.layer != nullptr ? CellValueIndex(counter.layer) : -1;
+    int count = 0;
+    for (const CellState& cell : state.cells) {
+        if (layer >= 0) {
+            count += cell.values[static_cast<size_t>(layer)] > 0;
+        } else {
+            count += std::find(counter.kinds.begin(), counter.kinds.end(), cell.TypeId) != counter.kinds.end();
+        }
+    }
+    return count;
+}
+
+std::string CellName(const CellState& cell) {
+    return "cell [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
+}
+
+}  // namespace
+
+bool KindIsFilled(int TypeId) {
+    switch (TypeId) {
+        case 0:   // empty
+        case 3:   // cake cream
+        case 5:   // blocked cell
+        case 20:  // brick
+        case 22:  // watermelon
+        case 24:  // brick, level 2
+        case 28:  // balloon
+            return false;
+        default:
+            return true;
+    }
+}
+
+std::vector<std::string> CheckRestingState(const PlayState& state) {
+    std::vector<std::string> broken;
+    for (const auto& counter : kCounters) {
+        const int held = CountOnBoard(state, counter);
+        const int value = state.ItemCounter(counter.counter);
+        if (held != value) {
+            broken.push_back(std::string("counter ") + counter.counter + " is " + std::to_string(value) +
+                             " but the board holds " + std::to_string(held));
+        }
+    }
+    for (const auto& counter : state.itemCounters) {
+        if (counter.value < 0) broken.push_back("counter " + counter.name + " is negative: " + std::to_string(counter.value));
+    }
+    for (const auto& quest : state.quests) {
+        if (quest.counter < 0) broken.push_back("quest counter Quest" + quest.name + " is negative");
+    }
+    if (state.TimePlay < 0) broken.push_back("TimePlay is negative: " + std::to_string(state.TimePlay));
+    if (state.MovePlay < 0) broken.push_back("MovePlay is negative: " + std::to_string(state.MovePlay));
+    if (state.score < 0) broken.push_back("the score is negative: " + std::to_string(state.score));
+    for (const CellState& cell : state.cells) {
+        // Kinds outside the table are set up as empty cells apart from their TypeId.
+        const bool known = cell.TypeId <= 31 || cell.TypeId == 49;
+        if (known && cell.haveBlockCell != KindIsFilled(cell.TypeId)) {
+            broken.push_back(CellName(cell) + " of kind " + std::to_string(cell.TypeId) + " has haveBlockCell " +
+                             (cell.haveBlockCell ? "true" : "false"));
+        }
+        if (cell.TypeId == 1 && (cell.gridCol < 0 || cell.gridCol > 6)) {
+            broken.push_back(CellName(cell) + " holds a block of colour " + std::to_string(cell.gridCol));
+        }
+    }
+    if (!state.IsFailed) {
+        const BoardModel board(state);
+        for (size_t slot = 0; slot < state.tray.size(); ++slot) {
+            const TraySlotState& piece = state.tray[slot];
+            if (!piece.shown) continue;
+            const bool fits = board.FitsAnywhere(piece.matrix, piece.clearBlock);
+            if (fits != piece.haveMatchPos) {
+                broken.push_back("tray slot " + std::to_string(slot) + (fits ? " fits" : " fits nowhere") +
+                                 " but haveMatchPos is " + (piece.haveMatchPos ? "true" : "false"));
+            }
+        }
+    }
+    return broken;
+}
+
+std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove& move, const PlayState& after) {
+    std::vector<std::string> broken;
+    const BoardModel actual(after);
+    if (actual.Width() != move.after.Width() || actual.Height() != move.after.Height()) {
+        broken.push_back("the board changed size during the move");
+        return broken;
+    }
+    for (int x = 0; x < actual.Width(); ++x) {
+        for (int y = 0; y < actual.Height(); ++y) {
+            if (actual.Occupied(x, y) != move.after.Occupied(x, y)) {
+                broken.push_back("cell [" + std::to_string(x) + ", " + std::to_string(y) + "] is " +
+                                 (actual.Occupied(x, y) ? "occupied" : "empty") + " after the move, the rules say " +
+                                 (move.after.Occupied(x, y) ? "occupied" : "empty"));
+            }
+        }
+    }
+    const int expected = before.score + move.predicted.placed + LineBonus(move.predicted.Lines());
+    if (after.score != expected) {
+        broken.push_back("the score went from " + std::to_string(before.score) + " to " + std::to_string(after.score) +
+                         ", the rules say " + std::to_string(expected) + " (" + std::to_string(move.predicted.placed) +
+                         " cells, " + std::to_string(move.predicted.Lines()) + " lines)");
+    }
+    const bool lines = move.predicted.Lines() > 0;
+    const int combo = lines ? before.ComboMatchCount + 1 : 0;
+    if (after.ComboMatchCount != combo) {
+        broken.push_back("ComboMatchCount is " + std::to_string(after.ComboMatchCount) + ", expected " +
+                         std::to_string(combo));
+    }
+    const size_t slot = static_cast<size_t>(move.slot);
+    const bool trayDealt = std::none_of(before.tray.begin(), before.tray.end(), [&](const TraySlotState& piece) {
+        return &piece != &before.tray[slot] && piece.shown;
+    });
+    if (slot < after.tray.size() && after.tray[slot].shown && !trayDealt) {
+        broken.push_back("tray slot " + std::to_string(slot) + " is still shown after its piece was placed");
+    }
+    return broken;
+}
+
+}  // namespace tess::sim

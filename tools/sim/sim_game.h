@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "sim/failure.h"
+#include "sim/play_state.h"
+#include "sim/scenario.h"
+
+namespace tess::sim {
+
+class SimSession;
+
+// What the runner and the bot need from the game, and nothing more: start it as a scenario
+// says, read its state, and act as a player would. The real game sits behind GameAdapter
+// (game_adapter.h); tests of the runner use a small stand-in, so the step machine, the error
+// exits and the snapshots are tested without the whole game.
+class SimGame {
+public:
+    virtual ~SimGame() = default;
+
+    // Builds the game's scenes in `session`, starts the mode and level of `setup`, lays out its
+    // board and tray, and runs until the first move can be made.
+    virtual Failure Start(SimSession& session, const ScenarioSetup& setup) = 0;
+
+    // The play scene's state now. `playing` is false while no play scene is loaded.
+    virtual PlayState Read() = 0;
+
+    // A player's drag: a press on tray slot `slot`, the finger gliding over `moveFrames` frames
+    // until the dragged piece's anchor lies over cell [x, y], a release there, and the frame
+    // that handles the release. The cell must lie on the board.
+    virtual Failure Drag(int slot, int x, int y, int moveFrames) = 0;
+
+    // A press of the button bound to `operation` on a shown node (only on `node` or below it
+    // when that is not empty), as the player would tap it.
+    virtual Failure Press(const std::string& operation, const std::string& node) = 0;
+};
+
+}  // namespace tess::sim
