@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/collider.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "sim/autoplay.h"
+#include "sim/game_adapter.h"
+#include "sim/invariants.h"
+#include "sim/scenario_parser.h"
+#include "sim/scenario_runner.h"
+#include "sim/sim_session.h"
+
+namespace tess::sim {
+namespace {
+
+const char* kDomino[] = {".....", ".....", "..##.", ".....", "....."};
+
+ScenarioSetup ClassicWithTray(std::uint64_t seed = 4) {
+    ScenarioSetup setup;
+    setup.seed = seed;
+    TraySlotSetup slot;
+    slot.slot = 0;
+    slot.matrix = PieceMatrixFromRows({kDomino[0], kDomino[1], kDomino[2], kDomino[3], kDomino[4]});
+    slot.color = 3;
+    setup.tray = std::vector<TraySlotSetup>{slot};
+    return setup;
+}
+
+// The real game: the menu, the play scene and a Classic game from a fresh record.
+class GameAdapterTest : public ::testing::Test {
+protected:
+    Failure Start(const ScenarioSetup& setup) { return game.Start(session, setup); }
+    SimSession session{4};
+    GameAdapter game;
+};
+
+TEST_F(GameAdapterTest, ADragPlacesTheTraysPieceOnTheCellAsAPlayerWould) {
+    ASSERT_EQ(Start(ClassicWithTray()), std::nullopt);
+    PlayState state = game.Read();
+    ASSERT_TRUE(state.playing);
+    EXPECT_EQ(state.scene, "scn_play");
+    EXPECT_EQ(state.width, 10);
+    EXPECT_TRUE(state.tray[0].shown);
+    EXPECT_EQ(MatrixRows(state.tray[0].matrix)[2], "..##.");
+    session.TakeClips();
+
+    ASSERT_EQ(game.Drag(0, 4, 9, 8), std::nullopt);
+    session.app().Seconds(0.6f);
+    state = game.Read();
+    EXPECT_EQ(state.score, 2);
+    EXPECT_FALSE(state.tray[0].shown);
+    for (int x : {4, 5}) {
+        EXPECT_EQ(state.Cell(x, 9)->TypeId, 1);
+        EXPECT_TRUE(state.Cell(x, 9)->haveBlockCell);
+        EXPECT_EQ(state.Cell(x, 9)->gridCol, 3);
+    }
+    EXPECT_EQ(state.Cell(6, 9)->TypeId, 0);
+    std::vector<std::string> clips;
+    for (const auto& played : session.TakeClips()) clips.push_back(played.clip);
+    EXPECT_EQ(clips, (std::vector<std::string>{"BlockSelect", "PutBlock"}));
+}
+
+TEST_F(GameAdapterTest, APieceDroppedWhereItDoesNotFitGoesBackToItsSlot) {
+    ASSERT_EQ(Start(ClassicWithTray()), std::nullopt);
+    ASSERT_EQ(game.Drag(0, 9, 9, 8), std::nullopt);  // the domino's right cell is off the board
+    session.app().Seconds(0.6f);
+    const PlayState state = game.Read();
+    EXPECT_TRUE(state.tray[0].shown);
+    EXPECT_EQ(state.score, 0);
+    EXPECT_EQ(state.Cell(9, 9)->TypeId, 0);
+}
+
+TEST_F(GameAdapterTest, ABoardOfTheScenarioIsLaidOutWithItsCountersAndFilledFlags) {
+    ScenarioSetup setup = ClassicWithTray();
+    CellSetup iron{3, 3, 10, std::nullopt, {{CellValueIndex("LevelBoxIron"), 2}}};
+    CellSetup ghost{5, 5, 4, std::nullopt, {{CellValueIndex("LevelGhost"), 2}}};
+    CellSetup brick{0, 0, 20, std::nullopt, {}};
+    CellSetup iced{6, 6, 1, 4, {{CellValueIndex("LevelIceNormal"), 2}}};
+    setup.board = std::vector<CellSetup>{iron, ghost, brick, iced};
+    ASSERT_EQ(Start(setup), std::nullopt);
+    const PlayState state = game.Read();
+    EXPECT_EQ(state.Cell(3, 3)->TypeId, 10);
+    EXPECT_EQ(state.Cell(3, 3)->values[static_cast<size_t>(CellValueIndex("LevelBoxIron"))], 2);
+    EXPECT_TRUE(state.Cell(3, 3)->haveBlockCell);
+    EXPECT_FALSE(state.Cell(0, 0)->haveBlockCell) << "a brick occupies without filling";
+    EXPECT_EQ(state.Cell(6, 6)->gridCol, 4);
+    EXPECT_EQ(state.ItemCounter("CountSpawnBoxIron"), 1);
+    EXPECT_EQ(state.ItemCounter("CountSpawnGosh"), 1);
+    EXPECT_EQ(state.ItemCounter("CountSpawnBrick"), 1);
+    EXPECT_EQ(state.ItemCounter("CountSpawnIceNormal"), 1);
+    std::vector<std::string> broken = CheckRestingState(state);
+    // The fit scan of the tray is the tray feature's; only the board's own rules are asked here.
+    std::erase_if(broken, [](const std::string& line) { return line.rfind("tray slot", 0) == 0; });
+    EXPECT_EQ(broken, std::vector<std::string>{});
+}
+
+TEST_F(GameAdapterTest, ATrayShapeOutsideTheCatalogueFailsTheSetUp) {
+    ScenarioSetup setup;
+    TraySlotSetup slot;
+    slot.shapeId = 5000;
+    setup.tray = std::vector<TraySlotSetup>{slot};
+    const Failure failure = Start(setup);
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find("shape 5000 is not in the catalogue"), std::string::npos) << *failure;
+}
+
+TEST_F(GameAdapterTest, PressFindsABoundOperationOrTapsAButtonThatIsOnScreen) {
+    ASSERT_EQ(Start(ClassicWithTray()), std::nullopt);
+    Scene& scene = session.engine().ActiveScene();
+    int bound = 0, tapped = 0;
+    Node& panel = scene.CreateRoot("PanelTest");
+    panel.CreateChild("Handler").AddComponent<Button>().BindOperation("BtnCount", [&] { ++bound; });
+    Node& button = panel.CreateChild("ButtonTest");
+    button.localPosition = {2, -8, 0};
+    button.AddComponent<BoxCollider2D>(Vec2{1, 1});
+    button.AddComponent<Button>([&] { ++tapped; });
+    session.app().Frames(1);
+
+    EXPECT_EQ(game.Press("BtnCount", ""), std::nullopt);
+    EXPECT_EQ(game.Press("ButtonTest", "PanelTest"), std::nullopt);
+    EXPECT_EQ(bound, 1);
+    EXPECT_EQ(tapped, 1);
+
+    const Failure missing = game.Press("ShowPauseMenu", "");
+    ASSERT_TRUE(missing);
+    EXPECT_NE(missing->find("no shown button or operation is called \"ShowPauseMenu\""), std::string::npos);
+    EXPECT_TRUE(game.Press("BtnCount", "ElsePanel")) << "only below the named node";
+
+    // A second binding makes the name ambiguous; a cover over the button stops the tap.
+    panel.CreateChild("Other").AddComponent<Button>().BindOperation("BtnCount", [] {});
+    Node& cover = scene.CreateRoot("Cover");
+    cover.localPosition = button.localPosition;
+    cover.AddComponent<BoxCollider2D>(Vec2{3, 3}, 10);
+    session.app().Frames(1);
+    const Failure ambiguous = game.Press("BtnCount", "");
+    ASSERT_TRUE(ambiguous);
+    EXPECT_NE(ambiguous->find("bound on 2 shown nodes (Handler, Other)"), std::string::npos) << *ambiguous;
+    const Failure covered = game.Press("ButtonTest", "");
+    ASSERT_TRUE(covered);
+    EXPECT_NE(covered->find("is covered by \"Cover\""), std::string::npos) << *covered;
+    EXPECT_EQ(tapped, 1);
+
+    panel.SetActive(false);
+    EXPECT_TRUE(game.Press("ButtonTest", "")) << "a hidden button cannot be pressed";
+}
+
+std::string RunScenario(const std::string& text) {
+    ParsedScenario parsed = ParseScenario(text);
+    EXPECT_TRUE(parsed.scenario) << parsed.error;
+    GameAdapter game;
+    std::ostringstream out;
+    ScenarioRunner runner(game, out);
+    EXPECT_EQ(runner.Run(*parsed.scenario).exitStatus, kExitOk) << out.str();
+    return out.str();
+}
+
+TEST(GameAdapterRunTest, TheSameSeedAndStepsGiveTheSameSnapshotsByteForByte) {
+    const std::string scenario = R"({"seed": SEED, "mode": "classic", "steps": [
+        {"step": "snapshot"}, {"step": "drag", "slot": 1, "cell": [5, 5]}, {"step": "wait", "seconds": 0.6},
+        {"step": "drag", "slot": 0, "cell": [1, 1]}, {"step": "wait", "seconds": 0.6}, {"step": "snapshot"}]})";
+    auto withSeed = [&](const char* seed) {
+        std::string text = scenario;
+        text.replace(text.find("SEED"), 4, seed);
+        return text;
+    };
+    const std::string first = RunScenario(withSeed("21"));
+    EXPECT_EQ(first, RunScenario(withSeed("21")));
+    EXPECT_NE(first, RunScenario(withSeed("22")));
+}
+
+TEST(AutoplayTest, TheBotPlaysRealMovesAndASeedReplaysTheSameGame) {
+    AutoplayOptions options;
+    options.games = 2;
+    options.seed = 8;
+    options.maxMoves = 12;
+    const auto play = [&] { return PlayGames(options, MakeGameAdapter); };
+    const AutoplayReport first = play();
+    ASSERT_TRUE(first.failure.empty()) << first.failure;
+    ASSERT_EQ(first.games.size(), 2u);
+    EXPECT_EQ(first.games[0].moves, 12);
+    EXPECT_EQ(first.games[1].seed, 9u);
+    EXPECT_GE(first.games[0].score, 12 * 1) << "every move places at least one cell";
+    const AutoplayReport second = play();
+    ASSERT_EQ(second.games.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(first.games[i].score, second.games[i].score);
+        EXPECT_EQ(first.games[i].lines, second.games[i].lines);
+        EXPECT_EQ(first.games[i].frames, second.games[i].frames);
+    }
+}
+
+}  // namespace
+}  // namespace tess::sim

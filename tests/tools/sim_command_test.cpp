@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fake_game.h"
+#include "sim/command_line.h"
+#include "sim/exit_status.h"
+#include "sim/sim_command.h"
+
+namespace tess::sim {
+namespace {
+
+TEST(CommandLineTest, ReadsTheScenarioAndTheAutoplayForms) {
+    ParsedCommandLine scenario = ParseCommandLine({"run.json", "--log"});
+    ASSERT_TRUE(scenario.command) << scenario.error;
+    EXPECT_EQ(scenario.command->action, CommandLine::Action::RunScenario);
+    EXPECT_EQ(scenario.command->scenarioPath, "run.json");
+    EXPECT_TRUE(scenario.command->echoLog);
+
+    ParsedCommandLine autoplay =
+        ParseCommandLine({"--autoplay", "25", "--seed", "18446744073708551615", "--mode", "classic", "--check"});
+    ASSERT_TRUE(autoplay.command) << autoplay.error;
+    EXPECT_EQ(autoplay.command->action, CommandLine::Action::Autoplay);
+    EXPECT_EQ(autoplay.command->autoplay.games, 25);
+    EXPECT_EQ(autoplay.command->autoplay.seed, 18446744073708551615ull);
+    EXPECT_TRUE(autoplay.command->autoplay.check);
+
+    EXPECT_EQ(ParseCommandLine({"-"}).command->scenarioPath, "-");
+    EXPECT_EQ(ParseCommandLine({"--help"}).command->action, CommandLine::Action::Help);
+}
+
+TEST(CommandLineTest, RefusesWhatItCannotUnderstand) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "nothing to do"},
+        {{"--autoplay"}, "--autoplay needs a value"},
+        {{"--autoplay", "0"}, "number of games"},
+        {{"--autoplay", "3x"}, "number of games"},
+        {{"--autoplay", "-3"}, "number of games"},
+        {{"--autoplay", "2", "--seed", "seven"}, "--seed needs a whole number"},
+        {{"--autoplay", "2", "--mode", "challenge"}, "Classic games only"},
+        {{"--autoplay", "2", "--move-frames", "0"}, "--move-frames"},
+        {{"--check"}, "go with --autoplay"},
+        {{"a.json", "b.json"}, "one scenario at a time"},
+        {{"a.json", "--autoplay", "2"}, "not both"},
+        {{"--fast"}, "unknown option \"--fast\""},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const ParsedCommandLine parsed = ParseCommandLine(arguments);
+        EXPECT_FALSE(parsed.command) << message;
+        EXPECT_NE(parsed.error.find(message), std::string::npos) << parsed.error;
+    }
+}
+
+// The program as main() runs it, with the stand-in game.
+class SimCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tessellia-sim-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const auto path = folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+    int Run(const std::vector<std::string>& arguments, const std::string& input = "") {
+        out.str("");
+        err.str("");
+        std::istringstream in(input);
+        return RunSimCommand(arguments, [] { return std::make_unique<FakeGame>(); }, in, out, err);
+    }
+
+    std::filesystem::path folder;
+    std::ostringstream out, err;
+};
+
+TEST_F(SimCommandTest, AGoodScenarioExitsZeroWithItsSnapshotsOnStandardOutput) {
+    const std::string path = Write("ok.json", R"({"seed": 2, "mode": "classic", "steps": [{"step": "snapshot"}]})");
+    EXPECT_EQ(Run({path}), kExitOk) << err.str();
+    EXPECT_NE(out.str().find("\"snapshot\""), std::string::npos);
+    EXPECT_TRUE(err.str().empty());
+    EXPECT_EQ(Run({"-"}, R"({"seed": 2, "mode": "classic", "steps": []})"), kExitOk) << err.str();
+}
+
+TEST_F(SimCommandTest, EveryKindOfBadInputExitsTwoWithAMessage) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{Write("bad.json", "{\"seed\": 1,")}, "not valid JSON"},
+        {{Write("unknown.json", R"({"seed": 1, "mode": "classic", "steps": [{"step": "fly"}]})")},
+         "step 1: unknown step \"fly\""},
+        {{Write("missing.json", R"({"seed": 1, "mode": "classic", "steps": [{"step": "frames"}]})")},
+         "step 1 (frames): missing field \"count\""},
+        {{Write("off.json", R"({"seed": 1, "mode": "classic", "steps": [{"step": "drag", "slot": 0, "cell": [0, 11]}]})")},
+         "step 1 (drag): cell [0, 11] is off the 10 x 10 board"},
+        {{(folder / "absent.json").string()}, "not a file"},
+        {{folder.string()}, "not a file"},
+        {{"--autoplay", "x"}, "number of games"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        EXPECT_EQ(Run(arguments), kExitScenarioError) << message;
+        EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+        EXPECT_EQ(out.str().find("\"snapshot\""), std::string::npos) << "nothing reported as done: " << out.str();
+    }
+}
+
+TEST_F(SimCommandTest, StandardInputIsNamedInMessages) {
+    EXPECT_EQ(Run({"-"}, "[]"), kExitScenarioError);
+    EXPECT_NE(err.str().find("<stdin>: a scenario is a JSON object"), std::string::npos) << err.str();
+}
+
+TEST_F(SimCommandTest, HelpPrintsTheUsage) {
+    EXPECT_EQ(Run({"--help"}), kExitOk);
+    EXPECT_NE(out.str().find("--autoplay N"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tess::sim
