@@ -27,8 +27,10 @@ void BM_BotGame(benchmark::State& state) {
         simulated += report.games.front().simulatedSeconds;
         moves += report.games.front().moves;
     }
-    state.counters["games_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["simulated_seconds_per_second"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["games_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["simulated_seconds_per_second"] =
+        benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["moves_per_game"] = static_cast<double>(moves) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BotGame)->Unit(benchmark::kMillisecond)->MinTime(2.0);

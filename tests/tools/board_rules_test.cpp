@@ -24,12 +24,23 @@ PlayState Board(const std::vector<std::string>& rows) {
             cell.x = x;
             cell.y = y;
             switch (rows[static_cast<size_t>(y)][static_cast<size_t>(x)]) {
-                case '#': cell.TypeId = 1; break;
-                case 'X': cell.TypeId = 5; break;
-                case 'H': cell.TypeId = 49; break;
-                case 'I': cell.TypeId = 10; break;
-                case 'G': cell.TypeId = 4; break;
-                default: break;
+                case '#':
+                    cell.TypeId = 1;
+                    break;
+                case 'X':
+                    cell.TypeId = 5;
+                    break;
+                case 'H':
+                    cell.TypeId = 49;
+                    break;
+                case 'I':
+                    cell.TypeId = 10;
+                    break;
+                case 'G':
+                    cell.TypeId = 4;
+                    break;
+                default:
+                    break;
             }
             cell.haveBlockCell = KindIsFilled(cell.TypeId);
             cell.values[static_cast<size_t>(CellValueIndex("IdCakeCream"))] = -1;
@@ -39,7 +50,9 @@ PlayState Board(const std::vector<std::string>& rows) {
     return state;
 }
 
-PieceMatrix Piece(const std::array<std::string_view, 5>& rows) { return PieceMatrixFromRows(rows); }
+PieceMatrix Piece(const std::array<std::string_view, 5>& rows) {
+    return PieceMatrixFromRows(rows);
+}
 const PieceMatrix kDot = Piece({".....", ".....", "..#..", ".....", "....."});
 const PieceMatrix kDomino = Piece({".....", ".....", "..##.", ".....", "....."});
 
@@ -78,10 +91,28 @@ TEST(BoardModelTest, APlacementDestroysEveryLineItCompletesAndACrossingCellCount
         {"no line", {"....", "....", "....", "...."}, kDomino, 0, 0, 0, 0, {"##..", "....", "....", "...."}},
         {"one row", {"....", "....", "....", "##.."}, kDomino, 2, 3, 1, 0, {"....", "....", "....", "...."}},
         {"row and column through one cell",
-         {"...#", "...#", "...#", "###."}, kDot, 3, 3, 1, 1, {"....", "....", "....", "...."}},
-        {"two rows", {"....", "....", "#.##", "#.##"},
-         Piece({".....", ".....", "..#..", "..#..", "....."}), 1, 2, 2, 0, {"....", "....", "....", "...."}},
-        {"a blocked cell stops the row", {"....", "....", "....", "X#.."}, kDomino, 2, 3, 0, 0,
+         {"...#", "...#", "...#", "###."},
+         kDot,
+         3,
+         3,
+         1,
+         1,
+         {"....", "....", "....", "...."}},
+        {"two rows",
+         {"....", "....", "#.##", "#.##"},
+         Piece({".....", ".....", "..#..", "..#..", "....."}),
+         1,
+         2,
+         2,
+         0,
+         {"....", "....", "....", "...."}},
+        {"a blocked cell stops the row",
+         {"....", "....", "....", "X#.."},
+         kDomino,
+         2,
+         3,
+         0,
+         0,
          {"....", "....", "....", "X###"}},
     };
     for (const Case& c : cases) {
@@ -148,11 +179,21 @@ TEST(InvariantsTest, NamesEachBrokenRule) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"counter behind the board", [](PlayState& s) { s.itemCounters = {{"CountSpawnGosh", 0}}; },
+        {"counter behind the board",
+         [](PlayState& s) {
+             s.itemCounters = {{"CountSpawnGosh", 0}};
+         },
          "counter CountSpawnGosh is 0 but the board holds 1"},
-        {"negative counter", [](PlayState& s) { s.itemCounters = {{"CountSpawnGosh", 1}, {"CountSpawnIceNormal", -1}}; },
+        {"negative counter",
+         [](PlayState& s) {
+             s.itemCounters = {{"CountSpawnGosh", 1}, {"CountSpawnIceNormal", -1}};
+         },
          "counter CountSpawnIceNormal is negative"},
-        {"negative quest", [](PlayState& s) { s.quests = {{"Ice", -2, 5}}; }, "quest counter QuestIce is negative"},
+        {"negative quest",
+         [](PlayState& s) {
+             s.quests = {{"Ice", -2, 5}};
+         },
+         "quest counter QuestIce is negative"},
         {"negative moves", [](PlayState& s) { s.MovePlay = -1; }, "MovePlay is negative"},
         {"empty but filled", [](PlayState& s) { s.cells[1].haveBlockCell = true; },
          "cell [0, 1] of kind 0 has haveBlockCell true"},
@@ -197,7 +238,8 @@ TEST(InvariantsTest, TheOutcomeOfAMoveMustMatchTheRules) {
     wrong.cells[3].TypeId = 1;
     const std::vector<std::string> broken = CheckMoveOutcome(before, *move, wrong);
     ASSERT_EQ(broken.size(), 4u);
-    EXPECT_NE(broken[0].find("cell [0, 3] is occupied after the move, the rules say empty"), std::string::npos);
+    EXPECT_NE(broken[0].find("cell [0, 3] is occupied after the move, the rules say empty"),
+              std::string::npos);
     EXPECT_NE(broken[1].find("the score went from 40 to 42, the rules say 52"), std::string::npos);
     EXPECT_NE(broken[2].find("ComboMatchCount is 0, expected 3"), std::string::npos);
     EXPECT_NE(broken[3].find("tray slot 0 is still shown"), std::string::npos);

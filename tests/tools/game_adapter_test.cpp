@@ -1,3 +1,5 @@
+#include "sim/game_adapter.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,7 +9,6 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "sim/autoplay.h"
-#include "sim/game_adapter.h"
 #include "sim/invariants.h"
 #include "sim/scenario_parser.h"
 #include "sim/scenario_runner.h"

@@ -1,3 +1,5 @@
+#include "sim/scenario_parser.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,12 +9,12 @@
 #include <ostream>
 #include <string>
 
-#include "sim/scenario_parser.h"
-
 namespace tess::sim {
 namespace {
 
-std::string WithSteps(const std::string& steps) { return R"({"seed": 1, "mode": "classic", "steps": [)" + steps + "]}"; }
+std::string WithSteps(const std::string& steps) {
+    return R"({"seed": 1, "mode": "classic", "steps": [)" + steps + "]}";
+}
 std::string WithSetup(const std::string& members) {
     return R"({"seed": 1, "mode": "classic", )" + members + R"(, "steps": []})";
 }
@@ -100,7 +102,9 @@ struct BadScenario {
     std::string message;  // a fragment the error must contain
 };
 
-void PrintTo(const BadScenario& scenario, std::ostream* out) { *out << scenario.name; }
+void PrintTo(const BadScenario& scenario, std::ostream* out) {
+    *out << scenario.name;
+}
 
 class ScenarioErrorTest : public ::testing::TestWithParam<BadScenario> {};
 
@@ -117,11 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{"Truncated", R"({"seed": 1, "mode": "classic", "steps": [)", "not valid JSON"},
         BadScenario{"NotAnObject", "[1, 2]", "a scenario is a JSON object"},
         BadScenario{"MissingSeed", R"({"mode": "classic", "steps": []})", "set-up: missing field \"seed\""},
-        BadScenario{"NegativeSeed", R"({"seed": -1, "mode": "classic", "steps": []})", "\"seed\" must be a whole number"},
+        BadScenario{"NegativeSeed", R"({"seed": -1, "mode": "classic", "steps": []})",
+                    "\"seed\" must be a whole number"},
         BadScenario{"MissingMode", R"({"seed": 1, "steps": []})", "set-up: missing field \"mode\""},
-        BadScenario{"UnknownMode", R"({"seed": 1, "mode": "endless", "steps": []})", "\"mode\" must be \"classic\" or"},
+        BadScenario{"UnknownMode", R"({"seed": 1, "mode": "endless", "steps": []})",
+                    "\"mode\" must be \"classic\" or"},
         BadScenario{"MissingSteps", R"({"seed": 1, "mode": "classic"})", "set-up: missing field \"steps\""},
-        BadScenario{"StepsNotAList", R"({"seed": 1, "mode": "classic", "steps": {}})", "\"steps\" must be a list"},
+        BadScenario{"StepsNotAList", R"({"seed": 1, "mode": "classic", "steps": {}})",
+                    "\"steps\" must be a list"},
         BadScenario{"MisspeltSetUpField", R"({"seed": 1, "mode": "classic", "sead": 2, "steps": []})",
                     "set-up: unknown field \"sead\""},
         BadScenario{"UnknownStep", WithSteps(R"({"step": "frames", "count": 1}, {"step": "jump"})"),
@@ -134,50 +141,65 @@ INSTANTIATE_TEST_SUITE_P(
                     "step 1 (drag): missing field \"cell\""},
         BadScenario{"SlotOutOfRange", WithSteps(R"({"step": "drag", "slot": 3, "cell": [0, 0]})"),
                     "step 1 (drag): \"slot\" must lie in 0 .. 2"},
-        BadScenario{"HugeNumber", WithSteps(R"({"step": "drag", "slot": 99999999999999999999, "cell": [0, 0]})"),
+        BadScenario{"HugeNumber",
+                    WithSteps(R"({"step": "drag", "slot": 99999999999999999999, "cell": [0, 0]})"),
                     "\"slot\" must"},
         BadScenario{"CellNotAPair", WithSteps(R"({"step": "drag", "slot": 0, "cell": [1]})"),
                     "\"cell\" must be [x, y]"},
         BadScenario{"CellNotIntegers", WithSteps(R"({"step": "drag", "slot": 0, "cell": [1, "a"]})"),
                     "\"cell[1]\" must be an integer"},
-        BadScenario{"MisspeltStepField", WithSteps(R"({"step": "drag", "slot": 0, "cell": [0, 0], "frames": 3})"),
+        BadScenario{"MisspeltStepField",
+                    WithSteps(R"({"step": "drag", "slot": 0, "cell": [0, 0], "frames": 3})"),
                     "step 1 (drag): unknown field \"frames\""},
         BadScenario{"PressWithoutOperation", WithSteps(R"({"step": "press"})"),
                     "step 1 (press): missing field \"operation\""},
-        BadScenario{"PressEmptyOperation", WithSteps(R"({"step": "press", "operation": ""})"), "\"operation\" is empty"},
-        BadScenario{"WaitWithoutSeconds", WithSteps(R"({"step": "wait"})"), "step 1 (wait): missing field \"seconds\""},
-        BadScenario{"WaitText", WithSteps(R"({"step": "wait", "seconds": "1"})"), "\"seconds\" must be a number"},
-        BadScenario{"WaitZero", WithSteps(R"({"step": "wait", "seconds": 0})"), "\"seconds\" must lie in (0, 3600]"},
+        BadScenario{"PressEmptyOperation", WithSteps(R"({"step": "press", "operation": ""})"),
+                    "\"operation\" is empty"},
+        BadScenario{"WaitWithoutSeconds", WithSteps(R"({"step": "wait"})"),
+                    "step 1 (wait): missing field \"seconds\""},
+        BadScenario{"WaitText", WithSteps(R"({"step": "wait", "seconds": "1"})"),
+                    "\"seconds\" must be a number"},
+        BadScenario{"WaitZero", WithSteps(R"({"step": "wait", "seconds": 0})"),
+                    "\"seconds\" must lie in (0, 3600]"},
         BadScenario{"FramesWithoutCount", WithSteps(R"({"step": "frames"})"),
                     "step 1 (frames): missing field \"count\""},
-        BadScenario{"FramesFraction", WithSteps(R"({"step": "frames", "count": 1.5})"), "\"count\" must be an integer"},
+        BadScenario{"FramesFraction", WithSteps(R"({"step": "frames", "count": 1.5})"),
+                    "\"count\" must be an integer"},
         BadScenario{"SnapshotLabelNumber", WithSteps(R"({"step": "snapshot", "label": 4})"),
                     "step 1 (snapshot): \"label\" must be a string"},
         BadScenario{"BoardCellWithoutKind", WithSetup(R"("board": [{"cell": [0, 0]}])"),
                     "board entry 1: missing field \"TypeId\""},
-        BadScenario{"BoardCellTwice", WithSetup(R"("board": [{"cell": [0, 0], "TypeId": 1}, {"cell": [0, 0], "TypeId": 0}])"),
+        BadScenario{"BoardCellTwice",
+                    WithSetup(R"("board": [{"cell": [0, 0], "TypeId": 1}, {"cell": [0, 0], "TypeId": 0}])"),
                     "board entry 2: cell [0, 0] is listed twice"},
-        BadScenario{"BoardUnknownLevel", WithSetup(R"("board": [{"cell": [0, 0], "TypeId": 1, "levels": {"LevelIce": 1}}])"),
+        BadScenario{"BoardUnknownLevel",
+                    WithSetup(R"("board": [{"cell": [0, 0], "TypeId": 1, "levels": {"LevelIce": 1}}])"),
                     "unknown levels field \"LevelIce\""},
         BadScenario{"BoardCountdownAsLevel",
                     WithSetup(R"("board": [{"cell": [0, 0], "TypeId": 6, "levels": {"TimeBlockTime": 1}}])"),
                     "unknown levels field \"TimeBlockTime\""},
-        BadScenario{"BoardColourOutOfRange", WithSetup(R"("board": [{"cell": [0, 0], "TypeId": 1, "color": 7}])"),
+        BadScenario{"BoardColourOutOfRange",
+                    WithSetup(R"("board": [{"cell": [0, 0], "TypeId": 1, "color": 7}])"),
                     "\"color\" must lie in 0 .. 6"},
-        BadScenario{"TrayShapeAndMatrix",
-                    WithSetup(R"("tray": [{"slot": 0, "shape": 1, "matrix": [".....", ".....", "..#..", ".....", "....."]}])"),
-                    "tray entry 1: give \"shape\" or \"matrix\", not both"},
+        BadScenario{
+            "TrayShapeAndMatrix",
+            WithSetup(
+                R"("tray": [{"slot": 0, "shape": 1, "matrix": [".....", ".....", "..#..", ".....", "....."]}])"),
+            "tray entry 1: give \"shape\" or \"matrix\", not both"},
         BadScenario{"TrayMatrixRows", WithSetup(R"("tray": [{"slot": 0, "matrix": [".....", "....."]}])"),
                     "\"matrix\" must hold 5 rows"},
-        BadScenario{"TrayMatrixMark",
-                    WithSetup(R"("tray": [{"slot": 0, "matrix": [".....", ".....", "..O..", ".....", "....."]}])"),
-                    "use '#' and '.'"},
-        BadScenario{"TrayMatrixEmpty",
-                    WithSetup(R"("tray": [{"slot": 0, "matrix": [".....", ".....", ".....", ".....", "....."]}])"),
-                    "\"matrix\" has no filled cell"},
+        BadScenario{
+            "TrayMatrixMark",
+            WithSetup(R"("tray": [{"slot": 0, "matrix": [".....", ".....", "..O..", ".....", "....."]}])"),
+            "use '#' and '.'"},
+        BadScenario{
+            "TrayMatrixEmpty",
+            WithSetup(R"("tray": [{"slot": 0, "matrix": [".....", ".....", ".....", ".....", "....."]}])"),
+            "\"matrix\" has no filled cell"},
         BadScenario{"TrayShownWithoutShape", WithSetup(R"("tray": [{"slot": 0, "color": 1}])"),
                     "a shown slot needs \"shape\" or \"matrix\""},
-        BadScenario{"TraySlotTwice", WithSetup(R"("tray": [{"slot": 1, "shown": false}, {"slot": 1, "shown": false}])"),
+        BadScenario{"TraySlotTwice",
+                    WithSetup(R"("tray": [{"slot": 1, "shown": false}, {"slot": 1, "shown": false}])"),
                     "slot 1 is listed twice"},
         BadScenario{"RecordUnknownField", WithSetup(R"("saveRecord": {"Highscore": 3})"),
                     "\"saveRecord\" has no field \"Highscore\""},

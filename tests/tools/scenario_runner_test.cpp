@@ -1,3 +1,5 @@
+#include "sim/scenario_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,7 +10,6 @@
 #include "fake_game.h"
 #include "save/save_storage.h"
 #include "sim/scenario_parser.h"
-#include "sim/scenario_runner.h"
 #include "sim/snapshot_writer.h"
 
 namespace tess::sim {
@@ -55,9 +56,8 @@ TEST_F(ScenarioRunnerTest, RunsTheStepsInOrderAndReportsWhatHappenedSinceTheLast
         {"step": "snapshot", "label": "end"}]})");
     ASSERT_EQ(outcome.exitStatus, kExitOk) << outcome.error;
     EXPECT_EQ(outcome.snapshots, 2);
-    const std::vector<FakeGame::Call> expected = {{"start", 9, 2, 0, 0, {}},
-                                                  {"drag", 2, 3, 4, 5, {}},
-                                                  {"press", 0, 0, 0, 0, "Known@Panel"}};
+    const std::vector<FakeGame::Call> expected = {
+        {"start", 9, 2, 0, 0, {}}, {"drag", 2, 3, 4, 5, {}}, {"press", 0, 0, 0, 0, "Known@Panel"}};
     EXPECT_EQ(game.calls, expected);
     EXPECT_EQ(game.setup().level, 4);
 
@@ -84,7 +84,8 @@ TEST_F(ScenarioRunnerTest, ACellOffTheBoardStopsTheRunBeforeAnyStep) {
         game.calls.clear();
         const RunOutcome outcome = Run(std::string(R"({"seed": 1, "mode": "classic", "steps": [
             {"step": "snapshot"}, {"step": "drag", "slot": 0, "cell": [1, 1]},
-            {"step": "drag", "slot": 0, "cell": )") + cell + "}]}");
+            {"step": "drag", "slot": 0, "cell": )") +
+                                       cell + "}]}");
         EXPECT_EQ(outcome.exitStatus, kExitScenarioError);
         EXPECT_NE(outcome.error.find("step 3 (drag): cell"), std::string::npos) << outcome.error;
         EXPECT_NE(outcome.error.find("is off the 10 x 10 board"), std::string::npos) << outcome.error;

@@ -1,3 +1,5 @@
+#include "sim/sim_command.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -10,7 +12,6 @@
 #include "fake_game.h"
 #include "sim/command_line.h"
 #include "sim/exit_status.h"
-#include "sim/sim_command.h"
 
 namespace tess::sim {
 namespace {
@@ -22,8 +23,8 @@ TEST(CommandLineTest, ReadsTheScenarioAndTheAutoplayForms) {
     EXPECT_EQ(scenario.command->scenarioPath, "run.json");
     EXPECT_TRUE(scenario.command->echoLog);
 
-    ParsedCommandLine autoplay =
-        ParseCommandLine({"--autoplay", "25", "--seed", "18446744073708551615", "--mode", "classic", "--check"});
+    ParsedCommandLine autoplay = ParseCommandLine(
+        {"--autoplay", "25", "--seed", "18446744073708551615", "--mode", "classic", "--check"});
     ASSERT_TRUE(autoplay.command) << autoplay.error;
     EXPECT_EQ(autoplay.command->action, CommandLine::Action::Autoplay);
     EXPECT_EQ(autoplay.command->autoplay.games, 25);
@@ -75,7 +76,8 @@ protected:
         out.str("");
         err.str("");
         std::istringstream in(input);
-        return RunSimCommand(arguments, [] { return std::make_unique<FakeGame>(); }, in, out, err);
+        return RunSimCommand(
+            arguments, [] { return std::make_unique<FakeGame>(); }, in, out, err);
     }
 
     std::filesystem::path folder;
@@ -83,7 +85,8 @@ protected:
 };
 
 TEST_F(SimCommandTest, AGoodScenarioExitsZeroWithItsSnapshotsOnStandardOutput) {
-    const std::string path = Write("ok.json", R"({"seed": 2, "mode": "classic", "steps": [{"step": "snapshot"}]})");
+    const std::string path =
+        Write("ok.json", R"({"seed": 2, "mode": "classic", "steps": [{"step": "snapshot"}]})");
     EXPECT_EQ(Run({path}), kExitOk) << err.str();
     EXPECT_NE(out.str().find("\"snapshot\""), std::string::npos);
     EXPECT_TRUE(err.str().empty());
@@ -97,7 +100,9 @@ TEST_F(SimCommandTest, EveryKindOfBadInputExitsTwoWithAMessage) {
          "step 1: unknown step \"fly\""},
         {{Write("missing.json", R"({"seed": 1, "mode": "classic", "steps": [{"step": "frames"}]})")},
          "step 1 (frames): missing field \"count\""},
-        {{Write("off.json", R"({"seed": 1, "mode": "classic", "steps": [{"step": "drag", "slot": 0, "cell": [0, 11]}]})")},
+        {{Write(
+             "off.json",
+             R"({"seed": 1, "mode": "classic", "steps": [{"step": "drag", "slot": 0, "cell": [0, 11]}]})")},
          "step 1 (drag): cell [0, 11] is off the 10 x 10 board"},
         {{(folder / "absent.json").string()}, "not a file"},
         {{folder.string()}, "not a file"},
@@ -106,7 +111,8 @@ TEST_F(SimCommandTest, EveryKindOfBadInputExitsTwoWithAMessage) {
     for (const auto& [arguments, message] : cases) {
         EXPECT_EQ(Run(arguments), kExitScenarioError) << message;
         EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
-        EXPECT_EQ(out.str().find("\"snapshot\""), std::string::npos) << "nothing reported as done: " << out.str();
+        EXPECT_EQ(out.str().find("\"snapshot\""), std::string::npos)
+            << "nothing reported as done: " << out.str();
     }
 }
 

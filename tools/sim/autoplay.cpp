@@ -58,7 +58,8 @@ std::string Join(const std::vector<std::string>& parts) {
 }
 
 // Plays one game; returns false when play must stop (a failure was recorded in `report`).
-bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, AutoplayReport& report, GameResult& result) {
+bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, AutoplayReport& report,
+                 GameResult& result) {
     const auto wallStart = std::chrono::steady_clock::now();
     result.game = index + 1;
     result.seed = options.seed + static_cast<std::uint64_t>(index);
@@ -68,21 +69,23 @@ bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, Autop
     SimSession session(result.seed);
 
     auto fail = [&](const std::string& message, const PlayState& state, bool check) {
-        report.failure = "game " + std::to_string(result.game) + " (seed " + std::to_string(result.seed) + "), after move " +
-                         std::to_string(result.moves) + ": " + message;
+        report.failure = "game " + std::to_string(result.game) + " (seed " + std::to_string(result.seed) +
+                         "), after move " + std::to_string(result.moves) + ": " + message;
         report.failureState = JsonLine(PlayStateJson(state));
         report.checkFailed = check;
         return false;
     };
     auto finish = [&](const std::string& ending) {
         result.ending = ending;
-        result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        result.wallSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         result.simulatedSeconds = session.engine().time.realTime;
         result.frames = session.engine().time.frameCount;
         return true;
     };
 
-    if (Failure failure = game.Start(session, setup)) return fail("the game did not start: " + *failure, {}, false);
+    if (Failure failure = game.Start(session, setup))
+        return fail("the game did not start: " + *failure, {}, false);
     PlayState state = Settle(session, game);
     if (options.check) {
         if (auto broken = CheckRestingState(state); !broken.empty()) return fail(Join(broken), state, true);
@@ -107,8 +110,9 @@ bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, Autop
         }
         state = Settle(session, game);
         if (SameBoardAndTray(before, state)) {
-            const std::string what = "the game refused a move the rules allow (slot " + std::to_string(move->slot) +
-                                     " at [" + std::to_string(move->x) + ", " + std::to_string(move->y) + "])";
+            const std::string what = "the game refused a move the rules allow (slot " +
+                                     std::to_string(move->slot) + " at [" + std::to_string(move->x) + ", " +
+                                     std::to_string(move->y) + "])";
             if (options.check) return fail(what, before, true);
             return finish(what);
         }
@@ -142,16 +146,18 @@ AutoplayReport PlayGames(const AutoplayOptions& options, const GameFactory& make
 
 std::string DescribeGame(const GameResult& result) {
     char line[256];
-    std::snprintf(line, sizeof line, "game %d  seed %llu  moves %d  score %d  lines %d  best combo %d  wall %.3f s  (%s)",
-                  result.game, static_cast<unsigned long long>(result.seed), result.moves, result.score, result.lines,
-                  result.bestCombo, result.wallSeconds, result.ending.c_str());
+    std::snprintf(line, sizeof line,
+                  "game %d  seed %llu  moves %d  score %d  lines %d  best combo %d  wall %.3f s  (%s)",
+                  result.game, static_cast<unsigned long long>(result.seed), result.moves, result.score,
+                  result.lines, result.bestCombo, result.wallSeconds, result.ending.c_str());
     return line;
 }
 
 int RunAutoplay(const AutoplayOptions& options, const GameFactory& makeGame, std::ostream& out) {
     const auto wallStart = std::chrono::steady_clock::now();
-    const AutoplayReport report =
-        PlayGames(options, makeGame, [&](const GameResult& result) { out << DescribeGame(result) << '\n' << std::flush; });
+    const AutoplayReport report = PlayGames(options, makeGame, [&](const GameResult& result) {
+        out << DescribeGame(result) << '\n' << std::flush;
+    });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     long long moves = 0, lines = 0, scoreSum = 0;
@@ -168,11 +174,12 @@ int RunAutoplay(const AutoplayOptions& options, const GameFactory& makeGame, std
     const double played = static_cast<double>(report.games.size());
     char summary[512];
     std::snprintf(summary, sizeof summary,
-                  "summary: %zu games  moves %lld (%.1f a game)  mean score %.1f  best score %d  lines %lld  best combo "
+                  "summary: %zu games  moves %lld (%.1f a game)  mean score %.1f  best score %d  lines %lld  "
+                  "best combo "
                   "%d  wall %.3f s  %.1f games/s  simulated %.1f s  %.0fx real time",
                   report.games.size(), moves, played > 0 ? static_cast<double>(moves) / played : 0.0,
-                  played > 0 ? static_cast<double>(scoreSum) / played : 0.0, bestScore, lines, bestCombo, wall,
-                  wall > 0 ? played / wall : 0.0, simulated, wall > 0 ? simulated / wall : 0.0);
+                  played > 0 ? static_cast<double>(scoreSum) / played : 0.0, bestScore, lines, bestCombo,
+                  wall, wall > 0 ? played / wall : 0.0, simulated, wall > 0 ? simulated / wall : 0.0);
     out << summary << '\n';
     if (!report.failure.empty()) {
         out << (report.checkFailed ? "check failed: " : "stopped: ") << report.failure << '\n';

@@ -73,7 +73,8 @@ BoardModel::Placement BoardModel::Place(const PieceMatrix& matrix, int x, int y)
     }
     for (int cx = 0; cx < width_; ++cx) {
         for (int cy = 0; cy < height_; ++cy) {
-            if (fullRow[static_cast<size_t>(cy)] || fullColumn[static_cast<size_t>(cx)]) SetBlock(cx, cy, false);
+            if (fullRow[static_cast<size_t>(cy)] || fullColumn[static_cast<size_t>(cx)])
+                SetBlock(cx, cy, false);
         }
     }
     for (char full : fullRow) result.rows += full;

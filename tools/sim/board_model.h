@@ -47,7 +47,9 @@ public:
     bool operator==(const BoardModel&) const = default;
 
 private:
-    size_t Index(int x, int y) const { return static_cast<size_t>(x) * static_cast<size_t>(height_) + static_cast<size_t>(y); }
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(x) * static_cast<size_t>(height_) + static_cast<size_t>(y);
+    }
 
     int width_ = 0;
     int height_ = 0;

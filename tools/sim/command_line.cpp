@@ -21,7 +21,8 @@ bool ReadNumber(const std::string& text, Number min, Number max, Number& out) {
 std::string Usage() {
     return "usage:\n"
            "  tessellia-sim SCENARIO.json [--log]\n"
-           "      runs a scenario (\"-\" reads it from standard input) and prints one JSON line per snapshot\n"
+           "      runs a scenario (\"-\" reads it from standard input) and prints one JSON line per "
+           "snapshot\n"
            "  tessellia-sim --autoplay N [--seed S] [--mode classic] [--check] [--move-frames F]\n"
            "      plays N Classic games with the greedy bot; game k plays with seed S + k (S defaults to 1)\n"
            "  tessellia-sim --help\n"
@@ -91,7 +92,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (command.scenarioPath.empty()) {
             command.scenarioPath = argument;
         } else {
-            result.error = "one scenario at a time (got \"" + command.scenarioPath + "\" and \"" + argument + "\")";
+            result.error =
+                "one scenario at a time (got \"" + command.scenarioPath + "\" and \"" + argument + "\")";
             return result;
         }
     }

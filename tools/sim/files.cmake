@@ -7,6 +7,7 @@ set(SIM_SOURCES
   game_adapter.cpp
   greedy_bot.cpp
   invariants.cpp
+  json_fields.cpp
   play_state.cpp
   scenario.cpp
   scenario_parser.cpp

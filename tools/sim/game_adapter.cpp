@@ -13,6 +13,7 @@
 #include "play/gameplay_control.h"
 #include "play/play_scene.h"
 #include "save/game_manager.h"
+#include "sim/game_fields.h"
 #include "sim/invariants.h"
 #include "sim/sim_session.h"
 #include "ui/game_scenes.h"
@@ -28,140 +29,6 @@ constexpr float kMaxSetupSeconds = 10.0f;
 // A tray piece at rest in its slot has this scale; smaller means its appear effect still runs.
 constexpr float kTrayRestScale = 0.45f;
 
-// The cell fields behind kCellValueNames, in the same order.
-constexpr int Grid::*kCellValueFields[] = {
-    &Grid::LevelIceNormal, &Grid::LevelIceSpread, &Grid::LevelChocolate, &Grid::LevelChainIron,
-    &Grid::LevelBubbleBig, &Grid::LevelCakeCream, &Grid::IdCakeCream,    &Grid::LevelBoxIron,
-    &Grid::LevelBubble,    &Grid::LevelGhost,     &Grid::LevelBrick,     &Grid::SkinDog,
-    &Grid::TimeBlockTime,  &Grid::TimeBombIce,    &Grid::TimeEmptyBall,  &Grid::TimeBlockGrey,
-    &Grid::TimeBombToxic,  &Grid::TimeRocketToxic};
-static_assert(std::size(kCellValueFields) == kCellValueNames.size());
-
-// What a cell of each kind shows, and which counter of the controller counts it, when a level
-// lays it out.
-struct KindLayout {
-    int TypeId;
-    Node* Grid::*shown;
-    std::int32_t GameplayControl::*counter;
-};
-constexpr KindLayout kKindLayouts[] = {
-    {2, &Grid::Bubble, &GameplayControl::CountSpawnBubble},
-    {3, &Grid::CakeCream, nullptr},
-    {4, &Grid::TileGhost, &GameplayControl::CountSpawnGosh},
-    {5, &Grid::TileX, nullptr},
-    {6, &Grid::TileBlockTime, &GameplayControl::CountBlockTime},
-    {7, &Grid::Bubble, &GameplayControl::CountSpawnBubble},
-    {8, &Grid::BoxRandom, &GameplayControl::CountSpawnBoxRandom},
-    {9, &Grid::TileSpawnBb, nullptr},
-    {10, &Grid::BoxIronRender, &GameplayControl::CountSpawnBoxIron},
-    {11, &Grid::TileTimeBombIce, &GameplayControl::CountSpawnBoomIce},
-    {12, &Grid::ThreeRocket, &GameplayControl::CountSpawnThreeRocket},
-    {13, &Grid::TileSpawnIronBox, &GameplayControl::CountSpawnBoxIron},
-    {14, &Grid::BoxCotton, &GameplayControl::CountSpawnBoxCotton},
-    {15, &Grid::BoomSport1, &GameplayControl::CountBoomSp1},
-    {16, &Grid::BoomSportAuto1, nullptr},
-    {17, &Grid::BoomSport2, &GameplayControl::CountBoomSp2},
-    {18, &Grid::BoomSportAuto2, nullptr},
-    {19, &Grid::Rocket, &GameplayControl::CountSpawnRocket},
-    {20, &Grid::Brick, &GameplayControl::CountSpawnBrick},
-    {21, &Grid::SpawnBrick, nullptr},
-    {22, &Grid::FruitWaterMelon, &GameplayControl::CountSpawnWaterMelon},
-    {23, &Grid::EmptyBall, &GameplayControl::CountSpawnEmptyBall},
-    {24, &Grid::Brick, &GameplayControl::CountSpawnBrick},
-    {25, &Grid::BombToxic, &GameplayControl::CountSpawnBombToxic},
-    {26, &Grid::RocketToxic, &GameplayControl::CountSpawnRocketToxic},
-    {27, &Grid::BlockGrey, nullptr},
-    {28, &Grid::Balloon, &GameplayControl::CountSpawnBalloon},
-    {29, &Grid::BoxColor, &GameplayControl::CountSpawnBoxColor},
-    {30, &Grid::BoxColor, &GameplayControl::CountSpawnBoxColor},
-    {31, &Grid::BoxColor, &GameplayControl::CountSpawnBoxColor},
-};
-
-// The overlay layers: the level field, what shows it, and its counter.
-struct LayerLayout {
-    int Grid::*level;
-    Node* Grid::*shown;
-    std::int32_t GameplayControl::*counter;
-};
-constexpr LayerLayout kLayerLayouts[] = {
-    {&Grid::LevelIceNormal, &Grid::IceNormalRender, &GameplayControl::CountSpawnIceNormal},
-    {&Grid::LevelIceSpread, &Grid::IceSpreadRender, nullptr},
-    {&Grid::LevelChocolate, &Grid::TileSpawnChocolate, nullptr},
-    {&Grid::LevelChainIron, &Grid::ChainIron, &GameplayControl::CountSpawnChainIron},
-    {&Grid::LevelBubbleBig, &Grid::BubbleBig, &GameplayControl::CountSpawnBubbleBig},
-};
-
-struct NamedCounter {
-    const char* name;
-    std::int32_t GameplayControl::*field;
-};
-constexpr NamedCounter kItemCounters[] = {
-    {"CountBoomSp1", &GameplayControl::CountBoomSp1},
-    {"CountBoomSp2", &GameplayControl::CountBoomSp2},
-    {"CountSpawnBombToxic", &GameplayControl::CountSpawnBombToxic},
-    {"CountSpawnRocketToxic", &GameplayControl::CountSpawnRocketToxic},
-    {"CountSpawnBubble", &GameplayControl::CountSpawnBubble},
-    {"CountSpawnBoxCotton", &GameplayControl::CountSpawnBoxCotton},
-    {"CountSpawnEmptyBall", &GameplayControl::CountSpawnEmptyBall},
-    {"CountSpawnBoomIce", &GameplayControl::CountSpawnBoomIce},
-    {"CountSpawnGosh", &GameplayControl::CountSpawnGosh},
-    {"CountSpawnChainIron", &GameplayControl::CountSpawnChainIron},
-    {"CountSpawnBoxIron", &GameplayControl::CountSpawnBoxIron},
-    {"CountSpawnBoxRandom", &GameplayControl::CountSpawnBoxRandom},
-    {"CountSpawnIceNormal", &GameplayControl::CountSpawnIceNormal},
-    {"CountSpawnBubbleBig", &GameplayControl::CountSpawnBubbleBig},
-    {"CountSpawnRocket", &GameplayControl::CountSpawnRocket},
-    {"CountSpawnThreeRocket", &GameplayControl::CountSpawnThreeRocket},
-    {"CountSpawnWaterMelon", &GameplayControl::CountSpawnWaterMelon},
-    {"CountSpawnBalloon", &GameplayControl::CountSpawnBalloon},
-    {"CountSpawnBoxColor", &GameplayControl::CountSpawnBoxColor},
-    {"CountSpawnBrick", &GameplayControl::CountSpawnBrick},
-    {"CountBlockTime", &GameplayControl::CountBlockTime},
-};
-
-// The quests in the order of the goal displays, with their counter and the level's target.
-struct QuestFields {
-    const char* name;
-    std::int32_t GameplayControl::*counter;
-    std::int32_t MapInfor::*target;
-};
-constexpr QuestFields kQuests[] = {
-    {"Dog", &GameplayControl::QuestDog, &MapInfor::CountQuest},
-    {"Block", &GameplayControl::QuestBlock, &MapInfor::CountQuestBlock},
-    {"IronBox", &GameplayControl::QuestIronBox, &MapInfor::CountQuestIronBox},
-    {"Ice", &GameplayControl::QuestIce, &MapInfor::CountQuestIce},
-    {"Gosh", &GameplayControl::QuestGosh, &MapInfor::CountQuestGosh},
-    {"BoomSp1", &GameplayControl::QuestBoomSp1, &MapInfor::CountQuestBoomSp1},
-    {"BoomSp2", &GameplayControl::QuestBoomSp2, &MapInfor::CountQuestBoomSp2},
-    {"Score", &GameplayControl::QuestScore, &MapInfor::CountQuestScore},
-    {"BubbleBig", &GameplayControl::QuestBubbleBig, &MapInfor::CountQuestBubbleBig},
-    {"CakeCream", &GameplayControl::QuestCakeCream, &MapInfor::CountQuestCakeCream},
-    {"Rocket", &GameplayControl::QuestRocket, &MapInfor::CountQuestRocket},
-    {"WaterMelon", &GameplayControl::QuestWaterMelon, &MapInfor::CountQuestWaterMelon},
-    {"ChainIron", &GameplayControl::QuestChainIron, &MapInfor::CountQuestChainIron},
-    {"Brick", &GameplayControl::QuestBrick, &MapInfor::CountQuestBrick},
-    {"Balloon", &GameplayControl::QuestBalloon, &MapInfor::CountQuestBalloon},
-    {"BoxRed", &GameplayControl::QuestBoxRed, &MapInfor::CountQuestBoxRed},
-    {"BoxYellow", &GameplayControl::QuestBoxYellow, &MapInfor::CountQuestBoxYellow},
-    {"BoxBlue", &GameplayControl::QuestBoxBlue, &MapInfor::CountQuestBoxBlue},
-};
-
-struct NamedPopup {
-    const char* name;
-    Node* GameplayControl::*field;
-};
-constexpr NamedPopup kPopups[] = {
-    {"LosePopup", &GameplayControl::LosePopup},
-    {"LosePopupClassic", &GameplayControl::LosePopupClassic},
-    {"RatePopup", &GameplayControl::RatePopup},
-    {"GoalAgain", &GameplayControl::GoalAgain},
-    {"PanelShowVideoAds", &GameplayControl::PanelShowVideoAds},
-    {"PanelVictory", &GameplayControl::PanelVictory},
-    {"PanelTips", &GameplayControl::PanelTips},
-    {"PanelQuitLevelMap", &GameplayControl::PanelQuitLevelMap},
-    {"ShowVideoAdsContinueGame", &GameplayControl::ShowVideoAdsContinueGame},
-};
-
 bool IsOrIsBelow(const Node& node, const std::string& name) {
     for (const Node* at = &node; at != nullptr; at = at->Parent()) {
         if (at->name == name) return true;
@@ -175,31 +42,35 @@ void FindOperation(const Node& node, const std::string& operation, const std::st
                    std::vector<Component*>& found) {
     if (!node.ActiveInHierarchy()) return;
     for (const auto& component : node.Components()) {
-        if (component->Enabled() && component->HasOperation(operation) && (under.empty() || IsOrIsBelow(node, under))) {
+        if (component->Enabled() && component->HasOperation(operation) &&
+            (under.empty() || IsOrIsBelow(node, under))) {
             found.push_back(component.get());
         }
     }
     for (const auto& child : node.Children()) FindOperation(*child, operation, under, found);
 }
 
-// Ready for a move: the board is built and the tray is dealt and has finished appearing. (The
-// pieces stand shown but empty in their slots until the first deal.)
 // Shown nodes called `name` that carry an interactable button with a collider to tap.
-void FindButton(const Node& node, const std::string& name, const std::string& under, std::vector<Button*>& found) {
+void FindButton(const Node& node, const std::string& name, const std::string& under,
+                std::vector<Button*>& found) {
     if (!node.ActiveInHierarchy()) return;
     if (node.name == name && (under.empty() || IsOrIsBelow(node, under))) {
         auto* button = node.GetComponent<Button>();
         auto* collider = node.GetComponent<BoxCollider2D>();
-        if (button != nullptr && button->IsActiveAndEnabled() && button->interactable && collider != nullptr &&
-            collider->IsActiveAndEnabled()) {
+        if (button != nullptr && button->IsActiveAndEnabled() && button->interactable &&
+            collider != nullptr && collider->IsActiveAndEnabled()) {
             found.push_back(button);
         }
     }
     for (const auto& child : node.Children()) FindButton(*child, name, under, found);
 }
 
-const Node& NodeOf(const Component& component) { return component.node(); }
+const Node& NodeOf(const Component& component) {
+    return component.node();
+}
 
+// Ready for a move: the board is built and the tray is dealt and has finished appearing. (The
+// pieces stand shown but empty in their slots until the first deal.)
 bool PlayScenePlayable(const GameplayControl& controller) {
     if (controller.IsFailed || controller.ListAllGrids.empty()) return false;
     bool anyShown = false;
@@ -214,7 +85,9 @@ bool PlayScenePlayable(const GameplayControl& controller) {
 
 }  // namespace
 
-std::unique_ptr<SimGame> MakeGameAdapter() { return std::make_unique<GameAdapter>(); }
+std::unique_ptr<SimGame> MakeGameAdapter() {
+    return std::make_unique<GameAdapter>();
+}
 
 Failure GameAdapter::Start(SimSession& session, const ScenarioSetup& setup) {
     session_ = &session;
@@ -245,7 +118,8 @@ Failure GameAdapter::StartApp() {
     RegisterPlayScene(engine);
     engine.LoadSceneNow(kMainMenuScene);
     session_->app().Frames(kMenuStartFrames);
-    if (!LoadingControl::startupError.empty()) return "the app did not start: " + LoadingControl::startupError;
+    if (!LoadingControl::startupError.empty())
+        return "the app did not start: " + LoadingControl::startupError;
     if (!GameManager::dataSave) return "the app did not load its save record";
     return std::nullopt;
 }
@@ -295,7 +169,8 @@ Failure GameAdapter::ApplyBoard(GameplayControl& controller, const std::vector<C
         Grid* grid = controller.grids.At(cell.x, cell.y);
         if (grid == nullptr) {
             return "board cell [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "] is off the " +
-                   std::to_string(controller.SizeMatrixX) + " x " + std::to_string(controller.SizeMatrixY) + " board";
+                   std::to_string(controller.SizeMatrixX) + " x " + std::to_string(controller.SizeMatrixY) +
+                   " board";
         }
         grid->ResetGrid();
         for (const auto& [index, value] : cell.values) grid->*kCellValueFields[index] = value;
@@ -349,9 +224,11 @@ Failure GameAdapter::ApplyTray(GameplayControl& controller, const std::vector<Tr
         piece->node().SetActive(slot.shown);
         piece->InitBlock(matrix);
         if (slot.clearBlock) piece->SetIsClearBlock();
-        const BlockColor color = slot.color ? ToBlockColor(*slot.color)
-                                            : controller.ListColorBlock[static_cast<size_t>(slot.slot) %
-                                                                        controller.ListColorBlock.size()];
+        const BlockColor color =
+            slot.color
+                ? ToBlockColor(*slot.color)
+                : controller
+                      .ListColorBlock[static_cast<size_t>(slot.slot) % controller.ListColorBlock.size()];
         piece->SetBlockColor(color);
         piece->SetPossBlock();
     }
@@ -400,7 +277,8 @@ PlayState GameAdapter::Read() {
     state.cells.resize(static_cast<size_t>(state.width) * static_cast<size_t>(state.height));
     for (int x = 0; x < state.width; ++x) {
         for (int y = 0; y < state.height; ++y) {
-            CellState& cell = state.cells[static_cast<size_t>(x) * static_cast<size_t>(state.height) + static_cast<size_t>(y)];
+            CellState& cell = state.cells[static_cast<size_t>(x) * static_cast<size_t>(state.height) +
+                                          static_cast<size_t>(y)];
             cell.x = x;
             cell.y = y;
             if (const Grid* grid = controller->grids.At(x, y)) ReadCell(*grid, cell);
@@ -412,10 +290,12 @@ PlayState GameAdapter::Read() {
         state.tray.push_back(slot);
     }
     const MapInfor& map = controller->CurrentMap();
-    for (const QuestFields& quest : kQuests) state.quests.push_back({quest.name, controller->*quest.counter, map.*quest.target});
+    for (const QuestFields& quest : kQuests)
+        state.quests.push_back({quest.name, controller->*quest.counter, map.*quest.target});
     state.TimePlay = controller->TimePlay;
     state.MovePlay = controller->MovePlay;
-    for (const NamedCounter& counter : kItemCounters) state.itemCounters.push_back({counter.name, controller->*counter.field});
+    for (const NamedCounter& counter : kItemCounters)
+        state.itemCounters.push_back({counter.name, controller->*counter.field});
     for (const NamedPopup& popup : kPopups) {
         const Node* node = controller->*popup.field;
         if (node != nullptr && node->ActiveInHierarchy()) state.popupsShown.push_back(popup.name);
@@ -427,7 +307,8 @@ Failure GameAdapter::Drag(int slot, int x, int y, int moveFrames) {
     if (session_ == nullptr) return "the game has not started";
     GameplayControl* controller = GameplayControl::instance;
     if (controller == nullptr) return "no play scene is loaded";
-    if (!controller->grids.Contains(x, y)) return "cell [" + std::to_string(x) + ", " + std::to_string(y) + "] is off the board";
+    if (!controller->grids.Contains(x, y))
+        return "cell [" + std::to_string(x) + ", " + std::to_string(y) + "] is off the board";
     if (slot < 0 || static_cast<size_t>(slot) >= controller->listStartBlock.size() ||
         controller->listStartBlock[static_cast<size_t>(slot)] == nullptr) {
         return "tray slot " + std::to_string(slot) + " does not exist";
@@ -457,8 +338,8 @@ Failure GameAdapter::Press(const std::string& operation, const std::string& node
     for (const auto& root : engine.ActiveScene().Roots()) FindOperation(*root, operation, node, bound);
     for (const auto& root : engine.PersistentScene().Roots()) FindOperation(*root, operation, node, bound);
     if (bound.size() > 1) {
-        return "\"" + operation + "\" is bound on " + std::to_string(bound.size()) + " shown nodes (" + names(bound) +
-               "): name one with \"node\"";
+        return "\"" + operation + "\" is bound on " + std::to_string(bound.size()) + " shown nodes (" +
+               names(bound) + "): name one with \"node\"";
     }
     if (bound.size() == 1) {
         bound.front()->CallOperation(operation);
@@ -479,7 +360,8 @@ Failure GameAdapter::Press(const std::string& operation, const std::string& node
     const Vec3 position = button.node().Position();
     BoxCollider2D* top = engine.ColliderAt(position.xy());
     if (top == nullptr || &top->node() != &button.node()) {
-        return "button \"" + operation + "\" is covered by \"" + (top != nullptr ? top->node().name : "?") + "\"";
+        return "button \"" + operation + "\" is covered by \"" + (top != nullptr ? top->node().name : "?") +
+               "\"";
     }
     session_->app().PressAt(position);
     session_->app().Frames(1);

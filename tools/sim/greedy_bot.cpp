@@ -16,7 +16,8 @@ std::optional<BotMove> ChooseGreedyMove(const PlayState& state) {
                 if (!board.Fits(piece.matrix, x, y)) continue;
                 BoardModel after = board;
                 const BoardModel::Placement placement = after.Place(piece.matrix, x, y);
-                const std::tuple<int, int, int> rank{placement.Lines(), after.OpenPairs(), after.EmptyCells()};
+                const std::tuple<int, int, int> rank{placement.Lines(), after.OpenPairs(),
+                                                     after.EmptyCells()};
                 // Strictly better only: the first candidate in slot, X, Y order keeps a tie.
                 if (rank > bestRank) {
                     bestRank = rank;

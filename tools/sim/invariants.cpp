@@ -17,16 +17,26 @@ struct CounterKinds {
 };
 
 const CounterKinds kCounters[] = {
-    {"CountSpawnBubble", {2, 7}, nullptr},    {"CountSpawnGosh", {4}, nullptr},
-    {"CountBlockTime", {6}, nullptr},         {"CountSpawnBoxRandom", {8}, nullptr},
-    {"CountSpawnBoxIron", {10, 13}, nullptr}, {"CountSpawnBoomIce", {11}, nullptr},
-    {"CountSpawnThreeRocket", {12}, nullptr}, {"CountSpawnBoxCotton", {14}, nullptr},
-    {"CountBoomSp1", {15}, nullptr},          {"CountBoomSp2", {17}, nullptr},
-    {"CountSpawnRocket", {19}, nullptr},      {"CountSpawnBrick", {20, 24}, nullptr},
-    {"CountSpawnWaterMelon", {22}, nullptr},  {"CountSpawnEmptyBall", {23}, nullptr},
-    {"CountSpawnBombToxic", {25}, nullptr},   {"CountSpawnRocketToxic", {26}, nullptr},
-    {"CountSpawnBalloon", {28}, nullptr},     {"CountSpawnBoxColor", {29, 30, 31}, nullptr},
-    {"CountSpawnChainIron", {}, "LevelChainIron"}, {"CountSpawnBubbleBig", {}, "LevelBubbleBig"},
+    {"CountSpawnBubble", {2, 7}, nullptr},
+    {"CountSpawnGosh", {4}, nullptr},
+    {"CountBlockTime", {6}, nullptr},
+    {"CountSpawnBoxRandom", {8}, nullptr},
+    {"CountSpawnBoxIron", {10, 13}, nullptr},
+    {"CountSpawnBoomIce", {11}, nullptr},
+    {"CountSpawnThreeRocket", {12}, nullptr},
+    {"CountSpawnBoxCotton", {14}, nullptr},
+    {"CountBoomSp1", {15}, nullptr},
+    {"CountBoomSp2", {17}, nullptr},
+    {"CountSpawnRocket", {19}, nullptr},
+    {"CountSpawnBrick", {20, 24}, nullptr},
+    {"CountSpawnWaterMelon", {22}, nullptr},
+    {"CountSpawnEmptyBall", {23}, nullptr},
+    {"CountSpawnBombToxic", {25}, nullptr},
+    {"CountSpawnRocketToxic", {26}, nullptr},
+    {"CountSpawnBalloon", {28}, nullptr},
+    {"CountSpawnBoxColor", {29, 30, 31}, nullptr},
+    {"CountSpawnChainIron", {}, "LevelChainIron"},
+    {"CountSpawnBubbleBig", {}, "LevelBubbleBig"},
 };
 
 int CountOnBoard(const PlayState& state, const CounterKinds& counter) {
@@ -36,7 +46,8 @@ int CountOnBoard(const PlayState& state, const CounterKinds& counter) {
         if (layer >= 0) {
             count += cell.values[static_cast<size_t>(layer)] > 0;
         } else {
-            count += std::find(counter.kinds.begin(), counter.kinds.end(), cell.TypeId) != counter.kinds.end();
+            count +=
+                std::find(counter.kinds.begin(), counter.kinds.end(), cell.TypeId) != counter.kinds.end();
         }
     }
     return count;
@@ -74,7 +85,8 @@ std::vector<std::string> CheckRestingState(const PlayState& state) {
         }
     }
     for (const auto& counter : state.itemCounters) {
-        if (counter.value < 0) broken.push_back("counter " + counter.name + " is negative: " + std::to_string(counter.value));
+        if (counter.value < 0)
+            broken.push_back("counter " + counter.name + " is negative: " + std::to_string(counter.value));
     }
     for (const auto& quest : state.quests) {
         if (quest.counter < 0) broken.push_back("quest counter Quest" + quest.name + " is negative");
@@ -86,8 +98,8 @@ std::vector<std::string> CheckRestingState(const PlayState& state) {
         // Kinds outside the table are set up as empty cells apart from their TypeId.
         const bool known = cell.TypeId <= 31 || cell.TypeId == 49;
         if (known && cell.haveBlockCell != KindIsFilled(cell.TypeId)) {
-            broken.push_back(CellName(cell) + " of kind " + std::to_string(cell.TypeId) + " has haveBlockCell " +
-                             (cell.haveBlockCell ? "true" : "false"));
+            broken.push_back(CellName(cell) + " of kind " + std::to_string(cell.TypeId) +
+                             " has haveBlockCell " + (cell.haveBlockCell ? "true" : "false"));
         }
         if (cell.TypeId == 1 && (cell.gridCol < 0 || cell.gridCol > 6)) {
             broken.push_back(CellName(cell) + " holds a block of colour " + std::to_string(cell.gridCol));
@@ -108,7 +120,8 @@ std::vector<std::string> CheckRestingState(const PlayState& state) {
     return broken;
 }
 
-std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove& move, const PlayState& after) {
+std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove& move,
+                                          const PlayState& after) {
     std::vector<std::string> broken;
     const BoardModel actual(after);
     if (actual.Width() != move.after.Width() || actual.Height() != move.after.Height()) {
@@ -119,16 +132,18 @@ std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove
         for (int y = 0; y < actual.Height(); ++y) {
             if (actual.Occupied(x, y) != move.after.Occupied(x, y)) {
                 broken.push_back("cell [" + std::to_string(x) + ", " + std::to_string(y) + "] is " +
-                                 (actual.Occupied(x, y) ? "occupied" : "empty") + " after the move, the rules say " +
+                                 (actual.Occupied(x, y) ? "occupied" : "empty") +
+                                 " after the move, the rules say " +
                                  (move.after.Occupied(x, y) ? "occupied" : "empty"));
             }
         }
     }
     const int expected = before.score + move.predicted.placed + LineBonus(move.predicted.Lines());
     if (after.score != expected) {
-        broken.push_back("the score went from " + std::to_string(before.score) + " to " + std::to_string(after.score) +
-                         ", the rules say " + std::to_string(expected) + " (" + std::to_string(move.predicted.placed) +
-                         " cells, " + std::to_string(move.predicted.Lines()) + " lines)");
+        broken.push_back("the score went from " + std::to_string(before.score) + " to " +
+                         std::to_string(after.score) + ", the rules say " + std::to_string(expected) + " (" +
+                         std::to_string(move.predicted.placed) + " cells, " +
+                         std::to_string(move.predicted.Lines()) + " lines)");
     }
     const bool lines = move.predicted.Lines() > 0;
     const int combo = lines ? before.ComboMatchCount + 1 : 0;
@@ -137,9 +152,9 @@ std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove
                          std::to_string(combo));
     }
     const size_t slot = static_cast<size_t>(move.slot);
-    const bool trayDealt = std::none_of(before.tray.begin(), before.tray.end(), [&](const TraySlotState& piece) {
-        return &piece != &before.tray[slot] && piece.shown;
-    });
+    const bool trayDealt =
+        std::none_of(before.tray.begin(), before.tray.end(),
+                     [&](const TraySlotState& piece) { return &piece != &before.tray[slot] && piece.shown; });
     if (slot < after.tray.size() && after.tray[slot].shown && !trayDealt) {
         broken.push_back("tray slot " + std::to_string(slot) + " is still shown after its piece was placed");
     }

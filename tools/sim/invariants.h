@@ -23,6 +23,7 @@ std::vector<std::string> CheckRestingState(const PlayState& state);
 // What must hold after a move the bot predicted on `before`: the board holds what the rules
 // say it holds, the score rose by the cells placed plus the line bonus, and the piece left its
 // slot (or a fresh tray was dealt).
-std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove& move, const PlayState& after);
+std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove& move,
+                                          const PlayState& after);
 
 }  // namespace tess::sim

@@ -4,11 +4,14 @@
 
 namespace tess::sim {
 
-const char* ModeName(GameMode mode) { return mode == GameMode::Challenge ? "challenge" : "classic"; }
+const char* ModeName(GameMode mode) {
+    return mode == GameMode::Challenge ? "challenge" : "classic";
+}
 
 int CellValueDefault(int index) {
-    return index >= 0 && index < kCellValueCount && std::string_view(kCellValueNames[index]) == "IdCakeCream" ? -1
-                                                                                                             : 0;
+    return index >= 0 && index < kCellValueCount && std::string_view(kCellValueNames[index]) == "IdCakeCream"
+               ? -1
+               : 0;
 }
 
 int CellValueIndex(const std::string& name) {

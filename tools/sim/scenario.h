@@ -25,9 +25,10 @@ struct PreferenceSetting {
 // The integer fields of a cell that a scenario may set and a snapshot reports: the overlay
 // layers, the item's own levels and the six countdowns. The names are the cell's field names.
 inline constexpr std::array<const char*, 18> kCellValueNames = {
-    "LevelIceNormal", "LevelIceSpread", "LevelChocolate", "LevelChainIron", "LevelBubbleBig", "LevelCakeCream",
-    "IdCakeCream",    "LevelBoxIron",   "LevelBubble",    "LevelGhost",     "LevelBrick",     "SkinDog",
-    "TimeBlockTime",  "TimeBombIce",    "TimeEmptyBall",  "TimeBlockGrey",  "TimeBombToxic",  "TimeRocketToxic"};
+    "LevelIceNormal", "LevelIceSpread", "LevelChocolate", "LevelChainIron", "LevelBubbleBig",
+    "LevelCakeCream", "IdCakeCream",    "LevelBoxIron",   "LevelBubble",    "LevelGhost",
+    "LevelBrick",     "SkinDog",        "TimeBlockTime",  "TimeBombIce",    "TimeEmptyBall",
+    "TimeBlockGrey",  "TimeBombToxic",  "TimeRocketToxic"};
 inline constexpr int kCellValueCount = static_cast<int>(kCellValueNames.size());
 // The value a reset cell holds for each entry of kCellValueNames (only IdCakeCream is not 0).
 int CellValueDefault(int index);

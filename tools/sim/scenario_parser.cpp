@@ -8,120 +8,22 @@
 #include <utility>
 
 #include "engine/json_guard.h"
+#include "sim/json_fields.h"
 
 namespace tess::sim {
 namespace {
 
 using nlohmann::json;
 
-// Collects the SAX parser's first error so that a malformed file is reported with its byte
-// offset, without the parser ever throwing.
-struct ErrorRecorder : nlohmann::json_sax<json> {
-    std::string message;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
-        message = "at byte " + std::to_string(position) + ": " + error.what();
-        return false;
-    }
-};
-
-std::string JsonSyntaxError(std::string_view text) {
-    ErrorRecorder recorder;
-    json::sax_parse(text, &recorder, json::input_format_t::json, true);
-    return recorder.message.empty() ? "not valid JSON" : "not valid JSON " + recorder.message;
+bool IsFilledMark(char c) {
+    return c == '#' || c == 'X' || c == 'x' || c == '1';
+}
+bool IsEmptyMark(char c) {
+    return c == '.' || c == '0' || c == '_';
 }
 
-// Reads the members of one JSON object for one context ("step 3 (drag)", "set-up"), keeping the
-// first error. Every member read is marked as known, so that Finish() can refuse the others.
-class Fields {
-public:
-    Fields(const json& object, std::string context, std::string& error)
-        : object_(object), context_(std::move(context)), error_(error) {}
-
-    bool Has(const char* key) const { return object_.contains(key); }
-    const json* Get(const char* key) {
-        known_.insert(key);
-        auto it = object_.find(key);
-        return it == object_.end() ? nullptr : &*it;
-    }
-    void Allow(const char* key) { known_.insert(key); }
-
-    bool Fail(const std::string& message) {
-        if (error_.empty()) error_ = context_ + ": " + message;
-        return false;
-    }
-    bool Missing(const char* key) { return Fail(std::string("missing field \"") + key + "\""); }
-
-    bool Int(const char* key, int& out, int min, int max, bool required) {
-        const json* value = Get(key);
-        if (value == nullptr) return required ? Missing(key) : true;
-        return IntValue(*value, key, out, min, max);
-    }
-    bool IntValue(const json& value, const std::string& what, int& out, int min, int max) {
-        if (!value.is_number_integer()) return Fail("\"" + what + "\" must be an integer");
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) {
-            return OutOfRange(what, min, max);
-        }
-        const auto number = value.get<std::int64_t>();
-        if (number < min || number > max) return OutOfRange(what, min, max);
-        out = static_cast<int>(number);
-        return true;
-    }
-    bool Bool(const char* key, bool& out) {
-        const json* value = Get(key);
-        if (value == nullptr) return true;
-        if (!value->is_boolean()) return Fail(std::string("\"") + key + "\" must be true or false");
-        out = value->get<bool>();
-        return true;
-    }
-    bool String(const char* key, std::string& out, bool required) {
-        const json* value = Get(key);
-        if (value == nullptr) return required ? Missing(key) : true;
-        if (!value->is_string()) return Fail(std::string("\"") + key + "\" must be a string");
-        out = value->get<std::string>();
-        return true;
-    }
-    bool Cell(const char* key, int& x, int& y) {
-        const json* value = Get(key);
-        if (value == nullptr) return Missing(key);
-        if (!value->is_array() || value->size() != 2) return Fail(std::string("\"") + key + "\" must be [x, y]");
-        return IntValue((*value)[0], std::string(key) + "[0]", x, -kMaxCoordinate, kMaxCoordinate) &&
-               IntValue((*value)[1], std::string(key) + "[1]", y, -kMaxCoordinate, kMaxCoordinate);
-    }
-    // Refuses members that nothing read: a misspelt field would otherwise be silently ignored.
-    bool Finish() {
-        for (auto it = object_.begin(); it != object_.end(); ++it) {
-            if (!known_.count(it.key())) return Fail("unknown field \"" + it.key() + "\"");
-        }
-        return error_.empty();
-    }
-
-private:
-    bool OutOfRange(const std::string& what, int min, int max) {
-        return Fail("\"" + what + "\" must lie in " + std::to_string(min) + " .. " + std::to_string(max));
-    }
-    const json& object_;
-    std::string context_;
-    std::string& error_;
-    std::set<std::string> known_;
-};
-
-bool IsFilledMark(char c) { return c == '#' || c == 'X' || c == 'x' || c == '1'; }
-bool IsEmptyMark(char c) { return c == '.' || c == '0' || c == '_'; }
-
 // A matrix is five rows drawn top row first: "..#.." strings or arrays of five 0/1 integers.
-bool ReadMatrix(const json& value, Fields& fields, PieceMatrix& matrix) {
+bool ReadMatrix(const json& value, JsonFields& fields, PieceMatrix& matrix) {
     if (!value.is_array() || value.size() != kPieceSize) return fields.Fail("\"matrix\" must hold 5 rows");
     for (int j = 0; j < kPieceSize; ++j) {
         const json& row = value[static_cast<size_t>(j)];
@@ -134,7 +36,8 @@ bool ReadMatrix(const json& value, Fields& fields, PieceMatrix& matrix) {
                 matrix(i, j) = IsFilledMark(mark) ? 1 : 0;
             } else if (row.is_array() && row.size() == kPieceSize) {
                 int cell = 0;
-                if (!fields.IntValue(row[static_cast<size_t>(i)], "matrix row " + std::to_string(j), cell, 0, 1)) {
+                if (!fields.IntValue(row[static_cast<size_t>(i)], "matrix row " + std::to_string(j), cell, 0,
+                                     1)) {
                     return false;
                 }
                 matrix(i, j) = cell;
@@ -146,7 +49,7 @@ bool ReadMatrix(const json& value, Fields& fields, PieceMatrix& matrix) {
     return true;
 }
 
-bool ReadPreferences(const json& value, Fields& fields, std::vector<PreferenceSetting>& out) {
+bool ReadPreferences(const json& value, JsonFields& fields, std::vector<PreferenceSetting>& out) {
     if (!value.is_object()) return fields.Fail("\"preferences\" must be an object of keys and values");
     for (auto it = value.begin(); it != value.end(); ++it) {
         if (it->is_string()) {
@@ -167,15 +70,29 @@ bool ReadPreferences(const json& value, Fields& fields, std::vector<PreferenceSe
 
 // The members a stored record may have; anything else in "saveRecord" is a typo.
 bool IsRecordField(const std::string& name) {
-    static const std::set<std::string> names = {
-        "ModeGame",     "NumberModeOpen", "Level",           "LevelMax",          "isSoundOn",
-        "IsShowTutorialClassic", "HighScore", "CurrentScore", "board",           "boardColor",
-        "startIds",     "startBlockColor", "startBlockVisible", "CountOpenApp",    "CountOpenModeClassic",
-        "CountOpenModeChallenger", "IsFirstRotationBlock", "IndexCrossAds"};
+    static const std::set<std::string> names = {"ModeGame",
+                                                "NumberModeOpen",
+                                                "Level",
+                                                "LevelMax",
+                                                "isSoundOn",
+                                                "IsShowTutorialClassic",
+                                                "HighScore",
+                                                "CurrentScore",
+                                                "board",
+                                                "boardColor",
+                                                "startIds",
+                                                "startBlockColor",
+                                                "startBlockVisible",
+                                                "CountOpenApp",
+                                                "CountOpenModeClassic",
+                                                "CountOpenModeChallenger",
+                                                "IsFirstRotationBlock",
+                                                "IndexCrossAds"};
     return names.count(name) != 0;
 }
 
-bool ReadCellValues(const json* group, const char* groupName, bool countdowns, Fields& fields, CellSetup& cell) {
+bool ReadCellValues(const json* group, const char* groupName, bool countdowns, JsonFields& fields,
+                    CellSetup& cell) {
     if (group == nullptr) return true;
     if (!group->is_object()) return fields.Fail(std::string("\"") + groupName + "\" must be an object");
     for (auto it = group->begin(); it != group->end(); ++it) {
@@ -195,11 +112,13 @@ bool ReadBoard(const json& value, std::vector<CellSetup>& out, std::string& erro
     if (!value.is_array()) return (error = "set-up: \"board\" must be a list of cells"), false;
     std::set<std::pair<int, int>> seen;
     for (size_t n = 0; n < value.size(); ++n) {
-        Fields fields(value[n], "board entry " + std::to_string(n + 1), error);
+        JsonFields fields(value[n], "board entry " + std::to_string(n + 1), error);
         if (!value[n].is_object()) return fields.Fail("must be an object");
         CellSetup cell;
         int color = 0;
-        if (!fields.Cell("cell", cell.x, cell.y) || !fields.Int("TypeId", cell.TypeId, 0, 49, true)) return false;
+        if (!fields.Pair("cell", cell.x, cell.y, kMaxCoordinate) ||
+            !fields.Int("TypeId", cell.TypeId, 0, 49, true))
+            return false;
         if (fields.Has("color")) {
             if (!fields.Int("color", color, 0, 6, true)) return false;
             cell.color = color;
@@ -211,7 +130,8 @@ bool ReadBoard(const json& value, std::vector<CellSetup>& out, std::string& erro
         fields.Allow("comment");
         if (!fields.Finish()) return false;
         if (!seen.insert({cell.x, cell.y}).second) {
-            return fields.Fail("cell [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "] is listed twice");
+            return fields.Fail("cell [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
+                               "] is listed twice");
         }
         out.push_back(std::move(cell));
     }
@@ -222,14 +142,15 @@ bool ReadTray(const json& value, std::vector<TraySlotSetup>& out, std::string& e
     if (!value.is_array()) return (error = "set-up: \"tray\" must be a list of slots"), false;
     std::set<int> seen;
     for (size_t n = 0; n < value.size(); ++n) {
-        Fields fields(value[n], "tray entry " + std::to_string(n + 1), error);
+        JsonFields fields(value[n], "tray entry " + std::to_string(n + 1), error);
         if (!value[n].is_object()) return fields.Fail("must be an object");
         TraySlotSetup slot;
         if (!fields.Int("slot", slot.slot, 0, 2, true) || !fields.Bool("shown", slot.shown) ||
             !fields.Bool("clearBlock", slot.clearBlock)) {
             return false;
         }
-        if (fields.Has("shape") && fields.Has("matrix")) return fields.Fail("give \"shape\" or \"matrix\", not both");
+        if (fields.Has("shape") && fields.Has("matrix"))
+            return fields.Fail("give \"shape\" or \"matrix\", not both");
         if (fields.Has("shape")) {
             int shape = 0;
             if (!fields.Int("shape", shape, 0, 10000, true)) return false;
@@ -249,7 +170,8 @@ bool ReadTray(const json& value, std::vector<TraySlotSetup>& out, std::string& e
         }
         fields.Allow("comment");
         if (!fields.Finish()) return false;
-        if (!seen.insert(slot.slot).second) return fields.Fail("slot " + std::to_string(slot.slot) + " is listed twice");
+        if (!seen.insert(slot.slot).second)
+            return fields.Fail("slot " + std::to_string(slot.slot) + " is listed twice");
         out.push_back(std::move(slot));
     }
     return true;
@@ -268,24 +190,27 @@ bool ReadStep(const json& value, int index, Step& step, std::string& error) {
                                                              {"wait", StepKind::Wait},
                                                              {"frames", StepKind::Frames},
                                                              {"snapshot", StepKind::Snapshot}};
-    auto found = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return kind == k.first; });
+    auto found =
+        std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return kind == k.first; });
     if (found == std::end(kinds)) {
         error = where + ": unknown step \"" + kind + "\" (drag, press, wait, frames or snapshot)";
         return false;
     }
     step.kind = found->second;
-    Fields fields(value, DescribeStep(step), error);
+    JsonFields fields(value, DescribeStep(step), error);
     fields.Allow("step");
     fields.Allow("comment");
     switch (step.kind) {
         case StepKind::Drag:
-            if (!fields.Int("slot", step.slot, 0, 2, true) || !fields.Cell("cell", step.cellX, step.cellY) ||
+            if (!fields.Int("slot", step.slot, 0, 2, true) ||
+                !fields.Pair("cell", step.cellX, step.cellY, kMaxCoordinate) ||
                 !fields.Int("moveFrames", step.moveFrames, 1, kMaxMoveFrames, false)) {
                 return false;
             }
             break;
         case StepKind::Press:
-            if (!fields.String("operation", step.operation, true) || !fields.String("node", step.node, false)) {
+            if (!fields.String("operation", step.operation, true) ||
+                !fields.String("node", step.node, false)) {
                 return false;
             }
             if (step.operation.empty()) return fields.Fail("\"operation\" is empty");
@@ -310,7 +235,7 @@ bool ReadStep(const json& value, int index, Step& step, std::string& error) {
     return fields.Finish();
 }
 
-bool ReadSetup(Fields& fields, ScenarioSetup& setup) {
+bool ReadSetup(JsonFields& fields, ScenarioSetup& setup) {
     const json* seed = fields.Get("seed");
     if (seed == nullptr) return fields.Missing("seed");
     if (!seed->is_number_integer() || (!seed->is_number_unsigned() && seed->get<std::int64_t>() < 0)) {
@@ -335,11 +260,13 @@ bool ReadSetup(Fields& fields, ScenarioSetup& setup) {
     if (const json* record = fields.Get("saveRecord")) {
         if (!record->is_object()) return fields.Fail("\"saveRecord\" must be an object");
         for (auto it = record->begin(); it != record->end(); ++it) {
-            if (!IsRecordField(it.key())) return fields.Fail("\"saveRecord\" has no field \"" + it.key() + "\"");
+            if (!IsRecordField(it.key()))
+                return fields.Fail("\"saveRecord\" has no field \"" + it.key() + "\"");
         }
         const bool storedToo = std::any_of(setup.preferences.begin(), setup.preferences.end(),
                                            [](const PreferenceSetting& p) { return p.key == "dvzeqyl"; });
-        if (storedToo) return fields.Fail("give the save record either as \"saveRecord\" or as preference \"dvzeqyl\"");
+        if (storedToo)
+            return fields.Fail("give the save record either as \"saveRecord\" or as preference \"dvzeqyl\"");
         setup.saveRecordJson = record->dump();
     }
     return true;
@@ -359,7 +286,7 @@ ParsedScenario ParseScenario(std::string_view text) {
     }
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {
-        result.error = JsonSyntaxError(text);
+        result.error = DescribeJsonSyntaxError(text);
         return result;
     }
     if (!root.is_object()) {
@@ -369,7 +296,7 @@ ParsedScenario ParseScenario(std::string_view text) {
 
     Scenario scenario;
     std::string& error = result.error;
-    Fields fields(root, "set-up", error);
+    JsonFields fields(root, "set-up", error);
     fields.Allow("description");
     if (!ReadSetup(fields, scenario.setup)) return result;
     if (const json* board = fields.Get("board")) {

@@ -10,8 +10,8 @@ namespace tess::sim {
 Failure CheckCellOnBoard(const PlayState& state, int x, int y) {
     if (!state.playing) return "no play scene is loaded";
     if (state.OnBoard(x, y)) return std::nullopt;
-    return "cell [" + std::to_string(x) + ", " + std::to_string(y) + "] is off the " + std::to_string(state.width) +
-           " x " + std::to_string(state.height) + " board";
+    return "cell [" + std::to_string(x) + ", " + std::to_string(y) + "] is off the " +
+           std::to_string(state.width) + " x " + std::to_string(state.height) + " board";
 }
 
 RunOutcome ScenarioRunner::Fail(const std::string& message, const Step* step) {

@@ -26,7 +26,8 @@ std::string ReadCapped(std::istream& stream) {
 ScenarioText ReadScenarioText(const std::string& path, std::istream& in) {
     if (path == "-") return {ReadCapped(in), {}};  // standard input
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return {{}, "cannot read \"" + path + "\": not a file"};
+    if (!std::filesystem::is_regular_file(path, error))
+        return {{}, "cannot read \"" + path + "\": not a file"};
     std::ifstream file(path, std::ios::binary);
     if (!file) return {{}, "cannot read \"" + path + "\""};
     return {ReadCapped(file), {}};

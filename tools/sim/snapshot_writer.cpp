@@ -12,7 +12,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Clock values to the microsecond: enough to tell frames apart, and stable across runs.
-double Rounded(double seconds) { return std::round(seconds * 1e6) / 1e6; }
+double Rounded(double seconds) {
+    return std::round(seconds * 1e6) / 1e6;
+}
 
 Json CellJson(const CellState& cell) {
     Json out;
@@ -68,7 +70,8 @@ Json PlayStateJson(const PlayState& state) {
     for (size_t i = 0; i < state.tray.size(); ++i) tray.push_back(TrayJson(state.tray[i], i));
     out["tray"] = std::move(tray);
     Json quests = Json::object();
-    for (const auto& quest : state.quests) quests[quest.name] = {{"counter", quest.counter}, {"target", quest.target}};
+    for (const auto& quest : state.quests)
+        quests[quest.name] = {{"counter", quest.counter}, {"target", quest.target}};
     out["quests"] = std::move(quests);
     out["TimePlay"] = state.TimePlay;
     out["MovePlay"] = state.MovePlay;
@@ -130,6 +133,8 @@ Json MakeSnapshot(SimSession& session, const PlayState& state, const SnapshotPla
     return out;
 }
 
-std::string JsonLine(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string JsonLine(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace tess::sim
