@@ -129,6 +129,33 @@ void BuildTray(Node& tray) {
     BuildPiece(tray, "piece_2", {3.45f, 0, 0}, {".#.", "###"}, 6);
 }
 
+// Timed items carry their countdown as text on a badge of the art; the centre of the number in
+// the 100 x 100 design of each sprite, and the number the demo shows.
+struct Countdown {
+    const char* sprite;
+    float x, y;
+    const char* number;
+};
+constexpr std::array<Countdown, 7> kCountdowns = {{
+    {"timed_block", 50, 48, "5"},
+    {"timed_block_warning", 50, 48, "1"},
+    {"ice_bomb", 48, 54, "3"},
+    {"empty_ball", 50, 52, "4"},
+    {"grey_block", 50, 48, "2"},
+    {"bomb_toxic", 48, 54, "6"},
+    {"rocket_toxic", 50, 56, "3"},
+}};
+
+void AddCountdown(Node& item, const std::string& sprite, float cellSize) {
+    for (const auto& countdown : kCountdowns) {
+        if (sprite != countdown.sprite) continue;
+        Node& number = item.CreateChild(item.name + "_countdown");
+        number.localPosition = {(countdown.x / 100 - 0.5f) * cellSize, (0.5f - countdown.y / 100) * cellSize,
+                                0};
+        number.AddComponent<TextLabel>(countdown.number, 0.42f * cellSize, kItem + 1);
+    }
+}
+
 // Every board item of the index on a strip of cells, so that a glance shows them all.
 void BuildGallery(Node& gallery, const std::vector<std::string>& items) {
     constexpr int kPerRow = 13;
@@ -143,7 +170,11 @@ void BuildGallery(Node& gallery, const std::vector<std::string>& items) {
         const std::string name = "gallery_" + items[i];
         AddSprite(gallery, name + "_panel", "colorBg", at, kPanel, {kCell, kCell});
         AddSprite(gallery, name + "_cell", "sprGrid", at, kCell, {kCell, kCell});
-        AddSprite(gallery, name, items[i], at, kItem, {kCell, kCell});
+        // The low-countdown glow is a child of the timed block in the game; show it on one.
+        if (items[i] == "timed_block_warning")
+            AddSprite(gallery, name + "_block", "timed_block", at, kItem, {kCell, kCell});
+        Node& item = AddSprite(gallery, name, items[i], at, kItem, {kCell, kCell});
+        AddCountdown(item, items[i], kCell);
     }
 }
 

@@ -7,6 +7,7 @@ set(SDL_SOURCES
   sdl_frame_clock.cpp
   sdl_letterbox.cpp
   sdl_options.cpp
+  sdl_parallel.cpp
   sdl_platform.cpp
   sdl_scene_drawer.cpp
   sdl_sprite_atlas.cpp

@@ -42,6 +42,9 @@ bool SdlApp::Open() {
         // No display: the picture is drawn in memory and sound goes nowhere.
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The software picture is kept as it is; SDL would otherwise load an OpenGL driver
+        // just to show it, several times the game's own memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     // The game decides when the screen may sleep (SetSleepTimeout), not SDL.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "platform/sdl_parallel.h"
 #include "platform/sound_synth.h"
 
 namespace tess {
@@ -79,7 +80,13 @@ void SdlAudio::ReserveChannels() {
 void SdlAudio::LoadRecipes(const Resources& resources) {
     const auto started = SDL_GetTicks64();
     const auto recipes = LoadSoundRecipes(resources);
-    for (const auto& [name, recipe] : recipes) AddClip(name, SynthesizeClip(recipe), kSoundSampleRate);
+    // Synthesis is pure and the clips independent: spread it over the cores, then hand the
+    // samples to the mixer here.
+    std::vector<const SoundRecipe*> order;
+    for (const auto& [name, recipe] : recipes) order.push_back(&recipe);
+    std::vector<std::vector<int16_t>> samples(order.size());
+    ForEachInParallel(order.size(), [&](size_t i) { samples[i] = SynthesizeClip(*order[i]); });
+    for (size_t i = 0; i < order.size(); ++i) AddClip(order[i]->name, samples[i], kSoundSampleRate);
     LogLine("Sound: " + std::to_string(recipes.size()) + " clips synthesised in " +
             std::to_string(SDL_GetTicks64() - started) + " ms");
 }

@@ -51,6 +51,26 @@ SDL_RendererFlip Flips(bool horizontal, bool vertical) {
     return static_cast<SDL_RendererFlip>(flips);
 }
 
+// Copies a texture to `target`, turned by `degrees` (the engine's: counter-clockwise, y up)
+// about `pivot` (the target's centre when null).
+void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& target, float degrees,
+          const SDL_FPoint* pivot, SDL_RendererFlip flips) {
+    if (degrees == 0 && flips == SDL_FLIP_NONE) {
+        // Edges on whole pixels: neighbouring cells meet without seams, and a sprite drawn at
+        // its texture's size is copied as it is (the software renderer truncates fractional
+        // sizes, and a copy one pixel off its size takes its slow scaling path).
+        const int left = static_cast<int>(std::lround(target.x));
+        const int top = static_cast<int>(std::lround(target.y));
+        const SDL_Rect snapped{left, top,
+                               std::max(1, static_cast<int>(std::lround(target.x + target.w)) - left),
+                               std::max(1, static_cast<int>(std::lround(target.y + target.h)) - top)};
+        SDL_RenderCopy(renderer, texture, nullptr, &snapped);
+        return;
+    }
+    // SDL turns clockwise with y down.
+    SDL_RenderCopyExF(renderer, texture, nullptr, &target, -degrees, pivot, flips);
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, SpriteAtlas& sprites, TextCache& texts)
@@ -110,15 +130,17 @@ void SceneDrawer::DrawSprite(const Engine& engine, const Letterbox& picture, con
         ++culled_;
         return;
     }
-    SDL_Texture* texture = sprites_.Texture(sprite.sprite, width, height);
+    const SpriteTexture found = sprites_.Texture(sprite.sprite, width, height);
+    SDL_Texture* texture = found.texture;
     if (texture == nullptr) return;
+    const Uint8 alpha = Channel(sprite.color.a);
     SDL_SetTextureColorMod(texture, Channel(sprite.color.r), Channel(sprite.color.g),
                            Channel(sprite.color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(sprite.color.a));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureBlendMode(texture, found.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
-    // The engine turns counter-clockwise with y up; SDL turns clockwise with y down.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -node.Rotation(), nullptr,
-                      Flips((scale.x < 0) != sprite.flipX, scale.y < 0));
+    Copy(renderer_, texture, target, node.Rotation(), nullptr,
+         Flips((scale.x < 0) != sprite.flipX, scale.y < 0));
     ++drawn_;
 }
 
@@ -155,8 +177,7 @@ void SceneDrawer::DrawText(const Engine& engine, const Letterbox& picture, const
     SDL_SetTextureAlphaMod(text->texture, Channel(label.color.a));
     const SDL_FRect target{anchor.x + left, anchor.y - height / 2, width, height};
     const SDL_FPoint pivot{-left, height / 2};
-    SDL_RenderCopyExF(renderer_, text->texture, nullptr, &target, -node.Rotation(), &pivot,
-                      Flips(scale.x < 0, scale.y < 0));
+    Copy(renderer_, text->texture, target, node.Rotation(), &pivot, Flips(scale.x < 0, scale.y < 0));
     ++drawn_;
 }
 

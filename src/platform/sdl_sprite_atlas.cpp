@@ -10,12 +10,25 @@
 #include "engine/json_guard.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "platform/sdl_parallel.h"
 
 namespace tess {
 
 namespace {
 
 constexpr int kMaxDesignSide = 8192;
+
+bool IsOpaque(const SDL_Surface& surface) {
+    // ARGB8888: alpha is the top byte of each 32-bit pixel.
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] >> 24) != 0xff) return false;
+        }
+    }
+    return true;
+}
 
 int DesignSide(const nlohmann::json& size, size_t axis) {
     if (!size.is_array() || size.size() != 2 || !size[axis].is_number()) return 0;
@@ -92,15 +105,7 @@ float SpriteAtlas::LadderScale(int step) {
     return std::exp2(static_cast<float>(step) / static_cast<float>(kLadderStepsPerOctave));
 }
 
-SDL_Texture* SpriteAtlas::Texture(const std::string& name, float pixelWidth, float pixelHeight) {
-    auto found = sprites_.find(name);
-    if (found == sprites_.end()) {
-        Report(name, "Sprite not found: " + name);
-        return placeholder_;
-    }
-    Sprite& sprite = found->second;
-    if (sprite.broken) return placeholder_;
-
+int SpriteAtlas::StepFor(const Sprite& sprite, float pixelWidth, float pixelHeight) {
     const float scale = std::max(pixelWidth / static_cast<float>(sprite.entry.designWidth),
                                  pixelHeight / static_cast<float>(sprite.entry.designHeight));
     // Past the largest side allowed the texture is stretched instead; tiny sizes share one step.
@@ -108,62 +113,98 @@ SDL_Texture* SpriteAtlas::Texture(const std::string& name, float pixelWidth, flo
     const int shortest = std::min(sprite.entry.designWidth, sprite.entry.designHeight);
     const int highest = LadderStep(static_cast<float>(kMaxSide) / static_cast<float>(longest)) - 1;
     const int lowest = LadderStep(4.0f / static_cast<float>(shortest));
-    const int step = std::clamp(LadderStep(scale), std::min(lowest, highest), highest);
-
-    ++useCounter_;
-    for (auto& raster : sprite.rasters) {
-        if (raster.step == step) {
-            raster.lastUse = useCounter_;
-            return raster.texture;
-        }
-    }
-    SDL_Texture* texture = Rasterise(sprite, step);
-    return texture != nullptr ? texture : placeholder_;
+    return std::clamp(LadderStep(scale), std::min(lowest, highest), highest);
 }
 
-SDL_Texture* SpriteAtlas::Rasterise(Sprite& sprite, int step) {
-    const std::string& name = sprite.entry.name;
-    if (!sprite.read) {
-        sprite.read = true;
-        const std::string resource = "sprites/" + sprite.entry.file;
-        if (!resources_.PathOf(resource)) {
-            sprite.broken = true;
-            Report(name, "Sprite file missing: " + resource + " (" + name + ")");
-            return nullptr;
-        }
-        auto bytes = resources_.ReadText(resource);
-        if (!bytes || bytes->size() > static_cast<size_t>(INT32_MAX)) {
-            sprite.broken = true;
-            Report(name, "Sprite file unreadable: " + resource + " (" + name + ")");
-            return nullptr;
-        }
-        sprite.svg = std::move(*bytes);
+SpriteTexture SpriteAtlas::Texture(const std::string& name, float pixelWidth, float pixelHeight) {
+    auto found = sprites_.find(name);
+    if (found == sprites_.end()) {
+        Report(name, "Sprite not found: " + name);
+        return Placeholder();
     }
+    Sprite& sprite = found->second;
+    if (sprite.broken) return Placeholder();
+    const int step = StepFor(sprite, pixelWidth, pixelHeight);
+    ++useCounter_;
+    if (Raster* raster = Find(sprite, step)) {
+        raster->lastUse = useCounter_;
+        return raster->texture;
+    }
+    if (!ReadSvg(sprite)) return Placeholder();
+    std::string error;
+    SDL_Surface* surface = RasteriseSurface(sprite, step, error);
+    const SpriteTexture texture = Upload(sprite, step, surface, error);
+    return texture.texture != nullptr ? texture : Placeholder();
+}
+
+SpriteAtlas::Raster* SpriteAtlas::Find(Sprite& sprite, int step) {
+    for (auto& raster : sprite.rasters) {
+        if (raster.step == step) return &raster;
+    }
+    return nullptr;
+}
+
+bool SpriteAtlas::ReadSvg(Sprite& sprite) {
+    if (sprite.read) return !sprite.broken;
+    sprite.read = true;
+    const std::string& name = sprite.entry.name;
+    const std::string resource = "sprites/" + sprite.entry.file;
+    if (!resources_.PathOf(resource)) {
+        sprite.broken = true;
+        Report(name, "Sprite file missing: " + resource + " (" + name + ")");
+        return false;
+    }
+    auto bytes = resources_.ReadText(resource);
+    if (!bytes || bytes->size() > static_cast<size_t>(INT32_MAX)) {
+        sprite.broken = true;
+        Report(name, "Sprite file unreadable: " + resource + " (" + name + ")");
+        return false;
+    }
+    sprite.svg = std::move(*bytes);
+    return true;
+}
+
+SDL_Surface* SpriteAtlas::RasteriseSurface(const Sprite& sprite, int step, std::string& error) {
     const float scale = LadderScale(step);
     const int width =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite.entry.designWidth) * scale)));
     const int height =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite.entry.designHeight) * scale)));
-
     SDL_RWops* stream = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
     SDL_Surface* surface = stream != nullptr ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
     if (stream != nullptr) SDL_RWclose(stream);
-    SDL_Texture* texture = surface != nullptr ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    // The rasteriser gives RGBA bytes; the window's pixels are ARGB, and blending across the
+    // two orders is the software renderer's slowest path.
+    SDL_Surface* native =
+        surface != nullptr ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (surface != nullptr) SDL_FreeSurface(surface);
-    if (texture == nullptr) {
-        sprite.broken = true;
-        Report(name, "Sprite could not be rasterised: " + name + ": " + SDL_GetError());
-        return nullptr;
+    if (native == nullptr) error = SDL_GetError();  // the error text is kept per thread
+    return native;
+}
+
+SpriteTexture SpriteAtlas::Upload(Sprite& sprite, int step, SDL_Surface* surface, const std::string& error) {
+    SpriteTexture texture;
+    if (surface != nullptr) {
+        texture.opaque = IsOpaque(*surface);
+        texture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (texture.texture == nullptr) {
+        sprite.broken = true;
+        const std::string& name = sprite.entry.name;
+        Report(name,
+               "Sprite could not be rasterised: " + name + ": " + (error.empty() ? SDL_GetError() : error));
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.texture, SDL_ScaleModeLinear);
     ++rasterised_;
 
     if (sprite.rasters.size() >= static_cast<size_t>(kMaxSizesPerSprite)) {
         auto oldest =
             std::min_element(sprite.rasters.begin(), sprite.rasters.end(),
                              [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
-        SDL_DestroyTexture(oldest->texture);
+        SDL_DestroyTexture(oldest->texture.texture);
         sprite.rasters.erase(oldest);
     }
     sprite.rasters.push_back({step, texture, useCounter_});
@@ -171,15 +212,35 @@ SDL_Texture* SpriteAtlas::Rasterise(Sprite& sprite, int step) {
 }
 
 void SpriteAtlas::Prepare(float designScale) {
+    // Reading files and making textures stay on this thread; rasterising, the slow part, is
+    // spread over the processor's cores.
+    struct Job {
+        Sprite* sprite;
+        int step;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Job> jobs;
     for (const auto& entry : entries_) {
-        Texture(entry.name, static_cast<float>(entry.designWidth) * designScale,
-                static_cast<float>(entry.designHeight) * designScale);
+        Sprite& sprite = sprites_.at(entry.name);
+        if (sprite.broken) continue;
+        const int step = StepFor(sprite, static_cast<float>(sprite.entry.designWidth) * designScale,
+                                 static_cast<float>(sprite.entry.designHeight) * designScale);
+        const bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) {
+            return job.sprite == &sprite && job.step == step;
+        });
+        if (queued || Find(sprite, step) != nullptr || !ReadSvg(sprite)) continue;
+        jobs.push_back({&sprite, step, nullptr, {}});
     }
+    ForEachInParallel(jobs.size(), [&](size_t i) {
+        jobs[i].surface = RasteriseSurface(*jobs[i].sprite, jobs[i].step, jobs[i].error);
+    });
+    for (auto& job : jobs) Upload(*job.sprite, job.step, job.surface, job.error);
 }
 
 void SpriteAtlas::Clear() {
     for (auto& [name, sprite] : sprites_) {
-        for (auto& raster : sprite.rasters) SDL_DestroyTexture(raster.texture);
+        for (auto& raster : sprite.rasters) SDL_DestroyTexture(raster.texture.texture);
         sprite.rasters.clear();
     }
 }
@@ -197,7 +258,7 @@ void SpriteAtlas::Report(const std::string& name, const std::string& line) {
 void SpriteAtlas::MakePlaceholder() {
     // Magenta with a dark rim: nothing in the art uses it, so a missing sprite is seen at once.
     constexpr int kSide = 8;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) return;
     const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
     const Uint32 rim = SDL_MapRGBA(surface->format, 64, 0, 64, 255);

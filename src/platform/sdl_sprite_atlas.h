@@ -8,6 +8,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace tess {
@@ -27,6 +28,13 @@ struct SpriteEntry {
 // unreadable index gives an empty list and a log line, so every sprite then draws as the
 // placeholder.
 std::vector<SpriteEntry> ReadSpriteIndex(const Resources& resources);
+
+// A sprite's texture and whether every one of its pixels is opaque (it can then be copied
+// without blending, which the software renderer does several times faster).
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+};
 
 // The game's sprites as textures, rasterised from their SVG files at the pixel size the window
 // needs. Sizes snap to a ladder of steps of 2^(1/6) relative to the design size, so a sprite
@@ -48,8 +56,8 @@ public:
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
     // A texture for `name` to be drawn at about this many pixels; the placeholder when the
-    // sprite cannot be drawn. Never null once the atlas exists.
-    SDL_Texture* Texture(const std::string& name, float pixelWidth, float pixelHeight);
+    // sprite cannot be drawn (null only if even the placeholder could not be made).
+    SpriteTexture Texture(const std::string& name, float pixelWidth, float pixelHeight);
     // Rasterises every sprite of the index at its design size times `designScale` (the
     // picture's height over 1920), so that the first frames do not stall on rasterising.
     void Prepare(float designScale);
@@ -58,7 +66,7 @@ public:
 
     bool IsKnown(const std::string& name) const { return sprites_.count(name) != 0; }
     const std::vector<SpriteEntry>& Entries() const { return entries_; }
-    SDL_Texture* Placeholder() const { return placeholder_; }
+    SpriteTexture Placeholder() const { return {placeholder_, true}; }
     // Textures alive, and textures made since the atlas was created (for tests and benchmarks).
     size_t TextureCount() const;
     size_t RasterisedCount() const { return rasterised_; }
@@ -70,7 +78,7 @@ public:
 private:
     struct Raster {
         int step = 0;
-        SDL_Texture* texture = nullptr;
+        SpriteTexture texture;
         uint64_t lastUse = 0;
     };
     struct Sprite {
@@ -81,7 +89,14 @@ private:
         std::vector<Raster> rasters;
     };
 
-    SDL_Texture* Rasterise(Sprite& sprite, int step);
+    static int StepFor(const Sprite& sprite, float pixelWidth, float pixelHeight);
+    static Raster* Find(Sprite& sprite, int step);
+    // Reads the sprite's file on first use; false (logged once) when it cannot be had.
+    bool ReadSvg(Sprite& sprite);
+    // The sprite at a ladder step as ARGB pixels; safe to call from any thread.
+    static SDL_Surface* RasteriseSurface(const Sprite& sprite, int step, std::string& error);
+    // Makes the texture (taking the surface) and files it among the sprite's sizes.
+    SpriteTexture Upload(Sprite& sprite, int step, SDL_Surface* surface, const std::string& error);
     void Report(const std::string& name, const std::string& line);
     void MakePlaceholder();
 
