@@ -19,7 +19,7 @@ namespace tess {
 namespace {
 
 constexpr float kDesignHeight = 1920;
-// The game's frame rate when it has not asked for one, and the pace of a window without vsync.
+// The frame rate of a screenshot run when the game has not asked for one.
 constexpr int kDefaultFrameRate = 60;
 
 double SecondsBetween(uint64_t from, uint64_t to) {
@@ -69,7 +69,9 @@ bool SdlApp::Open() {
     SDL_SetWindowMinimumSize(window_, 90, 160);
     if (!headless) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        vsync_ = renderer_ != nullptr;
+        SDL_RendererInfo info{};
+        vsync_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
@@ -228,8 +230,11 @@ bool SdlApp::SaveScreenshot(const std::string& path) {
 }
 
 void SdlApp::WaitForFrameRate(uint64_t frameStart) const {
-    double budget = FrameBudgetSeconds(engine_->targetFrameRate);
-    if (budget == 0 && !vsync_) budget = 1.0 / kDefaultFrameRate;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int refresh =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    const double budget = FrameWaitSeconds(engine_->targetFrameRate, vsync_, refresh);
     const double spent = SecondsBetween(frameStart, SDL_GetPerformanceCounter());
     // SDL_Delay sleeps whole milliseconds and may oversleep by one; stay just under the budget.
     const double wait = budget - spent - 0.001;

@@ -62,6 +62,7 @@ public:
     bool QuitRequested() const;
 
     const Letterbox& Picture() const { return picture_; }
+    SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
     SpriteAtlas& Sprites() { return *sprites_; }
     TextCache& Texts() { return *texts_; }

@@ -25,4 +25,14 @@ double FrameBudgetSeconds(int targetFrameRate) {
     return targetFrameRate > 0 ? 1.0 / targetFrameRate : 0.0;
 }
 
+double FrameWaitSeconds(int targetFrameRate, bool vsync, int refreshRate) {
+    constexpr int kDefaultRate = 60;
+    if (!vsync) return FrameBudgetSeconds(targetFrameRate > 0 ? targetFrameRate : kDefaultRate);
+    if (targetFrameRate <= 0) return 0;
+    const int refresh = refreshRate > 0 ? refreshRate : kDefaultRate;
+    const int refreshesPerFrame = refresh / targetFrameRate;
+    if (refreshesPerFrame <= 1) return 0;
+    return (refreshesPerFrame - 0.5) / refresh;
+}
+
 }  // namespace tess

@@ -27,4 +27,12 @@ private:
 // (zero or negative: the display's own rate decides).
 double FrameBudgetSeconds(int targetFrameRate);
 
+// How long the loop should let a frame last before presenting it, 0 for no wait.
+// Without vsync: the target rate's budget (60 frames a second when the game sets none).
+// With vsync, presenting waits for the display, so only whole numbers of refreshes can be had:
+// the loop waits out all but the last of the k refreshes that keep the rate at or above the
+// target (k = refresh / target, rounded down), so a 120 target on a 144 Hz display runs at 144
+// and a 60 target there at 72, not at an uneven 60. `refreshRate` 0 means unknown (60).
+double FrameWaitSeconds(int targetFrameRate, bool vsync, int refreshRate);
+
 }  // namespace tess

@@ -296,5 +296,26 @@ TEST(SdlDrawingTest, WideWindowIsLetterboxedAndTheEngineSeesOnlyThePicture) {
     EXPECT_EQ(zoomed.At(100, 450), kBarPixel);
 }
 
+TEST(SdlDrawingTest, ResizedWindowGetsANewPictureAndSharpSprites) {
+    auto app = MakeApp([](Scene& scene) {
+        scene.CreateRoot("cell").AddComponent<SpriteRenderer>("block_red");
+        Solid(scene.CreateRoot("marker"), kRed, 0, {1, 1}).node().localPosition = {3, 0, 0};
+    });
+    ASSERT_TRUE(app);
+    DrawOneFrame(*app);
+    const size_t before = app->Sprites().RasterisedCount();
+
+    SDL_SetWindowSize(app->Window(), 1080, 1920);
+    const Picture picture = DrawOneFrame(*app);
+    ASSERT_EQ(picture.width, 1080);
+    EXPECT_EQ(app->engine().screen.width, 1080);
+    EXPECT_EQ(app->engine().screen.height, 1920);
+    // The same world point, twice as many pixels from the centre.
+    EXPECT_EQ(picture.At(540 + 2 * 3 * 54, 960), kRedPixel);
+    // Textures of the old size were dropped and the block rasterised again at the new one.
+    EXPECT_GT(app->Sprites().RasterisedCount(), before);
+    EXPECT_LE(app->Sprites().TextureCount(), 2u);
+}
+
 }  // namespace
 }  // namespace tess

@@ -64,5 +64,31 @@ TEST(FrameClockTest, FrameBudgetFollowsTheTargetRate) {
     EXPECT_EQ(FrameBudgetSeconds(-1), 0);
 }
 
+TEST(FrameClockTest, PacingWaitsForWholeRefreshesWithVsync) {
+    struct Case {
+        int target;
+        bool vsync;
+        int refresh;
+        double wait;
+    };
+    const Case cases[] = {
+        {60, false, 60, 1.0 / 60},  // no vsync: the target's budget
+        {120, false, 144, 1.0 / 120},
+        {0, false, 60, 1.0 / 60},  // no target and no vsync: 60 a second, not a busy loop
+        {-1, false, 0, 1.0 / 60},
+        {120, true, 60, 0},  // the display is the limit
+        {60, true, 60, 0},
+        {120, true, 144, 0},  // 144 Hz, faster than asked: fine
+        {0, true, 144, 0},
+        {30, true, 60, 1.5 / 60},    // every second refresh
+        {60, true, 144, 1.5 / 144},  // every second refresh: 72 a second
+        {30, true, 0, 1.5 / 60},     // unknown refresh rate counts as 60
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(FrameWaitSeconds(c.target, c.vsync, c.refresh), c.wait)
+            << c.target << " " << c.vsync << " " << c.refresh;
+    }
+}
+
 }  // namespace
 }  // namespace tess
