@@ -66,6 +66,8 @@ bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, Autop
     ScenarioSetup setup;
     setup.seed = result.seed;
     setup.mode = GameMode::Classic;
+    // A player who has had the first-game tutorial: the bot plays free games, not the script.
+    setup.saveRecordJson = R"({"IsShowTutorialClassic":true})";
     SimSession session(result.seed);
 
     auto fail = [&](const std::string& message, const PlayState& state, bool check) {
