@@ -162,6 +162,16 @@ void SdlApp::HandleEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshLayout();
+                // A press whose release goes to another window would leave a piece stuck to
+                // a pointer that is no longer there. The press is let go far outside the
+                // picture, so that it counts as cancelled: no button under it is clicked and a
+                // dragged piece finds no cell to land on.
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && (mouseHeld_ || primaryFinger_)) {
+                    mouseHeld_ = false;
+                    primaryFinger_.reset();
+                    engine_->SetPointer(false, {-10.0f * static_cast<float>(picture_.width),
+                                                -10.0f * static_cast<float>(picture_.height)});
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

@@ -115,6 +115,32 @@ TEST_F(SdlInputTest, FirstFingerIsThePointerAndOthersAreIgnored) {
     EXPECT_EQ(clicks_, 1);
 }
 
+TEST_F(SdlInputTest, LosingFocusEndsAPress) {
+    for (const bool touch : {false, true}) {
+        if (touch) {
+            PushFinger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+        } else {
+            PushMouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+        }
+        Read();
+        ASSERT_TRUE(pointer().held);
+        SDL_Event focus{};
+        focus.type = SDL_WINDOWEVENT;
+        focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&focus);
+        Read();
+        EXPECT_FALSE(pointer().held) << (touch ? "touch" : "mouse");
+        EXPECT_LT(pointer().position.x, 0);  // let go outside the picture: cancelled
+        // A later finger is a new press, not ignored as a second one.
+        PushFinger(SDL_FINGERDOWN, 4, 0.25f, 0.5f);
+        Read();
+        EXPECT_TRUE(pointer().held);
+        PushFinger(SDL_FINGERUP, 4, 0.25f, 0.5f);
+        Read();
+    }
+    EXPECT_EQ(clicks_, 0);  // the presses on the button were cancelled, not completed
+}
+
 TEST_F(SdlInputTest, EscapeAndTheCloseButtonQuit) {
     EXPECT_FALSE(app_->QuitRequested());
     SDL_Event key{};
