@@ -4,21 +4,10 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "platform/demo_scene.h"
+#include "pieces/loading_control.h"
 #include "platform/sdl_app.h"
 #include "platform/sdl_options.h"
-
-namespace {
-
-// Registers every scene of the game before the first load and names the one that opens. The
-// game's own scenes ("main_menu" and "scn_play") are registered here once they exist, and
-// "main_menu" then opens instead of the demo.
-std::string RegisterGameScenes(tess::Engine& engine) {
-    tess::RegisterDemoScene(engine);
-    return tess::kDemoSceneName;
-}
-
-}  // namespace
+#include "ui/game_scenes.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -29,7 +18,14 @@ int main(int argc, char** argv) {
     }
     auto app = tess::SdlApp::Create(*parsed.options);
     if (!app) return 1;
-    const std::string firstScene = RegisterGameScenes(app->engine());
-    app->engine().LoadSceneNow(firstScene);
+    tess::Engine& engine = app->engine();
+    tess::RegisterGameScenes(engine);
+    app->onBack = [&engine] { return tess::HandleBackAction(engine); };
+    engine.LoadSceneNow("main_menu");
+    // Broken piece content stops the start: better no game than one dealt from a broken table.
+    if (!tess::LoadingControl::startupError.empty()) {
+        std::fprintf(stderr, "tessellia: %s\n", tess::LoadingControl::startupError.c_str());
+        return 1;
+    }
     return app->Run();
 }

@@ -158,7 +158,9 @@ void SdlApp::HandleEvents() {
                 quit_ = true;
                 break;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
+                if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
+                    if (!onBack || !onBack()) quit_ = true;
+                }
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshLayout();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,9 @@ public:
     // Writes the picture drawn by the last Frame (the whole window) to a PNG file.
     bool SaveScreenshot(const std::string& path);
     bool QuitRequested() const;
+    // The back action (Escape): when set and it returns true, the game used it (a popup opened
+    // or closed); otherwise Escape quits, as desktop players expect.
+    std::function<bool()> onBack;
 
     const Letterbox& Picture() const { return picture_; }
     SDL_Window* Window() const { return window_; }
