@@ -16,7 +16,9 @@
 #include "pieces/block_color_define_defaults.h"
 #include "pieces/block_prefab.h"
 #include "play/gameplay_control.h"
+#include "ui/popup_builder.h"
 #include "ui/top_adsbar.h"
+#include "ui/top_screen_builder.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_top_control.h"
 
@@ -32,35 +34,6 @@ Node* HiddenChild(Node& parent, const std::string& name) {
     return &child;
 }
 
-TextLabel* Text(Node& parent, const std::string& name, Vec3 position, float height = 0.6f) {
-    Node& node = parent.CreateChild(name);
-    node.localPosition = position;
-    return &node.AddComponent<TextLabel>("", height, 20);
-}
-
-void BuildTopBar(Scene& scene) {
-    Node& bar = scene.CreateRoot("TopBar");
-    bar.localPosition = {0, 8.2f, 0};
-    auto& animator = bar.AddComponent<Animator>();
-    AnimatorState appear;
-    appear.name = "TopAppear2";
-    appear.length = 0.5f;
-    animator.AddState(std::move(appear));
-    auto& top = bar.AddComponent<UITopControl>();
-    top.Ani = &animator;
-    top.ModeClassic = &bar.CreateChild("ModeClassic");
-    top.ModeChallenger = &bar.CreateChild("ModeChallenger");
-    top.TxtHighScoreOutLine = Text(*top.ModeClassic, "TxtHighScoreOutLine", {-3, 0, 0});
-    top.TxtScoreOutLine = Text(*top.ModeClassic, "TxtScoreOutLine", {0, -0.2f, 0}, 0.9f);
-    top.TxtLevel = Text(*top.ModeChallenger, "TxtLevel", {-3.5f, 0, 0});
-    top.InfoTime = &top.ModeChallenger->CreateChild("InfoTime");
-    top.TxtTime = Text(*top.InfoTime, "TxtTime", {3.5f, 0, 0});
-    top.InfoMove = &top.ModeChallenger->CreateChild("InfoMove");
-    top.TxtMove = Text(*top.InfoMove, "TxtMove", {3.5f, 0, 0});
-    top.BtnAudio = &bar.CreateChild("BtnAudio");
-    top.BtnMusic = &bar.CreateChild("BtnMusic");
-}
-
 }  // namespace
 
 void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
@@ -68,43 +41,22 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
 
     FillDefaultBlockColorDefine(scene.CreateRoot("BlockColorDefine").AddComponent<BlockColorDefine>());
 
-    // Layout anchors; the tray-slot group holds only anchors, never the pieces themselves.
-    Node& layoutRoot = scene.CreateRoot("UiManager");
-    auto& uiManager = layoutRoot.AddComponent<UiManager>();
-    uiManager.BoardPossMid = &layoutRoot.CreateChild("BoardPossMid");
-    uiManager.BoardPossMid->localPosition = layout.board;
-    uiManager.BgPossBot = &layoutRoot.CreateChild("BgPossBot");
-    uiManager.BgPossBot->localPosition = {0, layout.trayY, 0};
-    Node& slots = layoutRoot.CreateChild("TraySlots");
-    std::array<Node**, 3> anchors = {&uiManager.BlockMove1, &uiManager.BlockMove2, &uiManager.BlockMove3};
-    for (int k = 0; k < 3; ++k) {
-        Node& anchor = slots.CreateChild("BlockMove" + std::to_string(k + 1));
-        anchor.localPosition = {layout.traySpacing * static_cast<float>(k - 1), layout.trayY, 0};
-        *anchors[static_cast<size_t>(k)] = &anchor;
-    }
+    // Everything around the board: backdrop, layout anchors, tray art, top bar, booster bar.
+    const PlayScreenParts screen = BuildPlayScreen(scene, layout);
+    UiManager& uiManager = *screen.layout;
 
     Node& board = scene.CreateRoot("Board");
     board.localPosition = layout.board;
     uiManager.Board = &board;
     Node& frame = scene.CreateRoot("gameplayPlaceholder");
-
-    BuildTopBar(scene);
-
-    Node& boosterBar = scene.CreateRoot("TopAdsBar");
-    boosterBar.localPosition = {0, layout.trayY + 2.1f, 0};
-    auto& booster = boosterBar.AddComponent<TopAdsbar>();
-    for (int k = 0; k < 3; ++k) {
-        booster.LstFxHammerRotation[static_cast<size_t>(k)] =
-            HiddenChild(boosterBar, "FxHammerRotation" + std::to_string(k));
-        booster.Gits[static_cast<size_t>(k)] = &boosterBar.CreateChild("Gift" + std::to_string(k));
-    }
-    booster.ButtonSpell = &boosterBar.CreateChild("ButtonSpell").AddComponent<Button>();
+    TopAdsbar& booster = *screen.boosterBar;
 
     Node& tray = scene.CreateRoot("Tray");
     std::vector<Block*> pieces;
     for (int k = 0; k < 3; ++k) {
         const Vec3 slot{layout.traySpacing * static_cast<float>(k - 1), layout.trayY, 0};
         pieces.push_back(&CreatePieceNode(tray, "StartBlock" + std::to_string(k + 1), slot, kTrayPieceOrder));
+        uiManager.StartBlocks[static_cast<size_t>(k)] = &pieces.back()->node();
     }
     Block& proxy = CreatePieceNode(scene.CreateRoot("MoveBlockRoot"), "MoveBlock", {}, kProxyOrder);
     // The proxy is never pressed: the controller moves it itself.
@@ -141,13 +93,13 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     controller.listStartBlock = pieces;
     controller.TopAdsBar = &booster;
     controller.LosePopup = HiddenChild(popups, "LosePopup");
-    controller.LosePopupClassic = HiddenChild(popups, "LosePopupClassic");
-    controller.RatePopup = HiddenChild(popups, "RatePopup");
+    controller.LosePopupClassic = &BuildLosePopupClassic(popups);
+    controller.RatePopup = &BuildRatePopup(popups);
     controller.GoalAgain = HiddenChild(popups, "GoalAgain");
     controller.PanelShowVideoAds = HiddenChild(popups, "PanelShowVideoAds");
     controller.PanelVictory = HiddenChild(popups, "PanelVictory");
     controller.PanelTips = HiddenChild(popups, "PanelTips");
-    controller.PanelQuitLevelMap = HiddenChild(popups, "PanelQuitLevelMap");
+    controller.PanelQuitLevelMap = &BuildPanelQuitLevelMap(popups);
     controller.ShowVideoAdsContinueGame = HiddenChild(popups, "ShowVideoAdsContinueGame");
     Node** questIcons[] = {
         &controller.TransQuestDog,       &controller.TransQuestBlock,     &controller.TransQuestIronBox,

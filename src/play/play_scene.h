@@ -15,13 +15,17 @@ class Node;
 class Scene;
 class TutorialLink;
 
-// Where the play scene puts things, in world units (the camera shows at least 10.7 x 19 units
-// around the origin). The board sits above the middle and the tray below it, so that a piece
-// lifted three units above the finger in the tray already reaches the bottom rows.
+// Where the play scene puts things on the 9:16 design screen, in world units (the camera shows
+// 10.6875 x 19 units around the origin there). The board sits above the middle and the tray
+// below it, so that a piece lifted three units above the finger in the tray already reaches the
+// bottom rows. On other screens the layout manager moves the top bar with the top edge, the tray
+// and the booster bar with the bottom edge, and keeps the board between them (UiManager).
 struct PlayLayout {
     Vec3 board{0, 1.5f, 0};
     float trayY = -6.6f;
     float traySpacing = 3.4f;
+    float topBarY = 8.3f;       // centre of the top bar, 1.2 below the top edge
+    float boosterRise = 2.35f;  // the booster bar's height above the tray's centre
 };
 
 struct PlaySceneOptions {

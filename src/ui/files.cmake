@@ -1,6 +1,15 @@
-# Sources of src/ui/, relative to src/.
+# Sources of src/ui/, relative to src/: the play screen around the board (top bar, booster bar,
+# layout) and the popups that end or leave a game.
 set(UI_SOURCES
+  lose_popup_classic_confetti.cpp
+  lose_popup_classic_control.cpp
+  panel_quit_level_map.cpp
+  popup_builder.cpp
+  popup_card.cpp
+  rate_popup_control.cpp
   top_adsbar.cpp
+  top_audio_sources.cpp
+  top_screen_builder.cpp
   ui_manager.cpp
   ui_top_control.cpp
 )

@@ -1,18 +1,57 @@
 #include "ui/top_adsbar.h"
 
+#include "cells/display_object.h"
 #include "engine/collider.h"
 #include "engine/node.h"
+#include "engine/sprite.h"
+#include "pieces/block.h"
+#include "play/gameplay_control.h"
 #include "ui/ui_manager.h"
 
 namespace tess {
 
+void TopAdsbar::SetSpellUsable(bool usable) {
+    if (ButtonSpell == nullptr) return;
+    ButtonSpell->interactable = usable;
+    // The button and its icon fade while the booster is armed, so the player sees it is in use.
+    std::vector<SpriteRenderer*> sprites;
+    ButtonSpell->node().GetComponentsInChildren(sprites, true);
+    for (SpriteRenderer* sprite : sprites) sprite->color.a = usable ? 1.0f : kDisabledAlpha;
+}
+
 void TopAdsbar::ResetBooster() {
     ++resetCount;
-    if (Node* group = UiManager::TraySlotGroup()) group->SetActive(true);
-    for (Node* effect : LstFxHammerRotation) {
-        if (effect != nullptr) effect->SetActive(false);
+    SetShown(UiManager::TraySlotGroup(), true);
+    for (Node* effect : LstFxHammerRotation) SetShown(effect, false);
+    SetSpellUsable(true);
+}
+
+void TopAdsbar::ActiveSpell() {
+    GameplayControl* controller = GameplayControl::instance;
+    if (controller == nullptr) return;
+    DataSaveModule& record = controller->dataSave();
+    if (!record.IsFirstRotationBlock) {
+        record.IsFirstRotationBlock = true;
+        controller->SaveData();
     }
-    if (ButtonSpell != nullptr) ButtonSpell->interactable = true;
+    for (size_t slot = 0; slot < Gits.size(); ++slot) {
+        SetShown(Gits[slot], false);
+        const Block* piece =
+            slot < controller->listStartBlock.size() ? controller->listStartBlock[slot] : nullptr;
+        if (piece != nullptr && piece->node().ActiveInHierarchy()) SetShown(LstFxHammerRotation[slot], true);
+    }
+    controller->IsBoosterRotation = true;
+    SetSpellUsable(false);
+}
+
+void TopAdsbar::ButtonGif(int id) {
+    GameplayControl* controller = GameplayControl::instance;
+    if (controller == nullptr || controller->IsFailed) return;
+    if (id < 0 || id >= static_cast<int>(Gits.size())) return;
+    // The booster offer takes its slot from the icon; until the offer is built the panel opens
+    // on its own and the icon stays hidden, as after an accepted offer.
+    SetShown(controller->PanelShowVideoAds, true);
+    SetShown(Gits[static_cast<size_t>(id)], false);
 }
 
 }  // namespace tess

@@ -1,12 +1,23 @@
 #include "ui/ui_manager.h"
 
+#include <algorithm>
+
+#include "cells/display_object.h"
+#include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/sprite.h"
+#include "services/api.h"
+#include "ui/menu_layout.h"
 
 namespace tess {
 namespace {
 
 void MoveTo(Node* object, const Node* anchor) {
     if (object != nullptr && anchor != nullptr) object->SetPosition(anchor->Position());
+}
+
+float BannerPixels() {
+    return API::Instance != nullptr ? API::Instance->GetBannerHeight() : 0.0f;
 }
 
 }  // namespace
@@ -18,11 +29,102 @@ Node* UiManager::TraySlotGroup() {
 
 void UiManager::Awake() {
     instance = this;
+    for (Node* part : {TopBar, BoosterBar, BgPossBot, TraySlotGroup(), BoardPossMid}) Remember(part);
     MoveTo(Board, BoardPossMid);
+}
+
+void UiManager::Remember(Node* part) {
+    if (part == nullptr || designedCount_ >= designed_.size()) return;
+    designed_[designedCount_++] = {part->localPosition, part};
+}
+
+Vec3 UiManager::Designed(const Node* part) const {
+    for (size_t k = 0; k < designedCount_; ++k) {
+        if (designed_[k].node == part) return designed_[k].local;
+    }
+    return part != nullptr ? part->localPosition : Vec3{};
+}
+
+void UiManager::Start() {
+    const Screen& screen = Engine::Get().screen;
+    const Vec2 reference = canvasScaler.referenceResolution;
+    const float width = static_cast<float>(std::max(screen.width, 1));
+    const float height = static_cast<float>(std::max(screen.height, 1));
+    sizeScale = reference.y / height;
+    if (reference.x > sizeScale * width) sizeScale = reference.x / width;
+    OnBannerShow();
+    if (API::Instance != nullptr) API::Instance->ShowBanner();
+    ApplyScreen();
+}
+
+void UiManager::Update() {
+    const Screen& screen = Engine::Get().screen;
+    const Rect& safe = screen.safeArea;
+    const bool same = screen.width == screenWidth_ && screen.height == screenHeight_ &&
+                      safe.x == safeArea_.x && safe.y == safeArea_.y && safe.width == safeArea_.width &&
+                      safe.height == safeArea_.height && screenViewBottomOffset == offset_;
+    if (!same) ApplyScreen();
 }
 
 void UiManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+void UiManager::OnBannerShow() {
+    // Measured once, when the scene starts: a banner that loads later does not move the view.
+    screenViewBottomOffset = BannerPixels() * sizeScale + kBannerMargin;
+    SetShown(ShowAdsBanner, true);
+}
+
+void UiManager::OnBannerHide() {
+    screenViewBottomOffset = 0;
+    SetShown(ShowAdsBanner, false);
+}
+
+void UiManager::ApplyScreen() {
+    const Engine& engine = Engine::Get();
+    const Screen& screen = engine.screen;
+    screenWidth_ = screen.width;
+    screenHeight_ = screen.height;
+    safeArea_ = screen.safeArea;
+    offset_ = screenViewBottomOffset;
+
+    // The play camera's scale (the controller sets the camera by the same rule); read from the
+    // screen rather than the camera so that the layout does not depend on who starts first.
+    const float height = static_cast<float>(std::max(screen.height, 1));
+    const float halfHeight = SharedOrthographicSize(screen);
+    const float unitsPerPixel = 2 * halfHeight / height;
+    const float centre = engine.camera.position.y;
+    const float topInset = std::clamp(height - (safeArea_.y + safeArea_.height), 0.0f, height);
+    const float bottomInset = std::clamp(safeArea_.y, 0.0f, height);
+    const float unitsPerCanvasUnit = sizeScale > 0 ? unitsPerPixel / sizeScale : unitsPerPixel;
+    viewTop_ = centre + halfHeight - topInset * unitsPerPixel;
+    viewBottom_ =
+        centre - halfHeight + bottomInset * unitsPerPixel + screenViewBottomOffset * unitsPerCanvasUnit;
+
+    // On the design screen the view spans the design box, with the banner margin at the bottom.
+    const float designTop = kDesignHalfHeight;
+    const float designBottom = -kDesignHalfHeight + kBannerMargin * (2 * kDesignHalfHeight / 1920.0f);
+    const float topShift = viewTop_ - designTop;
+    const float bottomShift = viewBottom_ - designBottom;
+    const auto shifted = [this](Node* part, float shift) {
+        if (part == nullptr) return;
+        const Vec3 designed = Designed(part);
+        part->localPosition = {designed.x, designed.y + shift, designed.z};
+    };
+    shifted(TopBar, topShift);
+    shifted(BoosterBar, bottomShift);
+    shifted(BgPossBot, bottomShift);
+    shifted(TraySlotGroup(), bottomShift);
+    shifted(BoardPossMid, (topShift + bottomShift) / 2);
+    if (ShowAdsBanner != nullptr) {
+        // The strip covers what the banner takes at the bottom edge: nothing while there is none.
+        const float stripHeight = BannerPixels() * unitsPerPixel;
+        ShowAdsBanner->SetPosition({engine.camera.position.x, centre - halfHeight + stripHeight / 2, 0});
+        if (auto* strip = ShowAdsBanner->GetComponent<SpriteRenderer>())
+            strip->size = {2 * halfHeight * static_cast<float>(screen.width) / height, stripHeight};
+    }
+    SetPossBoardBackGround();
 }
 
 void UiManager::SetPossBoardBackGround() {
@@ -30,6 +132,8 @@ void UiManager::SetPossBoardBackGround() {
     MoveTo(BlockBgMove1, BlockMove1);
     MoveTo(BlockBgMove2, BlockMove2);
     MoveTo(BlockBgMove3, BlockMove3);
+    const std::array<Node*, 3> slots = {BlockMove1, BlockMove2, BlockMove3};
+    for (size_t k = 0; k < StartBlocks.size(); ++k) MoveTo(StartBlocks[k], slots[k]);
     MoveTo(Board, BoardPossMid);
 }
 

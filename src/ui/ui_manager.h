@@ -1,16 +1,33 @@
 #pragma once
 
+#include <array>
+
 #include "engine/component.h"
+#include "engine/math.h"
 
 namespace tess {
 
 class Node;
 
-// The screen layout of the play scene: where the board, the tray slots and their backgrounds
-// stand. This holds the anchors the play code reads today; the layout feature completes the
-// placement above the banner.
+// The canvas the screens are designed on: the reference resolution whose proportions the
+// layout is drawn for (portrait 1080 x 1920).
+struct CanvasScaler {
+    Vec2 referenceResolution{1080, 1920};
+};
+
+// Where the play view stands on the screen in use. The view is designed for a 9:16 screen
+// (10.6875 x 19 world units); on any other screen the top bar keeps to the top edge of the safe
+// area, the tray to its bottom edge (above the advertisement banner and a small margin), and
+// the board stays centred between them. Wider screens show more background at the sides.
+//
+// Guarantees: on the 9:16 design screen with no banner and no notch every anchor is exactly
+// where the scene put it; the layout follows screen and safe-area changes on the next frame;
+// the board, the tray slots and the tray pieces are only moved by SetPossBoardBackGround.
 class UiManager : public Component {
 public:
+    // What stays clear above the banner, in canvas units.
+    static constexpr float kBannerMargin = 6;
+
     static inline UiManager* instance = nullptr;
     static UiManager* Instance() { return instance; }
     // The parent of the first tray anchor: the group that the rotation booster hides and shows.
@@ -26,11 +43,53 @@ public:
     Node* BlockBgMove2 = nullptr;
     Node* BlockBgMove3 = nullptr;
     Node* BoardPossMid = nullptr;
+    // The rectangle that holds the whole play view: the parent of every anchor above and of the
+    // bars. Its bottom edge is raised by `screenViewBottomOffset` canvas units.
+    Node* ScreenView = nullptr;
+    float screenViewBottomOffset = 0;
+    float sizeScale = 1;  // canvas units per screen pixel
+    CanvasScaler canvasScaler;
+    Node* ShowAdsBanner = nullptr;  // the strip kept for the banner
+
+    // Our scene's own parts that follow the view: the two bars, and the tray pieces, which stand
+    // on BlockMove1 to BlockMove3.
+    Node* TopBar = nullptr;
+    Node* BoosterBar = nullptr;
+    std::array<Node*, 3> StartBlocks{};
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
-    // Puts the tray background, the slot backgrounds and the board on their anchors.
+
+    void OnBannerShow();
+    void OnBannerHide();
+    // Puts the tray background, the slot backgrounds, the tray pieces and the board on their anchors.
     void SetPossBoardBackGround();
+
+    // Recomputes the anchors for the screen, the safe area and the banner in use now.
+    void ApplyScreen();
+    // The view's edges in world units, as last applied.
+    float ViewTop() const { return viewTop_; }
+    float ViewBottom() const { return viewBottom_; }
+
+private:
+    struct Placement {
+        Vec3 local;
+        Node* node;
+    };
+    void Remember(Node* node);
+    Vec3 Designed(const Node* node) const;
+
+    // Local positions the scene gave the moving parts: their places on the design screen.
+    std::array<Placement, 8> designed_{};
+    size_t designedCount_ = 0;
+    float viewTop_ = 0;
+    float viewBottom_ = 0;
+    // What the last layout was made for, to notice a change.
+    int screenWidth_ = 0, screenHeight_ = 0;
+    Rect safeArea_{};
+    float offset_ = -1;
 };
 
 }  // namespace tess

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace tess {
+
+class Node;
+class SpriteRenderer;
+class TextLabel;
+
+// How deep a popup of the play scene lies: its drawing order and its pick priority. Popups can
+// stand on one another (the quit question over the game-over popup, the rate popup over it),
+// so each kind has its own depth and the one on top takes every press, also over the buttons
+// of the one below.
+struct PopupDepth {
+    int order;  // the shade; the card, buttons and captions draw a few steps above it
+    int pick;   // the shade; the buttons a step above it
+
+    int Card() const { return order + 10; }
+    int Button() const { return order + 20; }
+    int Icon() const { return order + 22; }
+    int Caption() const { return order + 24; }
+    int ButtonPick() const { return pick + 5; }
+};
+
+namespace PlayPopupDepth {
+inline constexpr PopupDepth Pause{100, 50};
+inline constexpr PopupDepth GameOver{100, 50};
+inline constexpr PopupDepth Rate{140, 60};
+inline constexpr PopupDepth QuitLevel{170, 70};
+}  // namespace PlayPopupDepth
+
+// The dark purple of captions written on a popup's white card.
+inline constexpr Color kPopupDarkText{0.26f, 0.18f, 0.52f, 1};
+
+// Makes a popup's card pop in each time the popup is shown: it grows from 70 % to full size
+// on the real clock, so it also pops while the game's time stands still.
+class PopupAppear : public Component {
+public:
+    static constexpr float kStartScale = 0.7f;
+    static constexpr float kSeconds = 0.22f;
+    Node* card = nullptr;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// A full-screen shade under a popup: it dims the game and swallows every press meant for it.
+SpriteRenderer& BuildPopupShade(Node& popup, const PopupDepth& depth, float alpha = 0.62f);
+// A white card of `size` with a red ribbon across its top bearing `title`; returns the card.
+// With `popIn` the card pops in each time the popup is shown (PopupAppear).
+Node& BuildPopupCard(Node& popup, const PopupDepth& depth, Vec2 size, Vec3 position, const std::string& title,
+                     bool popIn = true);
+// A caption in the card's dark text, kept within `maxWidth`.
+TextLabel& CreateCardText(Node& card, const std::string& name, const std::string& text, float height,
+                          float maxWidth, Vec3 position, int order);
+
+}  // namespace tess
