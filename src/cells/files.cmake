@@ -3,6 +3,8 @@ set(CELLS_SOURCES
   display_object.cpp
   grid.cpp
   grid_falling.cpp
+  grid_items.cpp
+  grid_items_pending.cpp
   grid_lines.cpp
   grid_move_ticks.cpp
   grid_placement.cpp

@@ -151,6 +151,67 @@ public:
     // Line bonus of a placement by the number of lines it destroyed.
     static int LineBonus(int lines);
 
+    // The clearing routines of the items and layers that lines, blasts and countdowns hit.
+    // `ClearItem...` starts the routine on this cell, `ClearCoroutine...` only makes it (the line
+    // check starts it itself). The cell's state changes at once, inside the caller; the visible
+    // break follows after `time` seconds, the line's stagger.
+    void ClearBlockNormal(float time, BlockColor color);
+    Routine ClearCoroutineBlockNormal(float time, BlockColor color);
+    void ClearItemBoxIron(float time);
+    Routine ClearCoroutineItemBoxIron(float time);
+    void ClearItemBlockTime(float time);
+    Routine ClearCoroutineItemBlockTime(float time);
+    void ClearItemTimeBombIce(float time);
+    Routine ClearCoroutineItemTimeBombIce(float time);
+    void ClearItemEmptyBall(float time);
+    Routine ClearCoroutineItemEmptyBall(float time);
+    void ClearItemBombToxic(float time);
+    Routine ClearCoroutineItemBombToxic(float time);
+    void ClearItemBoxRandom(float time);
+    Routine ClearCoroutineItemBoxRandom(float time);
+    void ClearItemBubble(float time);
+    Routine ClearCoroutineItemBubble(float time);
+    void ClearItemGhost(float time);
+    Routine ClearCoroutineItemGhost(float time);
+    void ClearItemTileSpawnBb(float time);
+    Routine ClearCoroutineTileSpawmBb(float time);
+    void ClearItemTileSpawnChocolate(float time);
+    Routine ClearCoroutineTileSpawnChocolate(float time);
+    void ClearItemTileSpawnIronBox(float time);
+    Routine ClearCoroutineTileSpawmIronBox(float time);
+    void ClearItemBoxCotton(float time);
+    Routine ClearCoroutineBoxCotton(float time);
+    void ClearItemBoomSupport1(float time);
+    Routine ClearCoroutineItemBoomSupport1(float time);
+    void ClearItemBoomSupportAutoSpawn1(float time);
+    Routine ClearCoroutineItemBoomSupportAutoSpawn1(float time);
+    void ClearItemBoomSupport2(float time);
+    Routine ClearCoroutineItemBoomSupport2(float time);
+    void ClearItemBoomSupportAutoSpawn2(float time);
+    Routine ClearCoroutineItemBoomSupportAutoSpawn2(float time);
+    // Sets `LevelIceSpread` to 0 first, so that a patch melts each cell once.
+    void ClearItemIceSpread(float time);
+    Routine ClearCoroutineItemIceSpread(float time);
+    void ClearItemBubbleBig(float time);
+    Routine ClearCoroutineItemBubbleBig(float time);
+    // On the cake's anchor cell.
+    void ClearItemCakeCream(float time);
+    Routine ClearCoroutineItemCakeCream(float time);
+    void ClearItemRocket(float time);
+    Routine ClearCoroutineItemRocket(float time);
+    void ClearItemThreeRocket(float time);
+    Routine ClearCoroutineItemThreeRocket(float time);
+    void ClearItemRocketToxic(float time);
+    Routine ClearCoroutineItemRocketToxic(float time);
+    void ClearItemBrick(float time);
+    Routine ClearCoroutineItemBrick(float time);
+    void ClearItemBoxRed(float time);
+    Routine ClearCoroutineItemBoxRed(float time);
+    void ClearItemBoxYellow(float time);
+    Routine ClearCoroutineItemBoxYellow(float time);
+    void ClearItemBoxBlue(float time);
+    Routine ClearCoroutineItemBoxBlue(float time);
+
     // The move-tick handlers.
     void BlockTime_Handle();
     void TimeBombIce_Handle();
@@ -175,6 +236,8 @@ private:
     void MoveFallingItem(bool down);
     Routine AppearRoutine();
     Routine LoseRoutine(float targetAlpha);
+    // The shown Classic score counting up to the score, one point per step.
+    Routine ClassicScoreCountUp(int from, float stepSeconds);
 
     RoutineHandle appearRoutine_;
     RoutineHandle loseRoutine_;

@@ -1,6 +1,6 @@
 // A piece on the board: the fit test, the preview, the hint and the placement of `Init`, the
-// clearing of the preview, and the steps of a placement that the line, scoring and shifting
-// features complete (CheckDestroyRowColl, the score effects, the board shifts).
+// clearing of the preview, and the record of the destroyed lines that the board shift reads. The
+// line check is grid_lines.cpp, the score of a placement gameplay_score.cpp.
 #include <algorithm>
 
 #include "cells/display_object.h"
@@ -12,7 +12,6 @@
 #include "pieces/block.h"
 #include "pieces/block_color_define.h"
 #include "play/gameplay_control.h"
-#include "ui/ui_top_control.h"
 
 namespace tess {
 namespace {
@@ -163,43 +162,6 @@ void Grid::ClearInit() {
             }
         }
     }
-}
-
-int Grid::LineBonus(int lines) {
-    static constexpr int kBonus[] = {0, 10, 30, 60, 100, 150, 250};
-    // Seven lines or more earn nothing: the table stops at six.
-    if (lines < 0 || lines > 6) return 0;
-    return kBonus[lines];
-}
-
-void Grid::ScorePlacement(int placedCount) {
-    GameplayControl* controller = GameplayControl::instance;
-    const int bonus = LineBonus(comboScore);
-    if (comboScore >= 1 && comboScore <= 6) controller->SoundEat();
-    controller->breakCount = comboScore < 1 ? 0 : comboScore;
-    if (placedCount < 1 && bonus <= 0) return;
-    if (controller->IsModeChallenge()) {
-        CreateScoreEffectChallenge(placedCount + bonus);
-    } else {
-        if (scoreRoutine_) StopRoutine(scoreRoutine_);
-        CreateScoreEffectClassic(bonus, placedCount);
-    }
-}
-
-// The Classic score: exact at once. The count-up of the shown score and the bonus text come with
-// the scoring feature.
-void Grid::CreateScoreEffectClassic(int bonus, int placed) {
-    GameplayControl* controller = GameplayControl::instance;
-    controller->_score += bonus + placed;
-    if (UITopControl* topBar = UITopControl::instance;
-        topBar != nullptr && topBar->TxtScoreOutLine != nullptr) {
-        topBar->TxtScoreOutLine->text = std::to_string(controller->_score);
-    }
-}
-
-// The Challenge score quest; the quests feature fills it in.
-void Grid::CreateScoreEffectChallenge(int amount) {
-    (void)amount;
 }
 
 }  // namespace tess

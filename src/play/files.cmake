@@ -4,6 +4,7 @@ set(PLAY_SOURCES
   gameplay_control.cpp
   gameplay_later.cpp
   gameplay_move.cpp
+  gameplay_score.cpp
   gameplay_tray.cpp
   play_scene.cpp
   play_sound.cpp

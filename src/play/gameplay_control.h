@@ -227,6 +227,8 @@ public:
     // Later: the obstacle steps of a move without lines, and the spawn rotation.
     virtual void NoLineSteps();
     virtual void SpawnItem();
+    // Later: places a new set of six bubbles beside the board (the last one was popped).
+    virtual void SpawnBubbleOutBoder();
     // Later: quests and limits.
     virtual void SpendMove();
     virtual void CheckWin();

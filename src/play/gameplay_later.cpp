@@ -6,21 +6,6 @@
 #include "play/play_sound.h"
 
 namespace tess {
-namespace {
-
-constexpr int kChallengeMatchSounds = 6;
-
-}  // namespace
-
-void GameplayControl::SoundEat() {
-    if (!IsModeChallenge()) {
-        PlaySound("CrushBlock");
-        return;
-    }
-    // Challenge clears step through six clips and start over; the cycle runs across moves.
-    PlaySound("AC_MATCH_" + std::to_string(_sound + 1));
-    _sound = _sound + 1 >= kChallengeMatchSounds ? 0 : _sound + 1;
-}
 
 // Builds the Challenge board from the level asset; the level feature fills it in.
 void GameplayControl::InitNewGameModeChallenger() {
@@ -29,6 +14,7 @@ void GameplayControl::InitNewGameModeChallenger() {
     IsBoosterRotation = false;
     _isWin = false;
     _isShowWin = false;
+    _sound = 0;
 }
 
 // Draws the frame around the board's shape; the level feature fills it in.
@@ -52,6 +38,9 @@ void GameplayControl::NoLineSteps() {
 
 // One step of the spawn rotation of a Challenge game; the spawning feature fills it in.
 void GameplayControl::SpawnItem() {}
+
+// The bubbles beside the board; the spawning feature fills it in.
+void GameplayControl::SpawnBubbleOutBoder() {}
 
 // Spends one move of a move-limited level; the limits feature fills it in.
 void GameplayControl::SpendMove() {}

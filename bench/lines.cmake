@@ -1,0 +1,2 @@
+# One placement that clears a row and a column on the Classic board, logic only (target: at most 30 us).
+tessellia_bench(lines_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/lines_placement_bench.cpp LIBS tessellia_game)
