@@ -125,9 +125,9 @@ TEST_F(GameAdapterTest, PressFindsABoundOperationOrTapsAButtonThatIsOnScreen) {
     EXPECT_EQ(bound, 1);
     EXPECT_EQ(tapped, 1);
 
-    const Failure missing = game.Press("ShowPauseMenu", "");
+    const Failure missing = game.Press("BtnNowhere", "");
     ASSERT_TRUE(missing);
-    EXPECT_NE(missing->find("no shown button or operation is called \"ShowPauseMenu\""), std::string::npos);
+    EXPECT_NE(missing->find("no shown button or operation is called \"BtnNowhere\""), std::string::npos);
     EXPECT_TRUE(game.Press("BtnCount", "ElsePanel")) << "only below the named node";
 
     // A second binding makes the name ambiguous; a cover over the button stops the tap.
@@ -146,6 +146,20 @@ TEST_F(GameAdapterTest, PressFindsABoundOperationOrTapsAButtonThatIsOnScreen) {
 
     panel.SetActive(false);
     EXPECT_TRUE(game.Press("ButtonTest", "")) << "a hidden button cannot be pressed";
+}
+
+TEST_F(GameAdapterTest, AHandlersOperationTapsTheButtonThatCallsIt) {
+    ASSERT_EQ(Start(ClassicWithTray()), std::nullopt);
+    session.TakeClips();
+    ASSERT_EQ(game.Press("ShowPauseMenu", ""), std::nullopt);
+    session.app().Seconds(0.5f);
+    EXPECT_EQ(game.Read().popupsShown, std::vector<std::string>{"PanelPause"});
+    ASSERT_EQ(game.Press("ButtonContinue", "PanelPause"), std::nullopt);
+    session.app().Seconds(0.5f);
+    EXPECT_EQ(game.Read().popupsShown, std::vector<std::string>{});
+    std::vector<std::string> clips;
+    for (const auto& played : session.TakeClips()) clips.push_back(played.clip);
+    EXPECT_EQ(clips, (std::vector<std::string>{"Tap", "Tap_back"}));
 }
 
 std::string RunScenario(const std::string& text) {

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <string>
+
+#include "engine/resources.h"
 
 namespace tess::sim {
 namespace {
@@ -213,9 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every example of the documentation is a valid scenario, so the docs cannot drift from the parser.
 TEST(ScenarioParserTest, EveryDocumentedExampleParses) {
-    const char* content = std::getenv("TESSELLIA_CONTENT");
-    ASSERT_NE(content, nullptr);
-    const std::filesystem::path folder = std::filesystem::path(content).parent_path() / "docs" / "scenarios";
+    const std::filesystem::path folder = Resources::FindContentRoot().parent_path() / "docs" / "scenarios";
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
     int examples = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".json") continue;

@@ -18,6 +18,7 @@
 #include "sim/sim_session.h"
 #include "ui/game_scenes.h"
 #include "ui/menu_scene.h"
+#include "ui/ui_top_control.h"
 
 namespace tess::sim {
 namespace {
@@ -300,6 +301,10 @@ PlayState GameAdapter::Read() {
         const Node* node = controller->*popup.field;
         if (node != nullptr && node->ActiveInHierarchy()) state.popupsShown.push_back(popup.name);
     }
+    if (const UITopControl* top = UITopControl::instance) {
+        if (top->PanelPause != nullptr && top->PanelPause->ActiveInHierarchy())
+            state.popupsShown.push_back("PanelPause");
+    }
     return state;
 }
 
@@ -347,20 +352,25 @@ Failure GameAdapter::Press(const std::string& operation, const std::string& node
         return std::nullopt;
     }
 
-    // Otherwise a button node of that name, tapped through the pointer as a finger would.
+    // Otherwise the button that calls the operation, or a button node of that name, tapped
+    // through the pointer as a finger would.
+    std::string buttonName = operation;
+    for (const ButtonOperation& entry : kButtonOperations) {
+        if (operation == entry.operation) buttonName = entry.button;
+    }
     std::vector<Button*> buttons;
-    for (const auto& root : engine.ActiveScene().Roots()) FindButton(*root, operation, node, buttons);
-    for (const auto& root : engine.PersistentScene().Roots()) FindButton(*root, operation, node, buttons);
+    for (const auto& root : engine.ActiveScene().Roots()) FindButton(*root, buttonName, node, buttons);
+    for (const auto& root : engine.PersistentScene().Roots()) FindButton(*root, buttonName, node, buttons);
     if (buttons.empty()) return "no shown button or operation is called \"" + operation + "\"" + where;
     if (buttons.size() > 1) {
-        return std::to_string(buttons.size()) + " shown buttons are called \"" + operation + "\" (under " +
+        return std::to_string(buttons.size()) + " shown buttons are called \"" + buttonName + "\" (under " +
                names(buttons) + "): name one with \"node\"";
     }
     Button& button = *buttons.front();
     const Vec3 position = button.node().Position();
     BoxCollider2D* top = engine.ColliderAt(position.xy());
     if (top == nullptr || &top->node() != &button.node()) {
-        return "button \"" + operation + "\" is covered by \"" + (top != nullptr ? top->node().name : "?") +
+        return "button \"" + buttonName + "\" is covered by \"" + (top != nullptr ? top->node().name : "?") +
                "\"";
     }
     session_->app().PressAt(position);

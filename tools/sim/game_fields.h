@@ -148,4 +148,29 @@ inline constexpr NamedPopup kPopups[] = {
     {"ShowVideoAdsContinueGame", &GameplayControl::ShowVideoAdsContinueGame},
 };
 
+// The scene wires most of its buttons to their handlers in code rather than by name, so a press
+// of a handler's operation taps the button that calls it. Only shown buttons count, so a name
+// that two popups share ("ButtonHome") still finds the one on screen.
+struct ButtonOperation {
+    const char* operation;
+    const char* button;
+};
+inline constexpr ButtonOperation kButtonOperations[] = {
+    {"ShowPauseMenu", "ButtonPause"},
+    {"ButtonContinue", "ButtonContinue"},
+    {"ButtonRestart", "ButtonRestart"},
+    {"ButtonHome", "ButtonHome"},
+    {"ButtonAudio", "BtnAudio"},
+    {"ButtonMusic", "BtnMusic"},
+    {"ButtonSpellAds", "ButtonSpell"},
+    {"bPlayClick", "ButtonPlay"},
+    {"ButtonShare", "ButtonShare"},
+    {"ButtonRate", "ButtonRate"},
+    {"Rate", "ButtonRate"},
+    {"Later", "ButtonLater"},
+    {"CloseRate", "ButtonClose"},
+    {"BYes", "BYes"},
+    {"BNo", "BNo"},
+};
+
 }  // namespace tess::sim
