@@ -90,4 +90,14 @@ int PieceSupply::ShapeForRoll(int r) const {
     return 0;
 }
 
+int PieceSupply::DistinctDrawableShapes() const {
+    const int range = DrawRange();
+    int count = 1;  // shape 0
+    for (const BlockDataStruct& entry : entries_) {
+        if (entry.pos == 0) continue;
+        if (entry.percentNumMin <= entry.percentNumMax && entry.percentNumMin <= range - 1) ++count;
+    }
+    return count;
+}
+
 }  // namespace tess

@@ -63,6 +63,10 @@ class PieceSupply {
     // The first entry whose interval holds r, or shape 0 when none does. r = 0 always gives shape 0,
     // since every interval starts at 1 or above; so does an r past the last interval.
     int ShapeForRoll(int r) const;
+    // How many different shapes a draw from the table in force can give: shape 0 (r = 0 always
+    // gives it) and every shape whose interval starts below the draw range. Dealers that insist
+    // on different shapes ask this first, so that they never wait for a shape that cannot come.
+    int DistinctDrawableShapes() const;
 
     const std::vector<BlockDataStruct>& listBlockDataStruct() const { return entries_; }
     float SumPercentBlock() const { return sumPercentBlock_; }

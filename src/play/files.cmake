@@ -2,6 +2,7 @@
 set(PLAY_SOURCES
   gameplay_classic.cpp
   gameplay_control.cpp
+  gameplay_fit.cpp
   gameplay_later.cpp
   gameplay_move.cpp
   gameplay_score.cpp

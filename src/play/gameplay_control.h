@@ -209,7 +209,8 @@ public:
     // The completed row and/or column through `_grid`, ordered outward from it; empty if none.
     std::vector<Grid*>& CheckMatch(Grid& _grid);
 
-    // Later: the tray.
+    // The tray: the fit scan of the three pieces (at most three places recorded each), the lose
+    // test with its last-place hint, the deals and the supply table.
     virtual void CheckHaveStartBlockMatch();
     virtual void CheckLose();
     virtual void CreateNewStartBlock();
@@ -217,7 +218,12 @@ public:
     virtual void SpawnBlockMoveModeClassic();
     virtual void LoadDataBlockMove();
     virtual void LoadDataBlockMoveModeClassic();
+    // The next shape id from the supply, by the mode of the record (Classic follows `_score`).
     int GetRandomBlockId();
+    // Later: the lose sequences, and telling the Challenge lose popup that the board is full.
+    virtual Routine LoseCoroutine();
+    virtual Routine LoseCoroutineModeClassic();
+    virtual void TellLosePopupNoSpace();
     // Later: scoring sounds.
     virtual void SoundEat();
     // Later: levels and the Challenge board.

@@ -51,4 +51,23 @@ void GameplayControl::CheckWin() {}
 // Starts the win sequence once every quest is met; the quests feature fills it in.
 void GameplayControl::ShowWin() {}
 
+// The Challenge lose sequence (greying, advertisement, lose popup); the win-lose feature fills
+// it in. Until then the game stays locked, as after the real sequence.
+Routine GameplayControl::LoseCoroutine() {
+    IsFailed = true;
+    LogLine("GameplayControl: Challenge game lost at level " + std::to_string(Level));
+    co_return;
+}
+
+// The Classic lose sequence; the app-start feature fills it in.
+Routine GameplayControl::LoseCoroutineModeClassic() {
+    IsFailed = true;
+    LogLine("GameplayControl: Classic game lost with score " + std::to_string(_score));
+    co_return;
+}
+
+// The Challenge lose popup learns that the board is full (its InitLoseNoSpace); the popups
+// feature fills it in.
+void GameplayControl::TellLosePopupNoSpace() {}
+
 }  // namespace tess

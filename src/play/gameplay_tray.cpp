@@ -1,12 +1,15 @@
 // The controller's side of the pieces: lifting a tray piece into the drag proxy and sending it
-// back, the nearest cell, the line preview highlight, the line test, and the hooks of the tray
-// feature (deals, fit scan, lose test).
+// back, the nearest cell, the line preview highlight, the line test, the deals and the choice of
+// the supply table. The fit scan and the lose test are in gameplay_fit.cpp.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "cells/display_object.h"
 #include "cells/grid.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/node.h"
 #include "pieces/block.h"
 #include "pieces/piece_supply.h"
@@ -134,22 +137,46 @@ std::vector<Grid*>& GameplayControl::CheckMatch(Grid& _grid) {
     return listMatchH;
 }
 
-// The fit scan of the three tray pieces; the tray feature fills it in.
-void GameplayControl::CheckHaveStartBlockMatch() {}
-
-// The hint for a last single place and the end of the game when nothing fits; the tray feature
-// fills it in.
-void GameplayControl::CheckLose() {}
-
 void GameplayControl::CreateNewStartBlock() {
     if (!AnyTrayPieceShown()) SpawnBlockMoveModeClassic();
     CheckHaveStartBlockMatch();
 }
 
-// The first deal of a level; until the tray feature gives its rule (three different shapes) it
-// deals as a refill does.
+// The first deal of a level shows as many different shapes as the tray has slots; later deals
+// may repeat shapes.
 void GameplayControl::SpawnBlockMove() {
-    SpawnBlockMoveModeClassic();
+    ShuffleColors();
+    std::vector<int> ids;
+    ids.reserve(listStartBlock.size());
+    int different = 0;
+    for (size_t slot = 0; slot < listStartBlock.size(); ++slot) {
+        int id = GetRandomBlockId();
+        if (slot == 0) {
+            // Counted after the first draw, which is the one that may switch tables.
+            different = supply().DistinctDrawableShapes();
+            if (different < static_cast<int>(listStartBlock.size())) {
+                LogLine("GameplayControl: the piece supply offers " + std::to_string(different) +
+                        " different shapes, so the first tray repeats some");
+            }
+        }
+        // Redraw only while the supply still has an unused shape to give; otherwise this would
+        // never end.
+        if (static_cast<int>(slot) < different) {
+            while (std::find(ids.begin(), ids.end(), id) != ids.end()) id = GetRandomBlockId();
+        }
+        ids.push_back(id);
+    }
+    for (size_t slot = 0; slot < listStartBlock.size(); ++slot) {
+        Block* piece = listStartBlock[slot];
+        if (piece == nullptr) continue;
+        piece->SetHaveMatchPos(true);
+        piece->node().SetActive(true);
+        piece->InitBlock(ShapeById(ids[slot]));
+        piece->SetBlockColor(ListColorBlock[slot % ListColorBlock.size()]);
+        piece->SetPossBlock();
+        piece->NewBlockEffect();
+    }
+    CheckHaveStartBlockMatch();
 }
 
 void GameplayControl::SpawnBlockMoveModeClassic() {

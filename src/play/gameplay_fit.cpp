@@ -1,0 +1,100 @@
+// Whether the tray still has a move: the fit scan of the three tray pieces, and the test that
+// ends the game when no shown piece fits anywhere (with its hint for a last single place).
+#include <algorithm>
+
+#include "cells/grid.h"
+#include "engine/node.h"
+#include "pieces/block.h"
+#include "play/gameplay_control.h"
+
+namespace tess {
+namespace {
+
+// The scan records this many places per piece and stops there: the lose test only needs to
+// know whether a piece fits once, and the hint whether it fits exactly once.
+constexpr size_t kPlacesRecorded = 3;
+
+// The piece's filled cells as offsets from its anchor, and the box they span.
+struct FilledCells {
+    int count = 0;
+    int minI = kPieceSize, maxI = -1, minJ = kPieceSize, maxJ = -1;
+};
+
+FilledCells SpanOf(const PieceMatrix& matrix) {
+    FilledCells span;
+    for (int i = 0; i < kPieceSize; ++i) {
+        for (int j = 0; j < kPieceSize; ++j) {
+            if (!matrix.IsFilled(i, j)) continue;
+            ++span.count;
+            span.minI = std::min(span.minI, i);
+            span.maxI = std::max(span.maxI, i);
+            span.minJ = std::min(span.minJ, j);
+            span.maxJ = std::max(span.maxJ, j);
+        }
+    }
+    return span;
+}
+
+}  // namespace
+
+void GameplayControl::CheckHaveStartBlockMatch() {
+    // Hidden pieces are scanned too: a piece given back to its slot must show the right look.
+    for (Block* piece : listStartBlock) {
+        if (piece == nullptr) continue;
+        piece->listGridsCanMatch.clear();
+        const FilledCells span = SpanOf(piece->MatrixMoveBlock);
+        // Anchors that would put a filled cell off the board cannot fit; skipping them leaves
+        // the scan order (X-major) and its finds unchanged. A piece with no filled cell fits
+        // everywhere, as the cell's own test says.
+        int fromX = 0, toX = SizeMatrixX - 1, fromY = 0, toY = SizeMatrixY - 1;
+        if (span.count > 0) {
+            fromX = std::max(fromX, kPieceAnchor - span.minI);
+            toX = std::min(toX, grids.Width() - 1 - (span.maxI - kPieceAnchor));
+            fromY = std::max(fromY, kPieceAnchor - span.minJ);
+            toY = std::min(toY, grids.Height() - 1 - (span.maxJ - kPieceAnchor));
+        }
+        const bool clearBlock = piece->IsBlockClear();
+        for (int x = fromX; x <= toX && piece->listGridsCanMatch.size() < kPlacesRecorded; ++x) {
+            for (int y = fromY; y <= toY; ++y) {
+                Grid* anchor = grids.At(x, y);
+                if (anchor == nullptr || !anchor->Fits(piece->MatrixMoveBlock, clearBlock)) continue;
+                piece->listGridsCanMatch.push_back(anchor);
+                if (piece->listGridsCanMatch.size() == kPlacesRecorded) break;
+            }
+        }
+        piece->SetHaveMatchPos(!piece->listGridsCanMatch.empty());
+    }
+}
+
+void GameplayControl::CheckLose() {
+    int shown = 0;
+    int fitting = 0;
+    Block* lastFitting = nullptr;
+    for (Block* piece : listStartBlock) {
+        if (piece == nullptr || !piece->node().ActiveSelf()) continue;
+        ++shown;
+        if (!piece->haveMatchPos()) continue;
+        ++fitting;
+        lastFitting = piece;
+    }
+
+    // One piece with one place left: show the player where it goes. The markers stay until
+    // those cells are filled or the board is reset.
+    if (fitting == 1 && lastFitting->listGridsCanMatch.size() == 1) {
+        lastFitting->listGridsCanMatch.front()->Init(lastFitting->MatrixMoveBlock, false, false, true, false);
+    }
+
+    // An empty tray has not been dealt yet, so it says nothing about the board: ending the game
+    // then would end it before the player saw the next three pieces.
+    if (shown == 0 || fitting > 0) return;
+    if (IsFailed || _isWin) return;
+    IsFailed = true;
+    if (IsModeChallenge()) {
+        TellLosePopupNoSpace();
+        StartRoutine(LoseCoroutine());
+    } else {
+        StartRoutine(LoseCoroutineModeClassic());
+    }
+}
+
+}  // namespace tess
