@@ -18,9 +18,11 @@ void Component::SetEnabled(bool enabled) {
             Awake();
         }
         live_ = true;
+        MarkLiveChanged();
         OnEnable();
     } else if (!enabled && live_) {
         live_ = false;
+        MarkLiveChanged();
         OnDisable();
         StopAllRoutines();
     }

@@ -11,6 +11,10 @@ namespace tess {
 
 class Node;
 
+// Tells the engine that a component became live or stopped being live, so that its list of
+// components to start and update is rebuilt before the next pass.
+void MarkLiveChanged();
+
 // Behaviour attached to a node. The engine calls the hooks in a fixed order: Awake once when
 // the node first becomes active in a scene, OnEnable each time it becomes active and enabled,
 // Start once before the first Update, Update once per frame, OnDisable, and OnDestroy when the

@@ -110,17 +110,32 @@ void Engine::DeliverPointer() {
     }
 }
 
+void MarkLiveChanged() {
+    if (Engine* engine = Engine::TryGet()) engine->liveListStale_ = true;
+}
+
+void Engine::RebuildLiveList() {
+    live_.clear();
+    for (Component* component : registry_) {
+        if (component != nullptr && component->live_) live_.push_back(component);
+    }
+    liveListStale_ = false;
+}
+
 void Engine::StartAndUpdate() {
-    const size_t count = registry_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = registry_[i];
-        if (component == nullptr || component->started_ || !component->IsActiveAndEnabled()) continue;
+    // Pointers in the list stay valid for the whole pass: components are only freed by the
+    // sweep at the end of the frame. Components that become live during a pass wait a frame.
+    if (liveListStale_) RebuildLiveList();
+    for (size_t i = 0, count = live_.size(); i < count; ++i) {
+        Component* component = live_[i];
+        if (component->started_ || !component->IsActiveAndEnabled()) continue;
         component->started_ = true;
         component->Start();
     }
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = registry_[i];
-        if (component == nullptr || !component->started_ || !component->IsActiveAndEnabled()) continue;
+    if (liveListStale_) RebuildLiveList();
+    for (size_t i = 0, count = live_.size(); i < count; ++i) {
+        Component* component = live_[i];
+        if (!component->started_ || !component->IsActiveAndEnabled()) continue;
         component->Update();
     }
 }
@@ -134,6 +149,7 @@ void Engine::UnregisterComponent(Component& component) {
     if (component.registryIndex_ < registry_.size() && registry_[component.registryIndex_] == &component) {
         registry_[component.registryIndex_] = nullptr;
         ++registryHoles_;
+        liveListStale_ = true;
     }
     CancelCalls(&component, nullptr);
 }
@@ -147,6 +163,7 @@ void Engine::TearDown(Node& node) {
     for (auto& component : node.components_) {
         if (component->live_) {
             component->live_ = false;
+            liveListStale_ = true;
             component->OnDisable();
         }
         if (component->awoken_) component->OnDestroy();

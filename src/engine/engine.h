@@ -160,6 +160,12 @@ private:
     std::shared_ptr<AsyncSceneLoad> pendingAsync_;
     std::vector<Component*> registry_;
     size_t registryHoles_ = 0;
+    // The live components in creation order: what Start and Update walk. Most registered
+    // components sit on pooled or hidden nodes, so walking only these keeps a frame cheap.
+    std::vector<Component*> live_;
+    bool liveListStale_ = true;
+    friend void MarkLiveChanged();
+    void RebuildLiveList();
     std::vector<Node*> destroyed_;
     std::vector<DelayedCall> calls_;
     bool pendingPress_ = false;

@@ -111,10 +111,12 @@ void Node::RefreshActivation(bool parentActive) {
                 }
                 if (component.enabled_ && !component.live_ && activeInHierarchy_) {
                     component.live_ = true;
+                    MarkLiveChanged();
                     component.OnEnable();
                 }
             } else if (component.live_) {
                 component.live_ = false;
+                MarkLiveChanged();
                 component.OnDisable();
                 if (auto* engine = Engine::TryGet()) engine->routines.StopOwnedBy(&component);
             }
@@ -133,6 +135,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
         ref.Awake();
         if (ref.enabled_ && activeInHierarchy_ && !ref.live_) {
             ref.live_ = true;
+            MarkLiveChanged();
             ref.OnEnable();
         }
     }
