@@ -5,6 +5,7 @@ set(PLAY_SOURCES
   gameplay_fit.cpp
   gameplay_later.cpp
   gameplay_move.cpp
+  gameplay_persistence.cpp
   gameplay_score.cpp
   gameplay_tray.cpp
   play_scene.cpp

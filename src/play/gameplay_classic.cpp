@@ -1,6 +1,6 @@
 // Set-up of a Classic game: continuing the saved game at scene start, a new game, the board
-// routine and the appear wave. The Classic game in the save record is completed by the
-// persistence feature (InitDataAndSave and its relatives are its hooks).
+// routine and the appear wave. The Classic game in the save record (its write, wipe and the
+// restore of blocks and tray) lives in gameplay_persistence.cpp.
 #include <string>
 
 #include "cells/display_object.h"
@@ -104,11 +104,6 @@ Routine GameplayControl::CreateBoardClassic() {
     CreateMapPanel();
 }
 
-void GameplayControl::RestoreBlockClassic(Grid& grid, int index) {
-    const int colour = RecordEntry(dataSave().boardColor, static_cast<size_t>(index), 0);
-    grid.ShowPlacedBlock(ToBlockColor(colour));
-}
-
 void GameplayControl::CreateBoardEffectModeClassic() {
     StartRoutine(CreateBoardEffectModeClassicRoutine());
 }
@@ -164,28 +159,6 @@ Routine GameplayControl::ReplayBlockClassic() {
         }
         co_await WaitSeconds(kAppearWaveStepSeconds);
     }
-}
-
-// The record is written after every move and wiped after a loss by the persistence feature.
-void GameplayControl::InitDataAndSave() {}
-void GameplayControl::InitDataAndSaveReset() {}
-void GameplayControl::ClearDataSave() {}
-
-// Restores the saved tray. Until the persistence feature completes it, every slot gets a fresh
-// shape in the colour of its position, as a wiped record restores.
-Routine GameplayControl::LoadStartBlockClassic() {
-    co_await WaitSeconds(kBoardSettleSeconds);
-    for (size_t slot = 0; slot < listStartBlock.size(); ++slot) {
-        Block* piece = listStartBlock[slot];
-        if (piece == nullptr) continue;
-        piece->node().SetActive(true);
-        piece->InitBlock(ShapeById(GetRandomBlockId()));
-        piece->SetBlockColor(ListColorBlock[slot % ListColorBlock.size()]);
-        piece->SetPossBlock();
-        piece->NewBlockEffect();
-    }
-    CheckHaveStartBlockMatch();
-    CheckLose();
 }
 
 }  // namespace tess

@@ -239,7 +239,8 @@ public:
     virtual void SpendMove();
     virtual void CheckWin();
     virtual void ShowWin();
-    // Later: the Classic game in the save record.
+    // The Classic game in the save record: written after each move and for a new game, wiped
+    // after a loss, restored at the Classic start (gameplay_persistence.cpp).
     virtual void InitDataAndSave();
     virtual void InitDataAndSaveReset();
     virtual void ClearDataSave();
