@@ -143,6 +143,7 @@ void Engine::StartAndUpdate() {
 void Engine::RegisterComponent(Component& component) {
     component.registryIndex_ = registry_.size();
     registry_.push_back(&component);
+    if (auto* collider = dynamic_cast<BoxCollider2D*>(&component)) colliders_.push_back(collider);
 }
 
 void Engine::UnregisterComponent(Component& component) {
@@ -150,6 +151,7 @@ void Engine::UnregisterComponent(Component& component) {
         registry_[component.registryIndex_] = nullptr;
         ++registryHoles_;
         liveListStale_ = true;
+        if (auto* collider = dynamic_cast<BoxCollider2D*>(&component)) std::erase(colliders_, collider);
     }
     CancelCalls(&component, nullptr);
 }
@@ -301,9 +303,8 @@ Node* Engine::FindNode(const std::string& name) const {
 
 BoxCollider2D* Engine::ColliderAt(Vec2 world) const {
     BoxCollider2D* best = nullptr;
-    for (Component* component : registry_) {
-        auto* collider = dynamic_cast<BoxCollider2D*>(component);
-        if (collider == nullptr || !collider->IsActiveAndEnabled()) continue;
+    for (BoxCollider2D* collider : colliders_) {
+        if (!collider->IsActiveAndEnabled()) continue;
         if (!collider->WorldRect().Contains(world)) continue;
         if (best == nullptr || collider->priority >= best->priority) best = collider;
     }
@@ -312,9 +313,8 @@ BoxCollider2D* Engine::ColliderAt(Vec2 world) const {
 
 std::vector<BoxCollider2D*> Engine::LinecastAll(Vec2 a, Vec2 b) const {
     std::vector<std::pair<float, BoxCollider2D*>> hits;
-    for (Component* component : registry_) {
-        auto* collider = dynamic_cast<BoxCollider2D*>(component);
-        if (collider == nullptr || !collider->IsActiveAndEnabled()) continue;
+    for (BoxCollider2D* collider : colliders_) {
+        if (!collider->IsActiveAndEnabled()) continue;
         const Rect box = collider->WorldRect();
         // Slab test of the segment against the box.
         float enter = 0, leave = 1;

@@ -164,6 +164,8 @@ private:
     // components sit on pooled or hidden nodes, so walking only these keeps a frame cheap.
     std::vector<Component*> live_;
     bool liveListStale_ = true;
+    // Every registered collider, so that pointer picks and segment queries skip the rest.
+    std::vector<BoxCollider2D*> colliders_;
     friend void MarkLiveChanged();
     void RebuildLiveList();
     std::vector<Node*> destroyed_;
