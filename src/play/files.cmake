@@ -4,6 +4,7 @@ set(PLAY_SOURCES
   gameplay_control.cpp
   gameplay_fit.cpp
   gameplay_later.cpp
+  gameplay_lose.cpp
   gameplay_move.cpp
   gameplay_persistence.cpp
   gameplay_score.cpp

@@ -23,6 +23,7 @@ namespace tess {
 class AudioSource;
 class Block;
 class Grid;
+class Random;
 class PieceSupply;
 class TextLabel;
 class TopAdsbar;
@@ -35,6 +36,12 @@ struct ListBlockVideoAds {
 
 // The one kind of entry animation of a game.
 enum class EndInAnimationType { EIT_NEW_GAME = 0 };
+// The end popups that OutAnimation opens.
+enum class EndOutAnimationType { EOT_SHOW_LOSE_POPUP = 0, EOT_SHOW_WIN_POPUP = 1, EOT_SHOW_RATE_POPUP = 2 };
+
+// Shuffles `list` in place, the way the end sequences shuffle the board's cells: for n from the
+// length down to 2, swap entry n - 1 with an entry drawn uniformly from the first n.
+void ShuffleList(std::vector<Grid*>& list, Random& random);
 
 // The controller of the play scene. It owns the board of cells, the three tray pieces and the drag
 // proxy, the quest and spawn counters and the flags that say whether the player may act. It sets a
@@ -220,10 +227,14 @@ public:
     virtual void LoadDataBlockMoveModeClassic();
     // The next shape id from the supply, by the mode of the record (Classic follows `_score`).
     int GetRandomBlockId();
-    // Later: the lose sequences, and telling the Challenge lose popup that the board is full.
+    // Later: the Challenge lose sequence, and telling its lose popup that the board is full.
     virtual Routine LoseCoroutine();
-    virtual Routine LoseCoroutineModeClassic();
     virtual void TellLosePopupNoSpace();
+    // The end of a game (gameplay_lose.cpp): the Classic lose sequence, the Classic board greyed
+    // in about 3 s, and the end popup of `type`, opened one frame later.
+    virtual Routine LoseCoroutineModeClassic();
+    Routine GreyBoardClassic();
+    Routine OutAnimation(EndOutAnimationType type);
     // Later: scoring sounds.
     virtual void SoundEat();
     // Later: levels and the Challenge board.

@@ -59,13 +59,6 @@ Routine GameplayControl::LoseCoroutine() {
     co_return;
 }
 
-// The Classic lose sequence; the app-start feature fills it in.
-Routine GameplayControl::LoseCoroutineModeClassic() {
-    IsFailed = true;
-    LogLine("GameplayControl: Classic game lost with score " + std::to_string(_score));
-    co_return;
-}
-
 // The Challenge lose popup learns that the board is full (its InitLoseNoSpace); the popups
 // feature fills it in.
 void GameplayControl::TellLosePopupNoSpace() {}

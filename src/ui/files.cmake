@@ -4,6 +4,7 @@ set(UI_SOURCES
   lose_popup_classic_confetti.cpp
   lose_popup_classic_control.cpp
   panel_quit_level_map.cpp
+  popup_back_action.cpp
   popup_builder.cpp
   popup_card.cpp
   rate_popup_control.cpp

@@ -1,0 +1,90 @@
+// The end of a game: the Classic lose sequence (sounds stop, the board greys out, an
+// advertisement break, the game-over popup) and the routine that opens the end popups.
+#include <utility>
+
+#include "cells/display_object.h"
+#include "cells/grid.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "play/gameplay_control.h"
+#include "play/play_sound.h"
+#include "services/api.h"
+#include "ui/rate_popup_control.h"
+#include "ui/top_audio_sources.h"
+
+namespace tess {
+namespace {
+
+// The whole board greys in about this long, whatever the number of blocks on it.
+constexpr float kGreyBoardSeconds = 3.0f;
+// Every winning Challenge level whose number ends in 1 (11, 21, ...) may ask for a rating.
+constexpr int kRateEveryLevels = 10;
+
+bool IsGreyedAtTheEnd(const Grid& grid) {
+    return grid.TypeId == 1 && grid.LevelIceSpread <= 0 && grid.LevelIceNormal <= 0;
+}
+
+}  // namespace
+
+void ShuffleList(std::vector<Grid*>& list, Random& random) {
+    for (size_t n = list.size(); n > 1; --n) {
+        const auto k = static_cast<size_t>(random.Range(0, static_cast<int>(n)));
+        std::swap(list[k], list[n - 1]);
+    }
+}
+
+Routine GameplayControl::GreyBoardClassic() {
+    int blocks = 0;
+    for (const Grid* grid : ListAllGrids) {
+        if (grid != nullptr && grid->TypeId == 1) ++blocks;
+    }
+    if (blocks == 0) co_return;
+    const double step = kGreyBoardSeconds / blocks;
+    // Each block has its own moment on the real clock, so the greying lasts about 3 s at any
+    // frame rate: a frame may grey several blocks when the steps are shorter than a frame.
+    const double start = Engine::Get().time.realTime;
+    int greyed = 0;
+    for (Grid* grid : ListAllGrids) {
+        if (grid == nullptr || !IsGreyedAtTheEnd(*grid)) continue;
+        ++greyed;
+        const double due = start + greyed * step;
+        const double now = Engine::Get().time.realTime;
+        if (due > now) co_await WaitRealSeconds(static_cast<float>(due - now));
+        grid->SetGridLose();
+    }
+}
+
+Routine GameplayControl::LoseCoroutineModeClassic() {
+    IsFailed = true;
+    StopPlaySources();
+    SetShown(RatePopup, false);
+    PlaySound("GameNoSpace");
+    ShuffleList(ListAllGrids, Engine::Get().random);
+    co_await GreyBoardClassic();
+    ShowFullOrContinue([] {
+        // A late advertisement may close after the scene has gone: then there is no popup to open.
+        if (GameplayControl* controller = instance)
+            controller->StartRoutine(controller->OutAnimation(EndOutAnimationType::EOT_SHOW_LOSE_POPUP));
+    });
+}
+
+Routine GameplayControl::OutAnimation(EndOutAnimationType type) {
+    co_await NextFrame();
+    switch (type) {
+        case EndOutAnimationType::EOT_SHOW_LOSE_POPUP:
+            // The Challenge lose popup takes the level's goals once the popups feature builds it.
+            SetShown(IsModeChallenge() ? LosePopup : LosePopupClassic, true);
+            break;
+        case EndOutAnimationType::EOT_SHOW_WIN_POPUP:
+            StopPlaySources();
+            SetShown(PanelVictory, true);
+            if (Level % kRateEveryLevels == 1 && RateControl::IsDue(Engine::Get().Prefs()))
+                SetShown(RatePopup, true);
+            break;
+        case EndOutAnimationType::EOT_SHOW_RATE_POPUP:
+            SetShown(RatePopup, true);
+            break;
+    }
+}
+
+}  // namespace tess

@@ -1,0 +1,40 @@
+#include "ui/popup_back_action.h"
+
+#include "engine/node.h"
+#include "play/gameplay_control.h"
+#include "ui/lose_popup_classic_control.h"
+#include "ui/panel_quit_level_map.h"
+#include "ui/rate_popup_control.h"
+#include "ui/ui_top_control.h"
+
+namespace tess {
+namespace {
+
+template <class Control>
+Control* OpenPopup(Node* popup) {
+    if (popup == nullptr || !popup->ActiveInHierarchy()) return nullptr;
+    return popup->GetComponent<Control>();
+}
+
+}  // namespace
+
+bool HandlePlayBackAction() {
+    GameplayControl* controller = GameplayControl::instance;
+    if (controller == nullptr) return false;
+    if (auto* quit = OpenPopup<PanelQuitLevelMap>(controller->PanelQuitLevelMap)) {
+        quit->BNo();
+    } else if (auto* rate = OpenPopup<RateControl>(controller->RatePopup)) {
+        rate->CloseRate();
+    } else if (auto* gameOver = OpenPopup<LosePopupClassicControl>(controller->LosePopupClassic)) {
+        gameOver->ButtonHome();
+    } else if (UITopControl* top = UITopControl::instance) {
+        if (top->IsPause) {
+            top->ButtonContinue();
+        } else {
+            top->ButtonHome();
+        }
+    }
+    return true;
+}
+
+}  // namespace tess
