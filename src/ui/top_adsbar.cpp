@@ -1,5 +1,7 @@
 #include "ui/top_adsbar.h"
 
+#include <vector>
+
 #include "cells/display_object.h"
 #include "engine/collider.h"
 #include "engine/node.h"
@@ -48,8 +50,8 @@ void TopAdsbar::ButtonGif(int id) {
     GameplayControl* controller = GameplayControl::instance;
     if (controller == nullptr || controller->IsFailed) return;
     if (id < 0 || id >= static_cast<int>(Gits.size())) return;
-    // The booster offer takes its slot from the icon; until the offer is built the panel opens
-    // on its own and the icon stays hidden, as after an accepted offer.
+    // The offer popup reads the slot (its IdStartBlock) once that popup is built; the scene keeps
+    // the gift icons hidden until then, so no player reaches the empty stand-in panel.
     SetShown(controller->PanelShowVideoAds, true);
     SetShown(Gits[static_cast<size_t>(id)], false);
 }

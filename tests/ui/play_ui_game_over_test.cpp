@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "services/admob_manager.h"
 #include "ui/lose_popup_classic_control.h"
 #include "ui/panel_quit_level_map.h"
+#include "ui/popup_back_action.h"
 #include "ui/rate_popup_control.h"
 
 namespace tess {
@@ -45,7 +47,8 @@ PieceMatrix Domino() {
 TrayShape Stored(const PieceMatrix& shape) {
     TrayShape cells(DataSaveModule::TrayShapeCells, 0);
     for (int i = 0; i < kPieceSize; ++i) {
-        for (int j = 0; j < kPieceSize; ++j) cells[static_cast<size_t>(i * kPieceSize + j)] = shape.IsFilled(i, j);
+        for (int j = 0; j < kPieceSize; ++j)
+            cells[static_cast<size_t>(i * kPieceSize + j)] = shape.IsFilled(i, j);
     }
     return cells;
 }
@@ -306,6 +309,54 @@ TEST(QuitLevelMapTest, HomeOnTheGameOverPopupAsksOverItAndNoReturnsToIt) {
     EXPECT_TRUE(controller.LosePopupClassic->ActiveSelf());
     // Leaving from here leaves a fresh game in the record, never the lost board.
     EXPECT_EQ(scene.record.CurrentScore, 0);
+}
+
+}  // namespace
+}  // namespace tess
+
+namespace tess {
+namespace {
+
+// The back key answers whatever is on top, as that popup's closing button would.
+TEST(PlayBackActionTest, TheBackKeyAnswersThePopupOnTopOrAsksBeforeLeaving) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayUiScene&, GameplayControl&)> before;
+        std::function<void(PlayUiScene&, GameplayControl&)> check;
+    };
+    const Case cases[] = {
+        {"playing", [](PlayUiScene&, GameplayControl&) {},
+         [](PlayUiScene&, GameplayControl& c) { EXPECT_TRUE(c.PanelQuitLevelMap->ActiveSelf()); }},
+        {"quit question", [](PlayUiScene&, GameplayControl& c) { SetShown(c.PanelQuitLevelMap, true); },
+         [](PlayUiScene&, GameplayControl& c) { EXPECT_FALSE(c.PanelQuitLevelMap->ActiveSelf()); }},
+        {"pause menu", [](PlayUiScene& s, GameplayControl&) { s.TopBar().ShowPauseMenu(); },
+         [](PlayUiScene& s, GameplayControl& c) {
+             EXPECT_FALSE(s.TopBar().IsPause);
+             EXPECT_FALSE(c.PanelQuitLevelMap->ActiveSelf());
+         }},
+        {"rate popup", [](PlayUiScene&, GameplayControl& c) { SetShown(c.RatePopup, true); },
+         [](PlayUiScene& s, GameplayControl& c) {
+             EXPECT_FALSE(c.RatePopup->ActiveSelf());
+             EXPECT_EQ(s.app.prefs().GetInt(RateControl::kPreference), RateControl::kAfterClose);
+         }},
+        {"game over", [](PlayUiScene& s, GameplayControl& c) { EndWithPopup(s, c, 40); },
+         [](PlayUiScene&, GameplayControl& c) {
+             EXPECT_TRUE(c.PanelQuitLevelMap->ActiveSelf());
+             EXPECT_TRUE(c.LosePopupClassic->ActiveSelf());
+         }},
+        {"board greying", [](PlayUiScene&, GameplayControl& c) { c.IsFailed = true; },
+         [](PlayUiScene&, GameplayControl& c) { EXPECT_FALSE(c.PanelQuitLevelMap->ActiveSelf()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayUiScene scene;
+        GameplayControl& controller = scene.Start();
+        c.before(scene, controller);
+        scene.app.Seconds(0.3f);
+        EXPECT_TRUE(HandlePlayBackAction());
+        scene.app.Frames(1);
+        c.check(scene, controller);
+    }
 }
 
 }  // namespace
