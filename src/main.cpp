@@ -8,6 +8,7 @@
 #include "platform/sdl_app.h"
 #include "platform/sdl_options.h"
 #include "ui/game_scenes.h"
+#include "ui/popup_back_action.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
     if (!app) return 1;
     tess::Engine& engine = app->engine();
     tess::RegisterGameScenes(engine);
-    app->onBack = [&engine] { return tess::HandleBackAction(engine); };
+    // The menu's popups, then the play scene's (its popups, else the quit-to-menu question).
+    app->onBack = [&engine] { return tess::HandleBackAction(engine) || tess::HandlePlayBackAction(); };
     engine.LoadSceneNow("main_menu");
     // Broken piece content stops the start: better no game than one dealt from a broken table.
     if (!tess::LoadingControl::startupError.empty()) {
