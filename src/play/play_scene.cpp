@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cells/grid_prefab.h"
+#include "effects/floating_text.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
 #include "engine/collider.h"
@@ -77,6 +78,7 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     Node& scoreEffect = scene.CreateRoot("TextGetScoreEffect");
     scoreEffect.localPosition = {0, layout.board.y, 0};
     auto& scoreText = scoreEffect.AddComponent<TextLabel>("", 1.2f, 30);
+    scoreEffect.AddComponent<FloatingText>();
     scoreEffect.SetActive(false);
 
     Node& controllerNode = scene.CreateRoot("GameplayControl");
