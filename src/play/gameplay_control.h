@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,10 @@ public:
     bool DestroyHorizontal = false;
     bool _isWin = false;
     bool _isShowWin = false;
+    // The best Classic score as it stood before the game just lost. A new best is stored the
+    // moment the game is lost (so a closed app cannot lose it); the game-over popup compares
+    // with this value to celebrate it.
+    std::optional<int> HighScoreBeforeLoss;
     RoutineHandle blockMoveOutCoroutine;  // never set: the lift-out is immediate
     std::int32_t _sound = 0;
     bool _autoSpawnBoomSp1 = false, _autoSpawnBoomSp2 = false, _autoSpawnBoxCotton = false,

@@ -56,6 +56,14 @@ Routine GameplayControl::GreyBoardClassic() {
 
 Routine GameplayControl::LoseCoroutineModeClassic() {
     IsFailed = true;
+    // The popup that stores a new best opens seconds from now; store it at once so that
+    // closing the app during the grey-out keeps it.
+    DataSaveModule& record = dataSave();
+    HighScoreBeforeLoss = record.HighScore;
+    if (record.HighScore < _score) {
+        record.HighScore = _score;
+        SaveData();
+    }
     StopPlaySources();
     SetShown(RatePopup, false);
     PlaySound("GameNoSpace");

@@ -31,7 +31,13 @@ void LosePopupClassicControl::OnEnable() {
     PlaySound("GameOverAndWinIn");
     SetShown(ButtonPlay, false);
     GameplayControl* controller = GameplayControl::instance;
-    _bestScoreOld = controller != nullptr ? static_cast<float>(controller->dataSave().HighScore) : 0.0f;
+    // The lose sequence may already have stored a new best: celebrate against the best before.
+    if (controller != nullptr) {
+        _bestScoreOld = static_cast<float>(controller->HighScoreBeforeLoss.value_or(controller->dataSave().HighScore));
+        controller->HighScoreBeforeLoss.reset();
+    } else {
+        _bestScoreOld = 0;
+    }
     if (tBest != nullptr) tBest->text = Decimal(_bestScoreOld);
     canReplay = false;
     score = 0;
@@ -70,9 +76,9 @@ Routine LosePopupClassicControl::IncreaseScore() {
     controller = GameplayControl::instance;
     if (controller == nullptr) co_return;
     DataSaveModule& record = controller->dataSave();
-    if (record.HighScore < finalScore) {
+    if (_bestScoreOld < static_cast<float>(finalScore)) {
         PlaySound("BestScore");
-        record.HighScore = finalScore;
+        record.HighScore = std::max(record.HighScore, finalScore);
         controller->SaveData();
         if (tBest != nullptr) tBest->text = std::to_string(record.HighScore);
         SetShown(ConfettiFx, true);

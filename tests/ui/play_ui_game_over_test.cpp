@@ -96,9 +96,14 @@ TEST_F(GameOverTest, TheLastMoveGreysTheBoardInAboutThreeSecondsThenOpensThePopu
     GameplayControl& controller = PlayToTheLastMove(800, 50);
     EXPECT_TRUE(scene.Cell(0, 0).haveBlockCell);
     const int blocks = 81;
+    const int savesBefore = scene.saves;
     scene.app.Seconds(0.5f);
     EXPECT_TRUE(controller.IsFailed);
     EXPECT_TRUE(scene.app.audio().HasPlayed("GameNoSpace"));
+    // The new best is stored as the game is lost, not seconds later by the popup, so closing
+    // the app during the grey-out keeps it.
+    EXPECT_EQ(scene.record.HighScore, controller.Score());
+    EXPECT_GT(scene.saves, savesBefore);
 
     // Halfway through, about half the board is grey; restart and home stay away meanwhile.
     scene.app.Seconds(1.5f);
@@ -118,7 +123,7 @@ TEST_F(GameOverTest, TheLastMoveGreysTheBoardInAboutThreeSecondsThenOpensThePopu
     EXPECT_FALSE(popup.ButtonPlay->ActiveSelf());
     EXPECT_FALSE(popup.ConfettiFx->ActiveSelf());
     EXPECT_EQ(popup.tScore->text, "0");
-    EXPECT_EQ(popup.tBest->text, "50");
+    EXPECT_EQ(popup.tBest->text, "50") << "the popup still counts from the best before this game";
 
     // The lost game is gone from the record and from the board: a fresh game waits there.
     EXPECT_EQ(scene.record.CurrentScore, 0);
