@@ -1,5 +1,6 @@
 # Sources of src/play/, relative to src/.
 set(PLAY_SOURCES
+  gameplay_board_frame.cpp
   gameplay_classic.cpp
   gameplay_control.cpp
   gameplay_fit.cpp

@@ -244,7 +244,11 @@ public:
     virtual void SoundEat();
     // Later: levels and the Challenge board.
     virtual void InitNewGameModeChallenger();
+    // The frame around the board's shape (gameplay_board_frame.cpp).
     virtual void CreateMapPanel();
+    // Which of the four neighbours of cell `index` of ListAllGrids are present: "1" or "0" for
+    // left, lower, right and upper.
+    std::string StatusTile(int index) const;
     virtual void LoadListGridTargetRocket();
     // Later: the obstacle steps of a move without lines, and the spawn rotation.
     virtual void NoLineSteps();

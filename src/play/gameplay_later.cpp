@@ -17,9 +17,6 @@ void GameplayControl::InitNewGameModeChallenger() {
     _sound = 0;
 }
 
-// Draws the frame around the board's shape; the level feature fills it in.
-void GameplayControl::CreateMapPanel() {}
-
 // Rebuilds the cells rockets may aim at; the level feature fills it in.
 void GameplayControl::LoadListGridTargetRocket() {}
 

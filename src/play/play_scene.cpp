@@ -16,6 +16,7 @@
 #include "pieces/block_color_define.h"
 #include "pieces/block_color_define_defaults.h"
 #include "pieces/block_prefab.h"
+#include "play/frame_config.h"
 #include "play/gameplay_control.h"
 #include "ui/popup_builder.h"
 #include "ui/top_adsbar.h"
@@ -25,6 +26,25 @@
 
 namespace tess {
 namespace {
+
+// The 14 frame tiles of one array, by index of Config: sprites "<prefix><tile name>", drawn a
+// little larger than a cell so that they reach over its rim.
+std::vector<NodeTemplate> MakeFrameTiles(const std::string& prefix) {
+    static constexpr std::array<const char*, Config::TileCount> kNames = {
+        "one_corner_up", "one_corner_right", "one_corner_bottom", "one_corner_left", "two_corner_up",
+        "two_corner_right", "two_corner_bottom", "two_corner_left", "four_corner", "zero_corner",
+        "edge_left", "edge_right", "edge_up", "edge_down"};
+    static constexpr int kFrameOrder = 5;
+    static constexpr float kFrameSize = 1.4f;
+    std::vector<NodeTemplate> tiles;
+    for (const char* name : kNames) {
+        const std::string sprite = std::string(name) == "zero_corner" ? "frame_zero_corner" : prefix + name;
+        tiles.push_back({sprite, [sprite](Node& node) {
+                             node.AddComponent<SpriteRenderer>(sprite, kFrameOrder, Vec2{kFrameSize, kFrameSize});
+                         }});
+    }
+    return tiles;
+}
 
 constexpr int kTrayPieceOrder = 12;
 constexpr int kProxyOrder = 15;
@@ -49,7 +69,8 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     Node& board = scene.CreateRoot("Board");
     board.localPosition = layout.board;
     uiManager.Board = &board;
-    Node& frame = scene.CreateRoot("gameplayPlaceholder");
+    // The frame moves with the board when the layout places it.
+    Node& frame = board.CreateChild("gameplayPlaceholder");
     TopAdsbar& booster = *screen.boosterBar;
 
     Node& tray = scene.CreateRoot("Tray");
@@ -89,6 +110,8 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     controller.ListMap = options.levels.empty() ? std::vector<MapInfor>{MapInfor{}} : options.levels;
     controller.Board = &board;
     controller.gameplayPlaceholder = &frame;
+    controller.tilePanels_fill = MakeFrameTiles("frame_fill_");
+    controller.tilePanels_empty = MakeFrameTiles("frame_empty_");
     controller.gridPrefap = MakeGridPrefab();
     controller.TextGetScoreEffect = &scoreText;
     controller.moveBlock = &proxy;
