@@ -8,6 +8,7 @@
 #include "engine/memory_preferences.h"
 #include "engine/node.h"
 #include "platform/headless.h"
+#include "support/scene_taps.h"
 #include "ui/game_scenes.h"
 #include "ui/widgets.h"
 
@@ -38,29 +39,9 @@ public:
         app.Seconds(kLoadingSeconds);
     }
 
-    // Any node of the active or the persistent scene, shown or hidden.
-    Node* Named(const std::string& name) {
-        if (Node* found = FindInScene(app.engine().ActiveScene(), name)) return found;
-        return FindInScene(app.engine().PersistentScene(), name);
-    }
-    bool Shown(const std::string& name) {
-        Node* node = Named(name);
-        return node != nullptr && node->ActiveInHierarchy();
-    }
-
-    // Presses and releases at the node's position, one frame each.
-    void Tap(const std::string& name) {
-        Node* node = Named(name);
-        if (node == nullptr) {
-            ADD_FAILURE() << "no node named " << name;
-            return;
-        }
-        const Vec3 at = node->Position();
-        app.PressAt(at);
-        app.Frames(1);
-        app.Release();
-        app.Frames(1);
-    }
+    Node* Named(const std::string& name) { return testing::FindNamed(app.engine(), name); }
+    bool Shown(const std::string& name) { return testing::IsShownNamed(app.engine(), name); }
+    void Tap(const std::string& name) { testing::TapNamed(app, name); }
 
     std::string ActiveSceneName() { return app.engine().ActiveScene().Name(); }
 

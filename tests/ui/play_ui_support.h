@@ -8,6 +8,7 @@
 #include "engine/node.h"
 #include "play/play_fixture.h"
 #include "play/tutorial_link.h"
+#include "support/scene_taps.h"
 #include "ui/ui_top_control.h"
 #include "ui/widgets.h"
 
@@ -33,29 +34,9 @@ public:
 // are drawn, so a button hidden under a shade or off the screen cannot be pressed.
 class PlayUiScene : public PlayScene {
 public:
-    // A node by its name, or by a path "Popup/Card/Button" that starts at a named node.
-    Node* Named(const std::string& name) {
-        const size_t slash = name.find('/');
-        Node* first = FindInScene(app.engine().ActiveScene(), name.substr(0, slash));
-        if (first == nullptr || slash == std::string::npos) return first;
-        return first->Find(name.substr(slash + 1));
-    }
-    bool Shown(const std::string& name) {
-        Node* node = Named(name);
-        return node != nullptr && node->ActiveInHierarchy();
-    }
-    // Presses and releases at the node's position, one frame each.
-    void Tap(const std::string& name) {
-        Node* node = Named(name);
-        if (node == nullptr) {
-            ADD_FAILURE() << "no node named " << name;
-            return;
-        }
-        app.PressAt(node->Position());
-        app.Frames(1);
-        app.Release();
-        app.Frames(1);
-    }
+    Node* Named(const std::string& name) { return FindNamed(app.engine(), name); }
+    bool Shown(const std::string& name) { return IsShownNamed(app.engine(), name); }
+    void Tap(const std::string& name) { TapNamed(app, name); }
     UITopControl& TopBar() { return *UITopControl::instance; }
     AudioSource& Effects() { return *Controller().soundSource; }
     AudioSource& Music() { return *Controller().musicSource; }
