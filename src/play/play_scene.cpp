@@ -18,6 +18,7 @@
 #include "pieces/block_prefab.h"
 #include "play/frame_config.h"
 #include "play/gameplay_control.h"
+#include "ui/audio_manager.h"
 #include "ui/popup_builder.h"
 #include "ui/top_adsbar.h"
 #include "ui/top_screen_builder.h"
@@ -137,11 +138,18 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     controller.LstBallSmallDog = {"bubble_cat_0", "bubble_cat_1", "bubble_cat_2"};
     controller.LstBallSmallDogFx = controller.LstBallSmallDog;
     controller.LstSpawnSmallDog = {"spawn_bubble_cat_0", "spawn_bubble_cat_1", "spawn_bubble_cat_2"};
-    controller.soundSource = &controllerNode.CreateChild("AS_SOUND").AddComponent<AudioSource>();
-    auto& music = controllerNode.CreateChild("AS_MUSIC").AddComponent<AudioSource>();
-    music.clip = "music_main";
-    music.loop = true;
-    controller.musicSource = &music;
+    // One pair of sound sources for the whole app: the sound manager's when the app started
+    // from the menu, else (tests and tools that build the play scene alone) a pair of its own.
+    if (AudioManager* sound = AudioManager::instance; sound != nullptr && sound->AS_SOUND && sound->AS_MUSIC) {
+        controller.soundSource = sound->AS_SOUND;
+        controller.musicSource = sound->AS_MUSIC;
+    } else {
+        controller.soundSource = &controllerNode.CreateChild("AS_SOUND").AddComponent<AudioSource>();
+        auto& music = controllerNode.CreateChild("AS_MUSIC").AddComponent<AudioSource>();
+        music.clip = "music_main";
+        music.loop = true;
+        controller.musicSource = &music;
+    }
 }
 
 void RegisterPlayScene(Engine& engine, PlaySceneOptions options) {

@@ -6,6 +6,7 @@
 #include "play/gameplay_control.h"
 #include "save/game_manager.h"
 #include "save/save_storage.h"
+#include "ui/audio_manager.h"
 #include "ui/lose_popup_classic_control.h"
 
 namespace tess {
@@ -42,6 +43,10 @@ TEST_F(ClassicFlowTest, AGameFromTheMenuToGameOverStoresTheBestAndPlayAgainStart
     GameplayControl* controller = GameplayControl::instance;
     ASSERT_NE(controller, nullptr);
     ASSERT_FALSE(controller->IsFailed);
+    // The play scene plays through the app's one pair of sound sources.
+    ASSERT_NE(AudioManager::instance, nullptr);
+    EXPECT_EQ(controller->musicSource, AudioManager::instance->AS_MUSIC);
+    EXPECT_EQ(controller->soundSource, AudioManager::instance->AS_SOUND);
 
     int moves = 0;
     int lastStoredScore = 0;
