@@ -5,6 +5,7 @@
 #include "engine/node.h"
 #include "pieces/piece_content.h"
 #include "save/game_manager.h"
+#include "services/api.h"
 
 namespace tess {
 
@@ -42,6 +43,8 @@ void LoadingControl::Start() {
     if (!loaded_ || !GameManager::dataSave) return;
     GameManager::dataSave->CountOpenApp += 1;
     GameManager::SaveData();
+    // Harmless before the ads service has made its banner; the steps after it run regardless.
+    if (API::Instance != nullptr) API::Instance->ShowBanner();
     StartRoutine(ModeBookkeeping());
 }
 
