@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/persistent_singleton.h"
 #include "pieces/piece_content.h"
 #include "save/game_manager.h"
 #include "services/api.h"
@@ -10,14 +11,9 @@
 namespace tess {
 
 void LoadingControl::Awake() {
-    if (Ins != nullptr && Ins != this) {
-        node().Destroy();
-        return;
-    }
-    Ins = this;
+    if (!ClaimPersistentSingleton(Ins, this)) return;
     startupError.clear();
     Engine& engine = Engine::Get();
-    engine.DontDestroyOnLoad(node());
 
     auto content = LoadPieceContent(engine.resources);
     if (!content.Ok()) {

@@ -3,17 +3,13 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/persistent_singleton.h"
 #include "save/save_storage.h"
 
 namespace tess {
 
 void GameManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        node().Destroy();
-        return;
-    }
-    instance = this;
-    Engine::Get().DontDestroyOnLoad(node());
+    ClaimPersistentSingleton(instance, this);
 }
 
 void GameManager::OnDestroy() {
@@ -49,11 +45,6 @@ Routine GameManager::LoadDataSaveCoroutine() {
 void GameManager::CreatDataNewModeClassic() {
     if (!dataSave) return;
     if (tess::CreatDataNewModeClassic(*dataSave)) SaveData();
-}
-
-int GameManager::GetRandomBlockId(int classicScore) {
-    const int mode = dataSave ? dataSave->ModeGame : 1;
-    return supply.GetRandomBlockId(mode, classicScore, Engine::Get().random);
 }
 
 }  // namespace tess

@@ -37,8 +37,6 @@ public:
     void LoadDataSaved();
     // Prepares the Classic lists of the record, saving when they had to be rebuilt.
     static void CreatDataNewModeClassic();
-    // The next shape id for the mode of the record (Classic draws follow `classicScore`).
-    static int GetRandomBlockId(int classicScore);
 
 private:
     Routine LoadDataSaveCoroutine();

@@ -3,18 +3,14 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/persistent_singleton.h"
 #include "services/admob_manager.h"
 
 namespace tess {
 
 void API::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        node().Destroy();
-        return;
-    }
-    Instance = this;
+    if (!ClaimPersistentSingleton(Instance, this)) return;
     Engine& engine = Engine::Get();
-    engine.DontDestroyOnLoad(node());
     StartAnalytics();
     Admob = node().GetComponent<AdmobManager>();
     if (Admob == nullptr) Admob = &node().AddComponent<AdmobManager>();

@@ -2,17 +2,13 @@
 
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/persistent_singleton.h"
 #include "save/game_manager.h"
 
 namespace tess {
 
 void AudioManager::Awake() {
-    if (instance != nullptr && instance != this) {
-        node().Destroy();
-        return;
-    }
-    instance = this;
-    Engine::Get().DontDestroyOnLoad(node());
+    if (!ClaimPersistentSingleton(instance, this)) return;
     AS_SOUND = &node().CreateChild("AS_SOUND").AddComponent<AudioSource>();
     AS_MUSIC = &node().CreateChild("AS_MUSIC").AddComponent<AudioSource>();
     AS_MUSIC->clip = musicClip;

@@ -2,6 +2,7 @@
 
 #include "engine/collider.h"
 #include "engine/engine.h"
+#include "engine/persistent_singleton.h"
 #include "engine_test_support.h"
 #include "platform/headless.h"
 
@@ -15,14 +16,7 @@ class Manager : public Component {
 public:
     static inline Manager* instance = nullptr;
     static inline int startUps = 0;
-    void Awake() override {
-        if (instance != nullptr && instance != this) {
-            node().Destroy();
-            return;
-        }
-        instance = this;
-        Engine::Get().DontDestroyOnLoad(node());
-    }
+    void Awake() override { ClaimPersistentSingleton(instance, this); }
     void Start() override { ++startUps; }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
