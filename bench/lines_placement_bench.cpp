@@ -4,6 +4,8 @@
 // waited for; the board is rebuilt between iterations outside the timing. Target: at most 30 us.
 #include <benchmark/benchmark.h>
 
+#include "play_bench_scene.h"
+
 #include "cells/grid.h"
 #include "engine/engine.h"
 #include "platform/headless.h"
@@ -30,14 +32,8 @@ void BuildCross(GameplayControl& controller) {
 void BM_PlacementClearingARowAndAColumn(benchmark::State& state) {
     HeadlessApp app;
     DataSaveModule record;
-    CreatDataNewModeClassic(record);
-    PlaySceneOptions options;
-    options.services.dataSave = &record;
-    RegisterPlayScene(app.engine(), options);
-    app.engine().LoadSceneNow(kPlaySceneName);
-    app.Frames(1);
+    GameplayControl& controller = StartClassicPlayScene(app, record);
     app.Seconds(0.7f);
-    GameplayControl& controller = *GameplayControl::instance;
     Grid& anchor = *controller.grids.At(kCrossX, kCrossY);
     int lines = 0;
     for (auto _ : state) {

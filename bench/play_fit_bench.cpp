@@ -3,6 +3,8 @@
 // frame; the target is at most 5 us for the 100 anchors.
 #include <benchmark/benchmark.h>
 
+#include "play_bench_scene.h"
+
 #include "cells/grid.h"
 #include "engine/engine.h"
 #include "platform/headless.h"
@@ -19,13 +21,7 @@ const PieceMatrix kSquare = PieceMatrixFromRows({".....", ".###.", ".###.", ".##
 void FitAtEveryAnchor(benchmark::State& state, bool halfFull) {
     HeadlessApp app;
     DataSaveModule record;
-    CreatDataNewModeClassic(record);
-    PlaySceneOptions options;
-    options.services.dataSave = &record;
-    RegisterPlayScene(app.engine(), options);
-    app.engine().LoadSceneNow(kPlaySceneName);
-    app.Frames(1);
-    GameplayControl& controller = *GameplayControl::instance;
+    GameplayControl& controller = StartClassicPlayScene(app, record);
     if (halfFull) {
         // The left five columns filled: half the anchors fail at their first element, the rest
         // near the middle pass or fail on the border of the filled half.
