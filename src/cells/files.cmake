@@ -1,6 +1,5 @@
 # Sources of src/cells/, relative to src/.
 set(CELLS_SOURCES
-  display_object.cpp
   grid.cpp
   grid_falling.cpp
   grid_items.cpp

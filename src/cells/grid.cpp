@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/node.h"

@@ -3,7 +3,7 @@
 // item-clearing feature gives them their visible steps.
 #include "cells/grid_items.h"
 
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "engine/animator.h"
 #include "engine/engine.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "cells/grid_items.h"
 #include "cells/item_kind.h"

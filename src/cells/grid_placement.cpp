@@ -3,7 +3,7 @@
 // line check is grid_lines.cpp, the score of a placement gameplay_score.cpp.
 #include <algorithm>
 
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "cells/item_kind.h"
 #include "engine/engine.h"

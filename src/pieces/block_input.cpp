@@ -1,5 +1,5 @@
 // The player's press on a tray piece: a drag, or with the rotation booster armed, a quarter turn.
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "engine/engine.h"
 #include "engine/node.h"

@@ -3,7 +3,7 @@
 // restore of blocks and tray) lives in gameplay_persistence.cpp.
 #include <string>
 
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "engine/audio_source.h"
 #include "engine/engine.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "cells/grid_prefab.h"
 #include "engine/animator.h"

@@ -2,7 +2,7 @@
 // advertisement break, the game-over popup) and the routine that opens the end popups.
 #include <utility>
 
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "engine/engine.h"
 #include "engine/node.h"

@@ -1,5 +1,5 @@
 // The per-frame drag and the order of steps of one move.
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "engine/engine.h"
 #include "engine/node.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "engine/engine.h"
 #include "engine/log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "engine/animator.h"
 #include "engine/engine.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "engine/collider.h"
 #include "engine/node.h"
 #include "engine/sprite.h"

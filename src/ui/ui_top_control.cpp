@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
 #include "engine/node.h"

@@ -5,7 +5,7 @@
 #include "cells/grid.h"
 #include "cells/item_kind.h"
 #include "engine/sprite.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace tess {
 namespace {

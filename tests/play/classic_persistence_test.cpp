@@ -26,7 +26,7 @@
 #include "save/game_manager.h"
 #include "save/record_json.h"
 #include "save/save_storage.h"
-#include "save/temp_folder.h"
+#include "support/temp_folder.h"
 #include "ui/audio_manager.h"
 
 namespace tess {

@@ -9,7 +9,7 @@
 
 #include "engine/log.h"
 #include "pieces/block_color_define.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace tess {
 namespace {

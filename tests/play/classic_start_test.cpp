@@ -4,7 +4,7 @@
 
 #include "cells/item_kind.h"
 #include "engine/sprite.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 #include "ui/ui_top_control.h"
 
 namespace tess {

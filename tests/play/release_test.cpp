@@ -8,7 +8,7 @@
 #include "cells/item_kind.h"
 #include "play/play_sound.h"
 #include "play/tutorial_link.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 #include "ui/top_adsbar.h"
 
 namespace tess {

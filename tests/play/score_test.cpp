@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/sprite.h"
-#include "line_board.h"
+#include "support/line_board.h"
 #include "ui/ui_top_control.h"
 
 namespace tess {

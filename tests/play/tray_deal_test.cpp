@@ -12,7 +12,7 @@
 #include "engine/log.h"
 #include "pieces/loading_control.h"
 #include "pieces/piece_supply.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 #include "save/game_manager.h"
 
 namespace tess {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace tess::testing {
 

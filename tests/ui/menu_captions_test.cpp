@@ -6,7 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "save/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace tess {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "play_ui_support.h"

@@ -8,7 +8,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "platform/file_preferences.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace tess {
 namespace {

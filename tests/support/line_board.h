@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "play/play_sound.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace tess::testing {
 

@@ -3,7 +3,7 @@
 
 #include "cells/item_kind.h"
 #include "engine/sprite.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace tess {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "cells/item_kind.h"
 #include "engine/collider.h"
-#include "line_board.h"
+#include "support/line_board.h"
 
 namespace tess {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cells/item_kind.h"
-#include "line_board.h"
+#include "support/line_board.h"
 
 namespace tess {
 namespace {

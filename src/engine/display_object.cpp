@@ -1,4 +1,4 @@
-#include "cells/display_object.h"
+#include "engine/display_object.h"
 
 #include "engine/animator.h"
 #include "engine/sprite.h"

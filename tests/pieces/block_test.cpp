@@ -5,7 +5,7 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "pieces/block_color_define.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace tess {
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "engine/log.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace tess {
 namespace {
