@@ -4,13 +4,12 @@
 // waited for; the board is rebuilt between iterations outside the timing. Target: at most 30 us.
 #include <benchmark/benchmark.h>
 
-#include "play_bench_scene.h"
-
 #include "cells/grid.h"
 #include "engine/engine.h"
 #include "platform/headless.h"
 #include "play/gameplay_control.h"
 #include "play/play_scene.h"
+#include "play_bench_scene.h"
 #include "save/data_save_module.h"
 
 namespace tess {

@@ -3,13 +3,12 @@
 // frame; the target is at most 5 us for the 100 anchors.
 #include <benchmark/benchmark.h>
 
-#include "play_bench_scene.h"
-
 #include "cells/grid.h"
 #include "engine/engine.h"
 #include "platform/headless.h"
 #include "play/gameplay_control.h"
 #include "play/play_scene.h"
+#include "play_bench_scene.h"
 #include "save/data_save_module.h"
 
 namespace tess {
@@ -39,8 +38,12 @@ void FitAtEveryAnchor(benchmark::State& state, bool halfFull) {
     state.counters["anchors_that_fit"] = fits;
 }
 
-void BM_FitTestAllAnchorsEmptyBoard(benchmark::State& state) { FitAtEveryAnchor(state, false); }
-void BM_FitTestAllAnchorsHalfFullBoard(benchmark::State& state) { FitAtEveryAnchor(state, true); }
+void BM_FitTestAllAnchorsEmptyBoard(benchmark::State& state) {
+    FitAtEveryAnchor(state, false);
+}
+void BM_FitTestAllAnchorsHalfFullBoard(benchmark::State& state) {
+    FitAtEveryAnchor(state, true);
+}
 
 BENCHMARK(BM_FitTestAllAnchorsEmptyBoard);
 BENCHMARK(BM_FitTestAllAnchorsHalfFullBoard);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/display_object.h"
 #include "engine/animator.h"
+#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/skeleton_animation.h"

@@ -1,9 +1,9 @@
 // Items that travel along their column every frame: a watermelon falls down through empty cells
 // and a balloon rises up through them, each landing on the last empty cell of the run, and both
 // are collected on a cell that the level marked as their exit.
-#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "cells/item_kind.h"
+#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "pieces/block_color_define.h"

@@ -3,9 +3,9 @@
 // item-clearing feature gives them their visible steps.
 #include "cells/grid_items.h"
 
-#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "engine/animator.h"
+#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "pieces/block_color_define.h"

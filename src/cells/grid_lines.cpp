@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "cells/grid_items.h"
 #include "cells/item_kind.h"
 #include "engine/collider.h"
+#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"

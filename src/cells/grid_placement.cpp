@@ -3,9 +3,9 @@
 // line check is grid_lines.cpp, the score of a placement gameplay_score.cpp.
 #include <algorithm>
 
-#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "cells/item_kind.h"
+#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/sprite.h"

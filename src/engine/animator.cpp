@@ -21,7 +21,9 @@ const AnimatorState* Animator::Find(const std::string& state) const {
     return nullptr;
 }
 
-bool Animator::HasState(const std::string& state) const { return Find(state) != nullptr; }
+bool Animator::HasState(const std::string& state) const {
+    return Find(state) != nullptr;
+}
 
 void Animator::Play(const std::string& state, float normalizedTime) {
     const AnimatorState* found = Find(state);
@@ -49,11 +51,11 @@ void Animator::Update() {
     const std::string name = current_;
     const auto events = state->events;
     for (const auto& event : events) {
-        const bool crossed = state->loop ? (std::fmod(event.time, state->length) > std::fmod(before, state->length) &&
-                                            std::fmod(event.time, state->length) <= std::fmod(before, state->length) +
-                                                                                         (after - before))
-                                         : (event.time > before && event.time <= after) ||
-                                               (before == 0 && event.time == 0);
+        const bool crossed =
+            state->loop ? (std::fmod(event.time, state->length) > std::fmod(before, state->length) &&
+                           std::fmod(event.time, state->length) <=
+                               std::fmod(before, state->length) + (after - before))
+                        : (event.time > before && event.time <= after) || (before == 0 && event.time == 0);
         if (crossed) node().SendMessage(event.operation);
         if (current_ != name) return;  // an event switched the state
     }

@@ -22,7 +22,9 @@ void AudioSource::PlayOneShot(const std::string& oneShotClip, float volumeScale)
     Engine::Get().Audio().PlayOneShot(source_, oneShotClip, volume_ * volumeScale);
 }
 
-bool AudioSource::IsPlaying() const { return source_ >= 0 && Engine::Get().Audio().IsPlaying(source_); }
+bool AudioSource::IsPlaying() const {
+    return source_ >= 0 && Engine::Get().Audio().IsPlaying(source_);
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = volume;

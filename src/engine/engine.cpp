@@ -105,7 +105,8 @@ void Engine::DeliverPointer() {
             Component& component = *pressed->Components()[i];
             if (!component.IsActiveAndEnabled()) continue;
             component.OnPointerUp();
-            if (auto* button = dynamic_cast<Button*>(&component); button != nullptr && releasedOver) button->Click();
+            if (auto* button = dynamic_cast<Button*>(&component); button != nullptr && releasedOver)
+                button->Click();
         }
     }
 }
@@ -156,9 +157,13 @@ void Engine::UnregisterComponent(Component& component) {
     CancelCalls(&component, nullptr);
 }
 
-size_t Engine::LiveComponentCount() const { return registry_.size() - registryHoles_; }
+size_t Engine::LiveComponentCount() const {
+    return registry_.size() - registryHoles_;
+}
 
-void Engine::MarkDestroyed(Node& node) { destroyed_.push_back(&node); }
+void Engine::MarkDestroyed(Node& node) {
+    destroyed_.push_back(&node);
+}
 
 void Engine::TearDown(Node& node) {
     for (size_t i = 0; i < node.children_.size(); ++i) TearDown(*node.children_[i]);
@@ -214,8 +219,9 @@ void Engine::CancelCalls(const Component* owner, const std::string* name) {
 }
 
 bool Engine::HasCall(const Component* owner, const std::string& name) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const DelayedCall& c) { return !c.cancelled && c.owner == owner && c.name == name; });
+    return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& c) {
+        return !c.cancelled && c.owner == owner && c.name == name;
+    });
 }
 
 void Engine::RunDelayedCalls() {
@@ -240,7 +246,9 @@ void Engine::RegisterScene(const std::string& name, std::function<void(Scene&)> 
     sceneBuilders_[name] = std::move(build);
 }
 
-void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+void Engine::LoadScene(const std::string& name) {
+    pendingScene_ = name;
+}
 
 std::shared_ptr<AsyncSceneLoad> Engine::LoadSceneAsync(const std::string& name) {
     pendingAsync_ = std::make_shared<AsyncSceneLoad>();
@@ -337,7 +345,8 @@ std::vector<BoxCollider2D*> Engine::LinecastAll(Vec2 a, Vec2 b) const {
         }
         if (crosses) hits.emplace_back(enter, collider);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& l, const auto& r) { return l.first < r.first; });
     std::vector<BoxCollider2D*> result;
     for (auto& hit : hits) result.push_back(hit.second);
     return result;

@@ -16,9 +16,13 @@ void LogLine(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-LogCapture::LogCapture(bool echo) : echo_(echo), previous_(activeCapture) { activeCapture = this; }
+LogCapture::LogCapture(bool echo) : echo_(echo), previous_(activeCapture) {
+    activeCapture = this;
+}
 
-LogCapture::~LogCapture() { activeCapture = previous_; }
+LogCapture::~LogCapture() {
+    activeCapture = previous_;
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
     for (const auto& line : lines_) {

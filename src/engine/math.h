@@ -25,13 +25,19 @@ struct Vec3 {
 };
 
 // Distance in the board's plane: the game measures the nearest cell in x and y only.
-inline float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+inline float Distance2D(Vec3 a, Vec3 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 inline float Distance(Vec3 a, Vec3 b) {
     const Vec3 d = a - b;
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Rotates v by `degrees` around the z axis.
 inline Vec3 RotateZ(Vec3 v, float degrees) {

@@ -33,7 +33,8 @@ Node& Node::CreateChild(std::string childName) {
 std::unique_ptr<Node> Node::DetachFromParent() {
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
         assert(it != siblings.end());
         std::unique_ptr<Node> self = std::move(*it);
         siblings.erase(it);
@@ -143,7 +144,8 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
 
 bool Node::SendMessage(const std::string& operation) {
     bool handled = false;
-    for (size_t i = 0; i < components_.size(); ++i) handled = components_[i]->CallOperation(operation) || handled;
+    for (size_t i = 0; i < components_.size(); ++i)
+        handled = components_[i]->CallOperation(operation) || handled;
     return handled;
 }
 
@@ -160,13 +162,17 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
             safeDivide(unrotated.z, localScale.z)};
 }
 
-Vec3 Node::Position() const { return parent_ != nullptr ? parent_->TransformPoint(localPosition) : localPosition; }
+Vec3 Node::Position() const {
+    return parent_ != nullptr ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 void Node::SetPosition(Vec3 world) {
     localPosition = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
 }
 
-float Node::Rotation() const { return localRotation + (parent_ != nullptr ? parent_->Rotation() : 0.0f); }
+float Node::Rotation() const {
+    return localRotation + (parent_ != nullptr ? parent_->Rotation() : 0.0f);
+}
 
 void Node::SetRotation(float worldDegrees) {
     localRotation = worldDegrees - (parent_ != nullptr ? parent_->Rotation() : 0.0f);

@@ -23,8 +23,8 @@ Node& ObjectPool::Spawn(const NodeTemplate& nodeTemplate, Vec3 position, float r
         node.SetActive(true);
         return node;
     }
-    Node& node = engine_->ActiveScene().Instantiate(nodeTemplate, parent != nullptr ? parent : &holder, position,
-                                                    rotation);
+    Node& node = engine_->ActiveScene().Instantiate(nodeTemplate, parent != nullptr ? parent : &holder,
+                                                    position, rotation);
     entries_.push_back({&node, nodeTemplate.name, true});
     return node;
 }
@@ -57,14 +57,18 @@ void ObjectPool::DespawnAll() {
 }
 
 bool ObjectPool::IsSpawned(const Node& node) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.node == &node && e.spawned; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.node == &node && e.spawned; });
 }
 
 size_t ObjectPool::SpawnedCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.spawned; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.spawned; }));
 }
 
-size_t ObjectPool::ParkedCount() const { return entries_.size() - SpawnedCount(); }
+size_t ObjectPool::ParkedCount() const {
+    return entries_.size() - SpawnedCount();
+}
 
 void ObjectPool::Update(double gameTime) {
     if (pending_.empty()) return;

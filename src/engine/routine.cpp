@@ -60,7 +60,9 @@ void WaitUntil::await_suspend(std::coroutine_handle<> handle) const {
     entry.predicate = predicate;
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.handle_ || routine.handle_.done()) return {};
@@ -98,11 +100,16 @@ void RoutineScheduler::RunStep(Entry& entry) {
 
 bool RoutineScheduler::Ready(const Entry& entry, const Clock& clock) const {
     switch (entry.wait) {
-        case WaitKind::None: return true;
-        case WaitKind::GameSeconds: return clock.gameTime + kTimeTolerance >= entry.until;
-        case WaitKind::RealSeconds: return clock.realTime + kTimeTolerance >= entry.until;
-        case WaitKind::NextFrame: return clock.frame > entry.frame;
-        case WaitKind::Predicate: return entry.predicate && entry.predicate();
+        case WaitKind::None:
+            return true;
+        case WaitKind::GameSeconds:
+            return clock.gameTime + kTimeTolerance >= entry.until;
+        case WaitKind::RealSeconds:
+            return clock.realTime + kTimeTolerance >= entry.until;
+        case WaitKind::NextFrame:
+            return clock.frame > entry.frame;
+        case WaitKind::Predicate:
+            return entry.predicate && entry.predicate();
     }
     return false;
 }
@@ -163,8 +170,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineScheduler::Count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const auto& entry) { return !entry->stopped; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) { return !entry->stopped; }));
 }
 
 }  // namespace tess

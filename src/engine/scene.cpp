@@ -54,7 +54,9 @@ Node* Scene::Find(const std::string& nodeName) const {
     return nullptr;
 }
 
-void Scene::AdoptRoot(std::unique_ptr<Node> node) { roots_.push_back(std::move(node)); }
+void Scene::AdoptRoot(std::unique_ptr<Node> node) {
+    roots_.push_back(std::move(node));
+}
 
 std::unique_ptr<Node> Scene::ReleaseRoot(Node& node) {
     auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& p) { return p.get() == &node; });

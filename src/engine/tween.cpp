@@ -39,7 +39,9 @@ void TweenHandle::Kill(bool complete) {
     }
 }
 
-bool TweenHandle::IsActive() const { return manager_ != nullptr && manager_->Find(id_) != nullptr; }
+bool TweenHandle::IsActive() const {
+    return manager_ != nullptr && manager_->Find(id_) != nullptr;
+}
 
 void TweenHandle::await_suspend(std::coroutine_handle<> handle) const {
     const TweenHandle self = *this;
@@ -106,15 +108,23 @@ TweenHandle TweenManager::Shake(Node& node, float duration, Vec3 strength, int v
     return Add(std::move(tween));
 }
 
-TweenHandle TweenManager::Delay(float duration) { return Add(Make(Kind::Delay, nullptr, duration)); }
+TweenHandle TweenManager::Delay(float duration) {
+    return Add(Make(Kind::Delay, nullptr, duration));
+}
 
 void TweenManager::Begin(Tween& tween) {
     tween.started = true;
     Node* node = tween.node;
     switch (tween.kind) {
-        case Kind::Move: tween.from = node->Position(); break;
-        case Kind::MoveLocal: tween.from = node->localPosition; break;
-        case Kind::Scale: tween.from = node->localScale; break;
+        case Kind::Move:
+            tween.from = node->Position();
+            break;
+        case Kind::MoveLocal:
+            tween.from = node->localPosition;
+            break;
+        case Kind::Scale:
+            tween.from = node->localScale;
+            break;
         case Kind::Rotate: {
             tween.fromAngle = node->localRotation;
             // Turn the shortest way: bring the target within 180 degrees of the start.
@@ -132,13 +142,14 @@ void TweenManager::Begin(Tween& tween) {
                 if (i > 0) angle = angle - 180 + random_->Range(-tween.randomness, tween.randomness);
                 const float decay = tween.fadeOut ? static_cast<float>(points - i) / points : 1.0f;
                 const float radians = angle * 3.14159265f / 180.0f;
-                tween.shakePoints.push_back(
-                    {std::cos(radians) * tween.strength.x * decay, std::sin(radians) * tween.strength.y * decay, 0});
+                tween.shakePoints.push_back({std::cos(radians) * tween.strength.x * decay,
+                                             std::sin(radians) * tween.strength.y * decay, 0});
             }
             tween.shakePoints.push_back({});
             break;
         }
-        case Kind::Delay: break;
+        case Kind::Delay:
+            break;
     }
 }
 
@@ -146,20 +157,30 @@ void TweenManager::Apply(Tween& tween, float progress) {
     const float t = Evaluate(tween.ease, progress);
     Node* node = tween.node;
     switch (tween.kind) {
-        case Kind::Move: node->SetPosition(Lerp(tween.from, tween.to, t)); break;
-        case Kind::MoveLocal: node->localPosition = Lerp(tween.from, tween.to, t); break;
-        case Kind::Scale: node->localScale = Lerp(tween.from, tween.to, t); break;
-        case Kind::Rotate: node->localRotation = Lerp(tween.fromAngle, tween.toAngle, t); break;
+        case Kind::Move:
+            node->SetPosition(Lerp(tween.from, tween.to, t));
+            break;
+        case Kind::MoveLocal:
+            node->localPosition = Lerp(tween.from, tween.to, t);
+            break;
+        case Kind::Scale:
+            node->localScale = Lerp(tween.from, tween.to, t);
+            break;
+        case Kind::Rotate:
+            node->localRotation = Lerp(tween.fromAngle, tween.toAngle, t);
+            break;
         case Kind::Shake: {
             const auto count = static_cast<float>(tween.shakePoints.size());
             const float position = std::clamp(t, 0.0f, 1.0f) * count;
             const size_t index = std::min(tween.shakePoints.size() - 1, static_cast<size_t>(position));
             const Vec3 previous = index == 0 ? Vec3{} : tween.shakePoints[index - 1];
-            const Vec3 offset = Lerp(previous, tween.shakePoints[index], position - static_cast<float>(index));
+            const Vec3 offset =
+                Lerp(previous, tween.shakePoints[index], position - static_cast<float>(index));
             node->localPosition = tween.from + offset;
             break;
         }
-        case Kind::Delay: break;
+        case Kind::Delay:
+            break;
     }
 }
 
@@ -228,7 +249,8 @@ void TweenManager::KillAll(bool complete) {
 }
 
 size_t TweenManager::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.alive; }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.alive; }));
 }
 
 }  // namespace tess

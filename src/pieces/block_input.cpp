@@ -1,6 +1,6 @@
 // The player's press on a tray piece: a drag, or with the rotation booster armed, a quarter turn.
-#include "engine/display_object.h"
 #include "cells/grid.h"
+#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "pieces/block.h"

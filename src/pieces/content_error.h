@@ -26,7 +26,7 @@ ContentError LogContentError(ContentError error);
 // Reading the value of a failed result is a programming fault, so callers test Ok() first.
 template <class Value>
 class LoadResult {
-  public:
+public:
     LoadResult(Value value) : outcome_(std::move(value)) {}
     LoadResult(ContentError error) : outcome_(std::move(error)) {}
 
@@ -35,7 +35,7 @@ class LoadResult {
     Value&& Take() && { return std::get<Value>(std::move(outcome_)); }
     const ContentError& Error() const { return std::get<ContentError>(outcome_); }
 
-  private:
+private:
     std::variant<Value, ContentError> outcome_;
 };
 

@@ -17,7 +17,7 @@ inline constexpr int kPieceAnchor = 2;
 // (X + i - 2, Y + j - 2) when the piece is put at (X, Y). It is a plain value: copying a matrix
 // copies its 25 values, which is how a piece gets its own shape without touching the catalogue.
 class PieceMatrix {
-  public:
+public:
     // Indices must lie in 0..4; every caller walks the fixed 5 x 5 grid.
     int32_t& operator()(int i, int j) { return values_[Index(i, j)]; }
     int32_t operator()(int i, int j) const { return values_[Index(i, j)]; }
@@ -25,7 +25,7 @@ class PieceMatrix {
 
     bool operator==(const PieceMatrix&) const = default;
 
-  private:
+private:
     static constexpr int Index(int i, int j) { return i * kPieceSize + j; }
     std::array<int32_t, kPieceSize * kPieceSize> values_{};
 };

@@ -30,7 +30,7 @@ int32_t WeightUnits(float percent);
 // id of the catalogue it was built from (0 when it was built from none); the Classic band memo
 // `_levelPercent` is only changed by the band rule, so it lives across games for the whole app run.
 class PieceSupply {
-  public:
+public:
     // `ModeGame` of the save record that means Challenge mode; every other value plays Classic.
     static constexpr int kModeGameChallenge = 2;
 
@@ -74,7 +74,7 @@ class PieceSupply {
     int levelPercent() const { return _levelPercent; }
     const PieceWeightTables& Tables() const { return tables_; }
 
-  private:
+private:
     PieceWeightTables tables_;
     std::vector<BlockDataStruct> entries_;
     float sumPercentBlock_ = 0.0f;

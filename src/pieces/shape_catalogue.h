@@ -20,7 +20,7 @@ inline constexpr std::string_view kShapeCatalogueResource = "pieces/shapes.txt";
 // Built once at app start and never changed afterwards; pieces copy a shape, they never edit it.
 // A catalogue that came out of the loader holds 1 to 96 shapes, each with at least one filled cell.
 class ShapeCatalogue {
-  public:
+public:
     int Size() const { return static_cast<int>(shapes_.size()); }
     bool Contains(int id) const { return id >= 0 && id < Size(); }
 
@@ -41,7 +41,7 @@ class ShapeCatalogue {
     // catalogues. False (and nothing added) once the catalogue holds kMaxShapeCount shapes.
     bool Add(const PieceMatrix& shape, std::string name = {});
 
-  private:
+private:
     std::vector<PieceMatrix> shapes_;
     std::vector<std::string> names_;
 };

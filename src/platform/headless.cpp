@@ -57,7 +57,9 @@ HeadlessApp::HeadlessApp(uint64_t seed, Preferences* preferences)
     engine_ = std::make_unique<Engine>(EngineServices{preferences_, &audio_, &platform_}, seed);
 }
 
-HeadlessApp::~HeadlessApp() { engine_.reset(); }
+HeadlessApp::~HeadlessApp() {
+    engine_.reset();
+}
 
 void HeadlessApp::Frames(int count) {
     for (int i = 0; i < count; ++i) engine_->Step(step);
@@ -76,7 +78,9 @@ void HeadlessApp::MoveTo(Vec3 world) {
     engine_->SetPointer(engine_->pointer.held, engine_->camera.WorldToScreen(world, engine_->screen));
 }
 
-void HeadlessApp::Release() { engine_->SetPointer(false, engine_->pointer.position); }
+void HeadlessApp::Release() {
+    engine_->SetPointer(false, engine_->pointer.position);
+}
 
 void HeadlessApp::Drag(Vec3 from, Vec3 to, int frames) {
     PressAt(from);

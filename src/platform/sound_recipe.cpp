@@ -47,11 +47,14 @@ double Pitch(const Json& value, double transpose) {
     frequency *= std::pow(2.0, transpose / 12.0);
     // Noise may be "pitched" above the sample rate (a new value every sample) and stay there
     // when a borrowing recipe transposes it up.
-    if (!std::isfinite(frequency) || frequency < 1 || frequency > 200000) throw RecipeError("pitch out of range");
+    if (!std::isfinite(frequency) || frequency < 1 || frequency > 200000)
+        throw RecipeError("pitch out of range");
     return frequency;
 }
 
-bool IsRest(const Json& value) { return value.is_null() || (value.is_string() && value.get<std::string>() == "-"); }
+bool IsRest(const Json& value) {
+    return value.is_null() || (value.is_string() && value.get<std::string>() == "-");
+}
 
 Waveform ParseWaveform(const Json& voice) {
     const std::string wave = voice.value("wave", std::string("sine"));
@@ -69,7 +72,8 @@ SoundEnvelope ParseEnvelope(const Json& voice) {
     const Json& value = voice["envelope"];
     if (value.is_array()) {
         if (value.size() != 4) throw RecipeError("envelope needs [attack, decay, sustain, release]");
-        Json object = {{"attack", value[0]}, {"decay", value[1]}, {"sustain", value[2]}, {"release", value[3]}};
+        Json object = {
+            {"attack", value[0]}, {"decay", value[1]}, {"sustain", value[2]}, {"release", value[3]}};
         return ParseEnvelope(Json{{"envelope", object}});
     }
     if (!value.is_object()) throw RecipeError("envelope is neither a list nor an object");

@@ -12,7 +12,7 @@ namespace tess {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-constexpr double kTailSeconds = 0.01;  // silence after the last release so players do not cut it
+constexpr double kTailSeconds = 0.01;   // silence after the last release so players do not cut it
 constexpr double kFadeSeconds = 0.005;  // fade where a fixed-length, non-looping clip cuts a note
 
 // Stable across standard libraries (std::hash is not), so a clip sounds the same everywhere.
@@ -64,7 +64,8 @@ constexpr int kSineTableSize = 4096;
 const std::array<float, kSineTableSize + 1>& SineTable() {
     static const std::array<float, kSineTableSize + 1> table = [] {
         std::array<float, kSineTableSize + 1> values{};
-        for (int k = 0; k <= kSineTableSize; ++k) values[k] = static_cast<float>(std::sin(kTwoPi * k / kSineTableSize));
+        for (int k = 0; k <= kSineTableSize; ++k)
+            values[k] = static_cast<float>(std::sin(kTwoPi * k / kSineTableSize));
         return values;
     }();
     return table;
@@ -82,8 +83,8 @@ double Sine(const std::array<float, kSineTableSize + 1>& table, double phase) {
 constexpr int64_t kControlSamples = 32;
 
 // Adds one note of a voice into `mix`. Samples past the end wrap round when `wrap` is set.
-void RenderNote(const SoundVoice& voice, const SoundNote& note, double gain, Random& noise, std::vector<float>& mix,
-                bool wrap) {
+void RenderNote(const SoundVoice& voice, const SoundNote& note, double gain, Random& noise,
+                std::vector<float>& mix, bool wrap) {
     const double rate = kSoundSampleRate;
     const double inverseRate = 1.0 / rate;
     const auto& sineTable = SineTable();
@@ -92,7 +93,8 @@ void RenderNote(const SoundVoice& voice, const SoundNote& note, double gain, Ran
     const auto holdSamples = static_cast<int64_t>(note.hold * rate);
     const auto size = static_cast<int64_t>(mix.size());
     // Exponential glides advance by a constant ratio per sample until the key is let go.
-    const double glideRatio = std::exp(std::log(note.frequencyEnd / note.frequency) / std::max<int64_t>(1, holdSamples));
+    const double glideRatio =
+        std::exp(std::log(note.frequencyEnd / note.frequency) / std::max<int64_t>(1, holdSamples));
     const bool filtered = voice.lowpass > 0;
     const double cutoffGlide = filtered ? std::log(voice.lowpassEnd / voice.lowpass) : 0;
     const double amplitude = gain * voice.gain * note.gain;
@@ -189,7 +191,8 @@ std::vector<int16_t> SynthesizeClip(const SoundRecipe& recipe) {
     for (size_t v = 0; v < recipe.voices.size(); ++v) {
         const SoundVoice& voice = recipe.voices[v];
         Random noise(NameSeed(recipe.name, v));
-        for (const SoundNote& note : voice.notes) RenderNote(voice, note, recipe.volume, noise, mix, recipe.loop);
+        for (const SoundNote& note : voice.notes)
+            RenderNote(voice, note, recipe.volume, noise, mix, recipe.loop);
     }
     if (!recipe.loop && recipe.length > 0) {
         // A fixed length may cut a note short: fade the last moments instead of clicking.

@@ -62,7 +62,8 @@ std::string NeighbourCode(const GridArray& grids, int x, int y) {
     std::string code = "0000";
     for (int side = 0; side < 4; ++side) {
         const Grid* neighbour = grids.At(x + kStepX[side], y + kStepY[side]);
-        if (neighbour != nullptr && neighbour->TypeId != ItemKind::NoCell) code[static_cast<size_t>(side)] = '1';
+        if (neighbour != nullptr && neighbour->TypeId != ItemKind::NoCell)
+            code[static_cast<size_t>(side)] = '1';
     }
     return code;
 }
@@ -70,7 +71,8 @@ std::string NeighbourCode(const GridArray& grids, int x, int y) {
 }  // namespace
 
 std::string GameplayControl::StatusTile(int index) const {
-    if (index < 0 || index >= static_cast<int>(ListAllGrids.size()) || ListAllGrids[index] == nullptr) return "0000";
+    if (index < 0 || index >= static_cast<int>(ListAllGrids.size()) || ListAllGrids[index] == nullptr)
+        return "0000";
     const Grid& cell = *ListAllGrids[static_cast<size_t>(index)];
     return NeighbourCode(grids, cell.X, cell.Y);
 }
@@ -101,7 +103,8 @@ void GameplayControl::CreateMapPanel() {
         for (int side = 0; side < 4; ++side) {
             if (code[static_cast<size_t>(side)] == '1') continue;
             const Grid* beside = grids.At(cell->X + kStepX[side], cell->Y + kStepY[side]);
-            const bool open = beside == nullptr || !HoleHasOwnTile(NeighbourCode(grids, beside->X, beside->Y));
+            const bool open =
+                beside == nullptr || !HoleHasOwnTile(NeighbourCode(grids, beside->X, beside->Y));
             if (open) placeTile(tilePanels_empty, kEdgeTile[side], *cell);
         }
     }

@@ -3,9 +3,9 @@
 // restore of blocks and tray) lives in gameplay_persistence.cpp.
 #include <string>
 
-#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "engine/audio_source.h"
+#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"

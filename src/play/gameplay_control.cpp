@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "cells/grid_prefab.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
+#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"

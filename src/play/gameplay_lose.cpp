@@ -2,8 +2,8 @@
 // advertisement break, the game-over popup) and the routine that opens the end popups.
 #include <utility>
 
-#include "engine/display_object.h"
 #include "cells/grid.h"
+#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "play/gameplay_control.h"

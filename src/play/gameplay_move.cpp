@@ -1,6 +1,6 @@
 // The per-frame drag and the order of steps of one move.
-#include "engine/display_object.h"
 #include "cells/grid.h"
+#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "pieces/block.h"

@@ -32,17 +32,18 @@ namespace {
 // little larger than a cell so that they reach over its rim.
 std::vector<NodeTemplate> MakeFrameTiles(const std::string& prefix) {
     static constexpr std::array<const char*, Config::TileCount> kNames = {
-        "one_corner_up", "one_corner_right", "one_corner_bottom", "one_corner_left", "two_corner_up",
-        "two_corner_right", "two_corner_bottom", "two_corner_left", "four_corner", "zero_corner",
-        "edge_left", "edge_right", "edge_up", "edge_down"};
+        "one_corner_up",    "one_corner_right",  "one_corner_bottom", "one_corner_left", "two_corner_up",
+        "two_corner_right", "two_corner_bottom", "two_corner_left",   "four_corner",     "zero_corner",
+        "edge_left",        "edge_right",        "edge_up",           "edge_down"};
     static constexpr int kFrameOrder = 5;
     static constexpr float kFrameSize = 1.4f;
     std::vector<NodeTemplate> tiles;
     for (const char* name : kNames) {
         const std::string sprite = std::string(name) == "zero_corner" ? "frame_zero_corner" : prefix + name;
-        tiles.push_back({sprite, [sprite](Node& node) {
-                             node.AddComponent<SpriteRenderer>(sprite, kFrameOrder, Vec2{kFrameSize, kFrameSize});
-                         }});
+        tiles.push_back(
+            {sprite, [sprite](Node& node) {
+                 node.AddComponent<SpriteRenderer>(sprite, kFrameOrder, Vec2{kFrameSize, kFrameSize});
+             }});
     }
     return tiles;
 }
@@ -140,7 +141,8 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     controller.LstSpawnSmallDog = {"spawn_bubble_cat_0", "spawn_bubble_cat_1", "spawn_bubble_cat_2"};
     // One pair of sound sources for the whole app: the sound manager's when the app started
     // from the menu, else (tests and tools that build the play scene alone) a pair of its own.
-    if (AudioManager* sound = AudioManager::instance; sound != nullptr && sound->AS_SOUND && sound->AS_MUSIC) {
+    if (AudioManager* sound = AudioManager::instance;
+        sound != nullptr && sound->AS_SOUND && sound->AS_MUSIC) {
         controller.soundSource = sound->AS_SOUND;
         controller.musicSource = sound->AS_MUSIC;
     } else {

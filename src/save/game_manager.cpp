@@ -32,7 +32,9 @@ void GameManager::SaveData() {
     SaveRecord(Engine::Get().Prefs(), *dataSave);
 }
 
-void GameManager::LoadDataSaved() { StartRoutine(LoadDataSaveCoroutine()); }
+void GameManager::LoadDataSaved() {
+    StartRoutine(LoadDataSaveCoroutine());
+}
 
 Routine GameManager::LoadDataSaveCoroutine() {
     // Everything but the final frame runs in the frame the routine starts in, so scenes

@@ -26,7 +26,9 @@ void AudioManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-bool AudioManager::SoundOn() { return !GameManager::dataSave || GameManager::dataSave->isSoundOn; }
+bool AudioManager::SoundOn() {
+    return !GameManager::dataSave || GameManager::dataSave->isSoundOn;
+}
 
 void AudioManager::PlaySound(const std::string& clip, float volume) {
     if (AS_SOUND == nullptr) return;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "engine/animator.h"
+#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -33,7 +33,8 @@ void LosePopupClassicControl::OnEnable() {
     GameplayControl* controller = GameplayControl::instance;
     // The lose sequence may already have stored a new best: celebrate against the best before.
     if (controller != nullptr) {
-        _bestScoreOld = static_cast<float>(controller->HighScoreBeforeLoss.value_or(controller->dataSave().HighScore));
+        _bestScoreOld =
+            static_cast<float>(controller->HighScoreBeforeLoss.value_or(controller->dataSave().HighScore));
         controller->HighScoreBeforeLoss.reset();
     } else {
         _bestScoreOld = 0;

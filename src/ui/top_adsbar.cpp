@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/display_object.h"
 #include "engine/collider.h"
+#include "engine/display_object.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "pieces/block.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <tuple>
 
-#include "engine/display_object.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
+#include "engine/display_object.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "play/gameplay_control.h"

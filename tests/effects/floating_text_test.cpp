@@ -1,6 +1,7 @@
+#include "effects/floating_text.h"
+
 #include <gtest/gtest.h>
 
-#include "effects/floating_text.h"
 #include "engine/sprite.h"
 #include "platform/headless.h"
 

@@ -1,6 +1,7 @@
+#include "engine/animator.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/skeleton_animation.h"
@@ -21,7 +22,10 @@ TEST_F(AnimatorTest, EventsCallTheirOperationWhenTheirTimeIsCrossedAndPlayCanJum
     auto& listener = node.AddComponent<Listener>();
     int sounds = 0;
     listener.BindOperation("PlaySoundPopup", [&] { ++sounds; });
-    animator.AddState({"TopAppear2", 0.5f, false, [](Node& n, float t) { n.localPosition.y = 10 - 10 * t; },
+    animator.AddState({"TopAppear2",
+                       0.5f,
+                       false,
+                       [](Node& n, float t) { n.localPosition.y = 10 - 10 * t; },
                        {{0.25f, "PlaySoundPopup"}}});
     animator.Play("TopAppear2");
     app.Seconds(0.2f);

@@ -14,9 +14,11 @@ public:
         auto& engine = Engine::Get();
         if (engine.time.frameCount % 10 == 0) {
             engine.tweens.Shake(node(), 0.2f, {0.5f, 0.5f, 0});
-            engine.tweens.Move(node(), {engine.random.Range(-3.0f, 3.0f), engine.random.Range(-3.0f, 3.0f), 0}, 0.1f);
+            engine.tweens.Move(node(),
+                               {engine.random.Range(-3.0f, 3.0f), engine.random.Range(-3.0f, 3.0f), 0}, 0.1f);
         }
-        trail.push_back(node().Position().x + node().Position().y * 7 + static_cast<float>(engine.random.Range(0, 9)));
+        trail.push_back(node().Position().x + node().Position().y * 7 +
+                        static_cast<float>(engine.random.Range(0, 9)));
     }
 };
 

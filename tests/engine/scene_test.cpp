@@ -53,7 +53,8 @@ TEST_F(SceneTest, APersistentSingletonSurvivesReloadsAndASecondCopyRemovesItself
     EXPECT_EQ(Manager::instance, first);
     EXPECT_EQ(Manager::startUps, 1);
     int managers = 0;
-    for (const auto& root : engine.PersistentScene().Roots()) managers += root->GetComponent<Manager>() ? 1 : 0;
+    for (const auto& root : engine.PersistentScene().Roots())
+        managers += root->GetComponent<Manager>() ? 1 : 0;
     for (const auto& root : engine.ActiveScene().Roots()) managers += root->GetComponent<Manager>() ? 1 : 0;
     EXPECT_EQ(managers, 1);
 }
@@ -64,7 +65,8 @@ TEST_F(SceneTest, ReplacingASceneTearsTheOldOneDownBeforeTheNewOneWakes) {
     journal.clear();
     engine.LoadScene("scn_play");
     app.Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"menu.OnDisable", "menu.OnDestroy", "play.Awake", "play.OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"menu.OnDisable", "menu.OnDestroy", "play.Awake", "play.OnEnable"}));
     app.Frames(1);
     EXPECT_EQ(journal.back(), "play.Start");
     EXPECT_EQ(engine.ActiveScene().Name(), "scn_play");
@@ -110,8 +112,8 @@ TEST_F(SceneTest, ActivationFlowsDownTheHierarchyAndStartPrecedesUpdate) {
     app.Frames(2);
     EXPECT_EQ(probe.updates, 2);
     parent.SetActive(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.Start", "child.OnDisable",
-                                                 "child.OnEnable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.Start",
+                                                 "child.OnDisable", "child.OnEnable"}));
 }
 
 TEST_F(SceneTest, WorldTransformsComposeThroughParents) {

@@ -18,7 +18,9 @@ protected:
 TEST_F(TweenTest, MoveReachesItsTargetAtItsDurationAndCallsBackInCreationOrder) {
     std::vector<std::string> order;
     Node& other = engine.ActiveScene().CreateRoot("other");
-    engine.tweens.Move(node, {4, 0, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&] { order.push_back("first"); });
+    engine.tweens.Move(node, {4, 0, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
+        order.push_back("first");
+    });
     engine.tweens.Scale(other, {2, 2, 2}, 0.5f).OnComplete([&] { order.push_back("second"); });
     app.Seconds(0.25f);
     EXPECT_NEAR(node.Position().x, 2.0f, 1e-3f);

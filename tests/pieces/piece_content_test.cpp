@@ -50,7 +50,7 @@ std::vector<CellSet> AllTurns(const PieceMatrix& matrix) {
 }
 
 class ShippedContentTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         auto loaded = LoadPieceContent(resources_);
         ASSERT_TRUE(loaded.Ok()) << loaded.Error().Describe();

@@ -1,12 +1,13 @@
 // Recipe reading: note names, the shorthand forms (sequences, chords, rests, "like"), and the
 // promise that one malformed recipe is logged and skipped while the rest of the file loads.
+#include "platform/sound_recipe.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "engine/log.h"
-#include "platform/sound_recipe.h"
 
 namespace tess {
 namespace {
@@ -64,7 +65,8 @@ TEST(ParseSoundRecipesTest, MalformedRecipeIsLoggedAndSkipped) {
 }
 
 TEST(ParseSoundRecipesTest, FileThatIsNotRecipesGivesNothing) {
-    const std::string deep = std::string(R"({"clips": )") + std::string(5000, '[') + std::string(5000, ']') + "}";
+    const std::string deep =
+        std::string(R"({"clips": )") + std::string(5000, '[') + std::string(5000, ']') + "}";
     for (const std::string& text : {std::string(""), std::string("{"), std::string("[1]"),
                                     std::string(R"({"clips": []})"), std::string(R"({"other": {}})"), deep}) {
         LogCapture log;

@@ -1,6 +1,8 @@
 // Synthesis: the shipped recipes cover every clip role the game plays and each one sounds
 // (audible, plausible length, never clipping); the oscillators, glides and the limiter behave as
 // the recipe format promises.
+#include "platform/sound_synth.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,23 +13,75 @@
 
 #include "engine/resources.h"
 #include "platform/sound_recipe.h"
-#include "platform/sound_synth.h"
 
 namespace tess {
 namespace {
 
 // The clip slots of the sound manager, in its order.
 const char* const kClipRoles[] = {
-    "AC_MATCH_1", "AC_MATCH_2", "AC_MATCH_3", "AC_MATCH_4", "AC_MATCH_5", "AC_MATCH_6", "AC_TAKE_BLOCK",
-    "AC_PUT_BLOCK", "Tap", "Ice_spread", "Crushice", "AC_BatDauChoi", "TimeOver", "AC_OnOff",
-    "AC_Popup_Open_Close", "BombBooster", "StarActiveGamePlay", "BoxRandom", "IceDestroy", "BubbleBreak",
-    "BoxIron", "EatGoal", "WarningMove", "GameNoSpace", "NinjaBooster", "HammerBooster", "BoosterActive",
-    "QuestTheEnd", "UiStar", "ActiveStarActionPhase", "Creatboom", "Creatbubble", "CreateBox_Cotton_Random",
-    "Createghos", "Createice", "Createironbox", "Tap_back", "Common_click", "BigBubble_Appear",
-    "BigBubble_Splash", "Broken_Woodblock", "RocketDestroy", "RocketCreat", "RocketRandom", "Chocolate_Create",
-    "Chocolate_Remove", "DestroyEmptyBall", "splashbrick", "creatbrick", "CrashBoxcolour", "CreatBoxcolour",
-    "LifeFill", "BestScore", "BlockSelect", "CrushBlock", "PutBlock", "ScoreRun", "PopupQuest", "StartGame",
-    "GameOverAndWinIn", "PopupClear", "GameOverAndWinOut", "ticking_timer",
+    "AC_MATCH_1",
+    "AC_MATCH_2",
+    "AC_MATCH_3",
+    "AC_MATCH_4",
+    "AC_MATCH_5",
+    "AC_MATCH_6",
+    "AC_TAKE_BLOCK",
+    "AC_PUT_BLOCK",
+    "Tap",
+    "Ice_spread",
+    "Crushice",
+    "AC_BatDauChoi",
+    "TimeOver",
+    "AC_OnOff",
+    "AC_Popup_Open_Close",
+    "BombBooster",
+    "StarActiveGamePlay",
+    "BoxRandom",
+    "IceDestroy",
+    "BubbleBreak",
+    "BoxIron",
+    "EatGoal",
+    "WarningMove",
+    "GameNoSpace",
+    "NinjaBooster",
+    "HammerBooster",
+    "BoosterActive",
+    "QuestTheEnd",
+    "UiStar",
+    "ActiveStarActionPhase",
+    "Creatboom",
+    "Creatbubble",
+    "CreateBox_Cotton_Random",
+    "Createghos",
+    "Createice",
+    "Createironbox",
+    "Tap_back",
+    "Common_click",
+    "BigBubble_Appear",
+    "BigBubble_Splash",
+    "Broken_Woodblock",
+    "RocketDestroy",
+    "RocketCreat",
+    "RocketRandom",
+    "Chocolate_Create",
+    "Chocolate_Remove",
+    "DestroyEmptyBall",
+    "splashbrick",
+    "creatbrick",
+    "CrashBoxcolour",
+    "CreatBoxcolour",
+    "LifeFill",
+    "BestScore",
+    "BlockSelect",
+    "CrushBlock",
+    "PutBlock",
+    "ScoreRun",
+    "PopupQuest",
+    "StartGame",
+    "GameOverAndWinIn",
+    "PopupClear",
+    "GameOverAndWinOut",
+    "ticking_timer",
 };
 
 constexpr int kPeakSample = static_cast<int>(kSoundPeakLevel * 32767 + 1);
@@ -89,7 +143,8 @@ TEST_F(ShippedRecipesTest, MusicIsAGentleSeamlessLoop) {
     // Across the seam the wave moves no more than it does between neighbouring samples anywhere
     // else: the loop has no click.
     int largestStep = 0;
-    for (size_t k = 1; k < samples.size(); ++k) largestStep = std::max(largestStep, std::abs(samples[k] - samples[k - 1]));
+    for (size_t k = 1; k < samples.size(); ++k)
+        largestStep = std::max(largestStep, std::abs(samples[k] - samples[k - 1]));
     EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep);
 }
 

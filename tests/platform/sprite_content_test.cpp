@@ -38,7 +38,8 @@ TEST_F(SpriteContentTest, EntriesAreWellFormedAndUnique) {
         const std::string name = entry.value("name", "");
         EXPECT_FALSE(name.empty()) << entry.dump();
         EXPECT_TRUE(names.insert(name).second) << "duplicate sprite name " << name;
-        EXPECT_TRUE(std::regex_match(entry.value("file", ""), fileName)) << name << ": " << entry.value("file", "");
+        EXPECT_TRUE(std::regex_match(entry.value("file", ""), fileName))
+            << name << ": " << entry.value("file", "");
         EXPECT_FALSE(entry.value("role", "").empty()) << name << " has no role";
         ASSERT_TRUE(entry.contains("size") && entry["size"].is_array() && entry["size"].size() == 2) << name;
         EXPECT_GT(entry["size"][0].get<double>(), 0) << name;
@@ -60,7 +61,8 @@ TEST_F(SpriteContentTest, SpriteListsHaveNoGaps) {
         std::string lists = entry["list"].get<std::string>();
         for (size_t start = 0; start <= lists.size();) {
             const size_t plus = lists.find('+', start);
-            const std::string list = lists.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+            const std::string list =
+                lists.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
             found[list].insert(entry.value("index", -1));
             if (plus == std::string::npos) break;
             start = plus + 1;
@@ -76,11 +78,36 @@ TEST_F(SpriteContentTest, SpriteListsHaveNoGaps) {
 TEST_F(SpriteContentTest, NamedSpritesExist) {
     std::set<std::string> names;
     for (const auto& entry : index_) names.insert(entry.value("name", ""));
-    for (const char* name : {"sprGrid", "colorBg", "BoxRed", "BoxYellow", "BoxBlue", "hintGrid", "clearGrid",
-                             "loseGrid", "ghost", "chain", "ice_spread", "tile_x", "rocket", "three_rocket",
-                             "bomb_toxic", "rocket_toxic", "grey_block", "empty_ball", "timed_block", "ice_bomb",
-                             "balloon", "fruit_water_melon", "spawn_iron_box", "spawn_brick", "boom_sport_1",
-                             "boom_sport_2", "boom_sport_auto_1", "boom_sport_auto_2", "box_random", "box_cotton"}) {
+    for (const char* name : {"sprGrid",
+                             "colorBg",
+                             "BoxRed",
+                             "BoxYellow",
+                             "BoxBlue",
+                             "hintGrid",
+                             "clearGrid",
+                             "loseGrid",
+                             "ghost",
+                             "chain",
+                             "ice_spread",
+                             "tile_x",
+                             "rocket",
+                             "three_rocket",
+                             "bomb_toxic",
+                             "rocket_toxic",
+                             "grey_block",
+                             "empty_ball",
+                             "timed_block",
+                             "ice_bomb",
+                             "balloon",
+                             "fruit_water_melon",
+                             "spawn_iron_box",
+                             "spawn_brick",
+                             "boom_sport_1",
+                             "boom_sport_2",
+                             "boom_sport_auto_1",
+                             "boom_sport_auto_2",
+                             "box_random",
+                             "box_cotton"}) {
         EXPECT_TRUE(names.count(name)) << name << " is not in the index";
     }
 }
@@ -88,7 +115,8 @@ TEST_F(SpriteContentTest, NamedSpritesExist) {
 // Text, filters, masks, clip paths, patterns, <use>, styles and classes are ignored by the
 // game's rasteriser; a gradient in bounding-box units is painted in its last colour only.
 TEST_F(SpriteContentTest, FilesUseOnlyWhatTheRasteriserDraws) {
-    const std::regex unsupported("<(text|filter|mask|clipPath|pattern|use|style|image|foreignObject)\\b|\\bclass=");
+    const std::regex unsupported(
+        "<(text|filter|mask|clipPath|pattern|use|style|image|foreignObject)\\b|\\bclass=");
     const std::regex gradient("<(linear|radial)Gradient\\b[^>]*>");
     for (const auto& entry : index_) {
         const std::string file = "sprites/" + entry.value("file", "");
@@ -97,7 +125,8 @@ TEST_F(SpriteContentTest, FilesUseOnlyWhatTheRasteriserDraws) {
         EXPECT_NE(text->find("<svg"), std::string::npos) << file << " is not SVG";
         std::smatch match;
         EXPECT_FALSE(std::regex_search(*text, match, unsupported)) << file << " uses " << match.str();
-        for (auto it = std::sregex_iterator(text->begin(), text->end(), gradient); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(text->begin(), text->end(), gradient);
+             it != std::sregex_iterator(); ++it) {
             EXPECT_NE(it->str().find("gradientUnits=\"userSpaceOnUse\""), std::string::npos)
                 << file << ": gradient in bounding-box units: " << it->str();
         }

@@ -12,8 +12,8 @@
 #include "engine/log.h"
 #include "pieces/loading_control.h"
 #include "pieces/piece_supply.h"
-#include "support/play_fixture.h"
 #include "save/game_manager.h"
+#include "support/play_fixture.h"
 
 namespace tess {
 namespace {

@@ -71,7 +71,8 @@ TEST_F(AppStartTest, ALaterStartWithAStoredRecordSetsModeTwoOnlyWhenStillZero) {
 }
 
 TEST(AppStartContentTest, ABrokenWeightFileStopsTheStartNamingTheFileAndLine) {
-    const fs::path root = fs::temp_directory_path() / ("tessellia-broken-content-" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("tessellia-broken-content-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
     Resources shipped;
@@ -84,7 +85,10 @@ TEST(AppStartContentTest, ABrokenWeightFileStopsTheStartNamingTheFileAndLine) {
         while (std::getline(in, line)) rest += line + "\n";
         in.close();
         std::ofstream out(root / "pieces" / "DataPercentClassic.txt", std::ios::trunc);
-        out << header << "\n" << first << "\n" << "shape,abc,1,1,1,1,1,1,1,1,1\n" << rest;
+        out << header << "\n"
+            << first << "\n"
+            << "shape,abc,1,1,1,1,1,1,1,1,1\n"
+            << rest;
     }
     HeadlessApp app;
     app.engine().resources = Resources(root);

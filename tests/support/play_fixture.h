@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/display_object.h"
 #include "cells/grid.h"
+#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "pieces/block.h"

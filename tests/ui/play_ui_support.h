@@ -6,8 +6,8 @@
 
 #include "engine/audio_source.h"
 #include "engine/node.h"
-#include "support/play_fixture.h"
 #include "play/tutorial_link.h"
+#include "support/play_fixture.h"
 #include "support/scene_taps.h"
 #include "ui/ui_top_control.h"
 #include "ui/widgets.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/display_object.h"
 #include "cells/grid.h"
 #include "engine/collider.h"
+#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "pieces/block.h"
