@@ -2,8 +2,8 @@
 
 #include "platform/headless.h"
 #include "play/gameplay_control.h"
-#include "play/play_scene.h"
 #include "save/data_save_module.h"
+#include "ui/play_scene.h"
 
 namespace tess {
 

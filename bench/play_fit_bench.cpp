@@ -7,9 +7,9 @@
 #include "engine/engine.h"
 #include "platform/headless.h"
 #include "play/gameplay_control.h"
-#include "play/play_scene.h"
 #include "play_bench_scene.h"
 #include "save/data_save_module.h"
+#include "ui/play_scene.h"
 
 namespace tess {
 namespace {

@@ -12,8 +12,8 @@
 #include "pieces/loading_control.h"
 #include "platform/headless.h"
 #include "play/gameplay_control.h"
-#include "play/play_scene.h"
 #include "save/game_manager.h"
+#include "ui/play_scene.h"
 
 namespace tess {
 namespace {

@@ -1,7 +1,11 @@
 #include "cells/grid.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "cells/cell_displays.h"
+#include "cells/cell_ticks.h"
+#include "cells/cell_values.h"
 #include "engine/animator.h"
 #include "engine/display_object.h"
 #include "engine/engine.h"
@@ -14,7 +18,6 @@
 namespace tess {
 namespace {
 
-constexpr int kCountdownTextOrder = 4;
 constexpr float kAppearStartScale = 0.2f;
 constexpr float kAppearSpeed = 5.0f;  // 0.2 s
 constexpr float kLoseFadeSeconds = 0.5f;
@@ -23,96 +26,72 @@ constexpr float kLoseFadeSeconds = 0.5f;
 
 void Grid::Awake() {
     // The countdowns draw above the item sprites.
-    for (TextLabel* text : {TxtBlockTime, TxtTimeBombIce, TxtTimeEmptyBall, TxtTimeBlockGrey,
-                            TxtTimeBombToxic, TxtTimeRocketToxic}) {
-        if (text != nullptr) text->sortingOrder = kCountdownTextOrder;
+    for (const CellValue& value : kCellValues) {
+        if (value.text == nullptr) continue;
+        if (TextLabel* text = this->*value.text) text->sortingOrder = CellDrawOrder::kCountdown;
     }
 }
 
 void Grid::Start() {
+    static_assert(kMoveTickCount == std::tuple_size_v<decltype(tickTokens_)>);
     GameplayControl* controller = GameplayControl::instance;
     if (controller == nullptr || subscribedTo_ != nullptr) return;
     subscribedTo_ = controller;
-    tickTokens_ = {controller->ActionBlockTime.Subscribe([this] { BlockTime_Handle(); }),
-                   controller->ActionTimeBombIce.Subscribe([this] { TimeBombIce_Handle(); }),
-                   controller->ActionTimeEmptyBall.Subscribe([this] { TimeEmptyBall_Handle(); }),
-                   controller->ActionTimeBlockGrey.Subscribe([this] { TimeBlockGrey_Handle(); }),
-                   controller->ActionTimeBombToxic.Subscribe([this] { TimeBombToxic_Handle(); }),
-                   controller->ActionTimeRocketToxic.Subscribe([this] { TimeRocketToxic_Handle(); }),
-                   controller->ActionSpawnBrick.Subscribe([this] { SpawnBrick_Handle(); }),
-                   controller->ActionBoxColor.Subscribe([this] { BoxColor_Handle(); })};
+    for (size_t k = 0; k < kMoveTickCount; ++k) {
+        const auto handler = kMoveTicks[k].handler;
+        tickTokens_[k] =
+            (controller->*kMoveTicks[k].event).Subscribe([this, handler] { (this->*handler)(); });
+    }
 }
 
 void Grid::OnDestroy() {
     // Only while the controller is still there: it may have gone first when the scene closes.
     GameplayControl* controller = subscribedTo_;
     if (controller == nullptr || controller != GameplayControl::instance) return;
-    MoveTickEvent* events[] = {&controller->ActionBlockTime,     &controller->ActionTimeBombIce,
-                               &controller->ActionTimeEmptyBall, &controller->ActionTimeBlockGrey,
-                               &controller->ActionTimeBombToxic, &controller->ActionTimeRocketToxic,
-                               &controller->ActionSpawnBrick,    &controller->ActionBoxColor};
-    for (size_t k = 0; k < tickTokens_.size(); ++k) events[k]->Unsubscribe(tickTokens_[k]);
+    for (size_t k = 0; k < kMoveTickCount; ++k)
+        (controller->*kMoveTicks[k].event).Unsubscribe(tickTokens_[k]);
     subscribedTo_ = nullptr;
-}
-
-std::vector<Node*> Grid::ItemObjects() const {
-    return {hintGrid,
-            clearGrid,
-            subRender,
-            IceNormalRender,
-            IceSpreadRender,
-            BoxIronRender,
-            TileGhost,
-            TileX,
-            TileBlockTime,
-            Bubble,
-            BoxRandom,
-            TileSpawnBb,
-            TileSpawnChocolate,
-            TileSpawnIronBox,
-            BoxCotton,
-            TileTimeBombIce,
-            BoomSport1,
-            BoomSport2,
-            BoomSportAuto1,
-            BoomSportAuto2,
-            BubbleBig,
-            CakeCream,
-            Rocket,
-            ThreeRocket,
-            ChainIron,
-            Brick,
-            SpawnBrick,
-            FruitWaterMelon,
-            EmptyBall,
-            BombToxic,
-            BlockGrey,
-            RocketToxic,
-            Balloon,
-            BoxColor,
-            _loseGrid};
 }
 
 void Grid::ResetCommon(bool keepBubbleBig) {
     haveBlockCell = false;
-    if (!keepBubbleBig) LevelBubbleBig = 0;
-    LevelCakeCream = LevelChocolate = LevelChainIron = LevelIceNormal = LevelIceSpread = 0;
-    LevelBoxIron = LevelBubble = LevelGhost = LevelBrick = 0;
-    IdCakeCream = -1;
-    SkinDog = 0;
     TypeId = 0;
-    // The six countdown values stay: a timed item spawned later sets its own.
+    for (const CellValue& value : kCellValues) {
+        switch (value.reset) {
+            case OnReset::Zero:
+                this->*value.field = 0;
+                break;
+            case OnReset::MinusOne:
+                this->*value.field = -1;
+                break;
+            case OnReset::KeptBySpawnReset:
+                if (!keepBubbleBig) this->*value.field = 0;
+                break;
+            case OnReset::Kept:
+                break;
+        }
+    }
 
     const BlockColorDefine& registry = BlockColorDefine::Instance();
     SetTint(subRender, col1);
     SetSprite(RenderGrid, registry.sprGrid);
     SetTint(RenderGrid, Color::White());
-    SetShown(RenderGrid, true);
     SetSprite(RenderColorBg, registry.colorBg);
-    SetShown(RenderColorBg, true);
-    for (Node* object : ItemObjects()) {
-        if (keepBubbleBig && object == BubbleBig) continue;
-        SetShown(object, false);
+    for (const CellDisplay& display : kCellDisplays) {
+        Node* object = this->*display.field;
+        switch (display.reset) {
+            case DisplayReset::Shown:
+                SetShown(object, true);
+                break;
+            case DisplayReset::HiddenByFullReset:
+                if (!keepBubbleBig) SetShown(object, false);
+                break;
+            case DisplayReset::Hidden:
+                SetShown(object, false);
+                break;
+            case DisplayReset::Untouched:
+                break;
+        }
     }
 }
 
@@ -127,63 +106,21 @@ void Grid::ResetGridSpawnItem() {
 void Grid::CopyGrid(const Grid& grid) {
     TypeId = grid.TypeId;
     haveBlockCell = grid.haveBlockCell;
-    LevelBoxIron = grid.LevelBoxIron;
-    LevelBubble = grid.LevelBubble;
-    LevelGhost = grid.LevelGhost;
-    LevelIceNormal = grid.LevelIceNormal;
-    LevelIceSpread = grid.LevelIceSpread;
-    LevelChocolate = grid.LevelChocolate;
-    LevelChainIron = grid.LevelChainIron;
-    LevelBubbleBig = grid.LevelBubbleBig;
-    LevelBrick = grid.LevelBrick;
-    SkinDog = grid.SkinDog;
-    // The countdowns that travel with movable items.
-    TimeBlockTime = grid.TimeBlockTime;
-    TimeBombIce = grid.TimeBombIce;
-    if (TxtBlockTime != nullptr && grid.TxtBlockTime != nullptr) TxtBlockTime->text = grid.TxtBlockTime->text;
-    if (TxtTimeBombIce != nullptr && grid.TxtTimeBombIce != nullptr)
-        TxtTimeBombIce->text = grid.TxtTimeBombIce->text;
+    for (const CellValue& value : kCellValues) {
+        if (value.copy == OnCopy::Keeps) continue;
+        this->*value.field = grid.*value.field;
+        if (value.text == nullptr) continue;
+        TextLabel* mine = this->*value.text;
+        const TextLabel* theirs = grid.*value.text;
+        if (mine != nullptr && theirs != nullptr) mine->text = theirs->text;
+    }
 
-    const std::pair<Node*, Node*> objects[] = {{hintGrid, grid.hintGrid},
-                                               {clearGrid, grid.clearGrid},
-                                               {RenderGrid, grid.RenderGrid},
-                                               {RenderColorBg, grid.RenderColorBg},
-                                               {subRender, grid.subRender},
-                                               {IceNormalRender, grid.IceNormalRender},
-                                               {IceSpreadRender, grid.IceSpreadRender},
-                                               {TileGhost, grid.TileGhost},
-                                               {TileX, grid.TileX},
-                                               {TileBlockTime, grid.TileBlockTime},
-                                               {TileTimeBombIce, grid.TileTimeBombIce},
-                                               {BoxRandom, grid.BoxRandom},
-                                               {TileSpawnBb, grid.TileSpawnBb},
-                                               {TileSpawnChocolate, grid.TileSpawnChocolate},
-                                               {TileSpawnIronBox, grid.TileSpawnIronBox},
-                                               {BoxCotton, grid.BoxCotton},
-                                               {BoomSport1, grid.BoomSport1},
-                                               {BoomSportAuto1, grid.BoomSportAuto1},
-                                               {BoomSport2, grid.BoomSport2},
-                                               {BoomSportAuto2, grid.BoomSportAuto2},
-                                               {BubbleBig, grid.BubbleBig},
-                                               {CakeCream, grid.CakeCream},
-                                               {Rocket, grid.Rocket},
-                                               {ThreeRocket, grid.ThreeRocket},
-                                               {ChainIron, grid.ChainIron},
-                                               {Brick, grid.Brick},
-                                               {SpawnBrick, grid.SpawnBrick},
-                                               {FruitApple, grid.FruitApple},
-                                               {FruitWaterMelon, grid.FruitWaterMelon},
-                                               {FruitCoconut, grid.FruitCoconut},
-                                               {EmptyBall, grid.EmptyBall},
-                                               {BombToxic, grid.BombToxic},
-                                               {BlockGrey, grid.BlockGrey},
-                                               {RocketToxic, grid.RocketToxic},
-                                               {Balloon, grid.Balloon},
-                                               {BoxColor, grid.BoxColor},
-                                               {BoxIronRender, grid.BoxIronRender}};
-    for (const auto& [mine, theirs] : objects) SetShown(mine, IsShown(theirs));
+    for (const CellDisplay& display : kCellDisplays) {
+        if (display.copy == OnCopy::Takes) SetShown(this->*display.field, IsShown(grid.*display.field));
+    }
     SetSprite(BoxIronRender, SpriteName(grid.BoxIronRender));
 
+    // The bubble takes the skin of its level before it is shown.
     const BlockColorDefine& registry = BlockColorDefine::Instance();
     if (LevelBubble >= 1 && Bubble != nullptr) {
         auto* creature = Bubble->GetComponent<SkeletonAnimation>();

@@ -25,6 +25,8 @@ class TextLabel;
 // no cell; a reset leaves every item and layer hidden and zeroed.
 //
 // The display objects are child nodes set by the cell template; a template may leave any out.
+// What each kind, layer, object and value is lives in the cell tables (cell_kinds.h,
+// cell_layers.h, cell_displays.h, cell_values.h); the code of the class walks them.
 class Grid : public Component {
 public:
     int X = 0;
@@ -228,8 +230,6 @@ public:
     void ShowPlacedBlock(BlockColor color);
 
 private:
-    // The display objects of the items and layers that a reset hides.
-    std::vector<Node*> ItemObjects() const;
     void ResetCommon(bool keepBubbleBig);
     void ScorePlacement(int placedCount);
     void RecordDestroyedLine(bool horizontal, int index);

@@ -1,28 +1,27 @@
-// The clearing routine of a placed block, and the steps every clearing routine shares: the quest
-// test and the effects. The routines of the obstacles live in grid_items_pending.cpp until the
-// item-clearing feature gives them their visible steps.
+// The steps every clearing routine shares, and the clearing of a placed block. The obstacles'
+// routines live in the grid_clear_*.cpp files by topic (boxes, creatures, layers, rockets, ...).
 #include "cells/grid_items.h"
 
 #include "cells/grid.h"
-#include "engine/animator.h"
+#include "cells/item_kind.h"
 #include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "pieces/block_color_define.h"
 #include "play/gameplay_control.h"
-#include "ui/ui_top_control.h"
+#include "play/quest_steps.h"
 
 namespace tess {
 namespace {
 
 // How long a block's break effect stays out of the pool at most.
 constexpr float kBreakEffectSeconds = 2.0f;
-constexpr const char* kIconCollectedState = "DogCollectedAnimation";
 
 }  // namespace
 
-bool IsQuestOpen(const Node* icon, std::int32_t counter, std::int32_t target) {
-    return icon != nullptr && icon->ActiveInHierarchy() && counter < target;
+void LoseOneLevel(Grid& grid, int& level) {
+    level -= 1;
+    if (level <= 0) grid.TypeId = ItemKind::Empty;
 }
 
 Node* SpawnEffect(const NodeTemplate& effect, Vec3 position) {
@@ -32,13 +31,6 @@ Node* SpawnEffect(const NodeTemplate& effect, Vec3 position) {
 
 void SpawnQuestEffect(const NodeTemplate& effect, Vec3 position) {
     if (Node* spawned = SpawnEffect(effect, position)) spawned->SendMessage("Init");
-}
-
-void PlayIconCollected(Node* icon) {
-    if (icon == nullptr) return;
-    auto* animator = icon->GetComponent<Animator>();
-    if (animator != nullptr && animator->HasState(kIconCollectedState))
-        animator->Play(kIconCollectedState, 0);
 }
 
 void Grid::ClearBlockNormal(float time, BlockColor color) {
@@ -62,13 +54,8 @@ Routine Grid::ClearCoroutineBlockNormal(float time, BlockColor color) {
     }
     haveBlockCell = false;
     SetShown(subRender, false);
-    if (controller == nullptr) co_return;
-    if (IsQuestOpen(controller->TransQuestBlock, controller->QuestBlock,
-                    controller->CurrentMap().CountQuestBlock)) {
-        controller->QuestBlock += 1;
-        controller->CheckWin();
-        if (UITopControl::instance != nullptr) UITopControl::instance->UpdateQuestController();
-    }
+    if (controller != nullptr && IsQuestOpen(*controller, QuestKind::Block))
+        CollectQuest(*controller, QuestKind::Block, 1);
 }
 
 }  // namespace tess

@@ -1,13 +1,16 @@
 // Line destruction: what a completed row or column does to each of its cells and to the cells
-// beside it. The check starts the clearing routine of whatever each cell holds (grid_items*.cpp),
+// beside it. The check starts the clearing routine of whatever each cell holds (by the rows of
+// cell_kinds.h and cell_layers.h; the routines are grid_items.cpp and grid_clear_*.cpp),
 // staggered outward from the cell that completed the line, counts the lines for the combo and
 // the obstacles hit for the board shift, plays the sounds of the clear and pops the bubbles that
-// float beside a cleared row. Full-cell removal and the board shifts that follow a clear are
-// started from here too; their features complete them.
+// float beside a cleared row.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "cells/cell_kinds.h"
+#include "cells/cell_layers.h"
 #include "cells/grid.h"
 #include "cells/grid_items.h"
 #include "cells/item_kind.h"
@@ -21,6 +24,7 @@
 #include "pieces/block_color_define.h"
 #include "play/gameplay_control.h"
 #include "play/play_sound.h"
+#include "play/quest_steps.h"
 
 namespace tess {
 namespace {
@@ -32,9 +36,11 @@ constexpr float kOutsideBubbleReach = 6.5f;
 // What one check hit, for the counts and the sounds that follow the whole list.
 struct LineHits {
     int obstacles = 0;
-    bool ice = false;
-    bool iceSpread = false;
+    // By LayerKind: the layers that took a hit in place of their item.
+    std::array<bool, kCellLayers.size()> layers{};
     bool block = false;
+
+    bool Layer(LayerKind kind) const { return layers[static_cast<size_t>(kind)]; }
 };
 
 // The colour every block of the line takes before it breaks: the piece in hand.
@@ -52,34 +58,33 @@ void HitNeighbours(GameplayControl& controller, const Grid& cell, float delay, s
     for (const auto& step : kNeighbourSteps) {
         Grid* neighbour = controller.grids.At(cell.X + step[0], cell.Y + step[1]);
         if (neighbour == nullptr) continue;
-        if (neighbour->TypeId == ItemKind::CakeCream) {
-            const int id = neighbour->IdCakeCream;
-            if (std::find(cakesHit.begin(), cakesHit.end(), id) != cakesHit.end()) continue;
-            cakesHit.push_back(id);
-            if (id < 0 || static_cast<size_t>(id) >= controller.ListAllGrids.size() ||
-                controller.ListAllGrids[static_cast<size_t>(id)] == nullptr) {
-                LogLine("Grid: cake cream at [" + std::to_string(neighbour->X) + ", " +
-                        std::to_string(neighbour->Y) + "] names no cell (" + std::to_string(id) +
-                        "), not hit");
-                continue;
-            }
-            Grid& anchor = *controller.ListAllGrids[static_cast<size_t>(id)];
-            anchor.StartRoutine(anchor.ClearCoroutineItemCakeCream(delay));
-        } else if (neighbour->TypeId == ItemKind::Brick1 || neighbour->TypeId == ItemKind::Brick2) {
-            neighbour->StartRoutine(neighbour->ClearCoroutineItemBrick(delay));
+        const CellKind* kind = FindCellKind(neighbour->TypeId);
+        if (kind == nullptr || kind->beside == BesideLine::Untouched) continue;
+        if (kind->beside == BesideLine::EveryNeighbour) {
+            neighbour->StartRoutine((neighbour->*kind->clear)(delay));
+            continue;
         }
+        const int id = neighbour->IdCakeCream;
+        if (std::find(cakesHit.begin(), cakesHit.end(), id) != cakesHit.end()) continue;
+        cakesHit.push_back(id);
+        if (id < 0 || static_cast<size_t>(id) >= controller.ListAllGrids.size() ||
+            controller.ListAllGrids[static_cast<size_t>(id)] == nullptr) {
+            LogLine("Grid: cake cream at [" + std::to_string(neighbour->X) + ", " +
+                    std::to_string(neighbour->Y) + "] names no cell (" + std::to_string(id) + "), not hit");
+            continue;
+        }
+        Grid& anchor = *controller.ListAllGrids[static_cast<size_t>(id)];
+        anchor.StartRoutine((anchor.*kind->clear)(delay));
     }
 }
 
 // Ice breaks at once, without the line's stagger.
-void HitIce(GameplayControl& controller, Grid& cell, LineHits& hits) {
+void HitIce(GameplayControl& controller, Grid& cell) {
     const BlockColorDefine& registry = BlockColorDefine::Instance();
     const Vec3 position = cell.node().Position();
-    hits.obstacles += 1;
     cell.LevelIceNormal -= 1;
     if (cell.LevelIceNormal == 0) {
-        if (IsQuestOpen(controller.TransQuestIce, controller.QuestIce, controller.CurrentMap().CountQuestIce))
-            SpawnQuestEffect(registry.FxIceNormal, position);
+        if (IsQuestOpen(controller, QuestKind::Ice)) SpawnQuestEffect(registry.FxIceNormal, position);
         SetShown(cell.IceNormalRender, false);
         // The creatures frozen under the ice move again.
         for (Node* creature : {cell.Bubble, cell.TileSpawnBb, cell.TileGhost}) {
@@ -93,125 +98,87 @@ void HitIce(GameplayControl& controller, Grid& cell, LineHits& hits) {
             SetSprite(cell.IceNormalRender, registry.LstIceNormal[index]);
     }
     SpawnEffect(registry.FxBreakIce, position);
-    hits.ice = true;
 }
 
-// The item of a cell that no layer shields. Returns whether it counts as an obstacle: the kinds
-// that never leave the board, and the items that survive this hit (read after the hit, which
-// the routine makes at once).
+// A placed block takes the colour of the piece in hand before it breaks.
+void HitBlock(Grid& cell, float delay, const LineColour& colour, LineHits& hits) {
+    const BlockColor color = colour.fromProxy ? colour.color : cell.gridCol;
+    SetSprite(cell.subRender,
+              colour.fromProxy ? colour.sprite : BlockColorDefine::Instance().GetBlockSpriteByColor(color));
+    cell.StartRoutine(cell.ClearCoroutineBlockNormal(delay, color));
+    hits.block = true;
+}
+
+// The item of a cell that no layer shields. Returns whether it counts as an obstacle, by its
+// kind's rule; a level left is read after the hit, which the routine makes at once.
 bool HitItem(Grid& cell, float delay, const LineColour& colour, LineHits& hits) {
-    switch (cell.TypeId) {
-        case ItemKind::Block: {
-            const BlockColor color = colour.fromProxy ? colour.color : cell.gridCol;
-            SetSprite(cell.subRender, colour.fromProxy
-                                          ? colour.sprite
-                                          : BlockColorDefine::Instance().GetBlockSpriteByColor(color));
-            cell.StartRoutine(cell.ClearCoroutineBlockNormal(delay, color));
-            hits.block = true;
+    const CellKind* kind = FindCellKind(cell.TypeId);
+    if (kind == nullptr) return false;
+    switch (kind->line) {
+        case LineHit::PassOver:
             return false;
-        }
-        case ItemKind::BubbleLevel1:
-            cell.StartRoutine(cell.ClearCoroutineItemBubble(delay));
-            return false;
-        case ItemKind::Ghost:
-            cell.StartRoutine(cell.ClearCoroutineItemGhost(delay));
-            return cell.LevelGhost >= 1;
-        case ItemKind::BlockTime:
-            cell.StartRoutine(cell.ClearCoroutineItemBlockTime(delay));
-            return false;
-        case ItemKind::BubbleLevel2:
-            cell.StartRoutine(cell.ClearCoroutineItemBubble(delay));
-            return cell.LevelBubble >= 1;
-        case ItemKind::BoxRandom:
-            cell.StartRoutine(cell.ClearCoroutineItemBoxRandom(delay));
-            return true;
-        case ItemKind::BubbleSpawner:
-            cell.StartRoutine(cell.ClearCoroutineTileSpawmBb(delay));
-            return true;
-        case ItemKind::IronBox:
-            cell.StartRoutine(cell.ClearCoroutineItemBoxIron(delay));
-            return cell.LevelBoxIron >= 1;
-        case ItemKind::TimeBombIce:
-            cell.StartRoutine(cell.ClearCoroutineItemTimeBombIce(delay));
-            return false;
-        case ItemKind::ThreeRocket:
-            cell.StartRoutine(cell.ClearCoroutineItemThreeRocket(delay));
-            return false;
-        case ItemKind::IronBoxSpawner:
-            cell.StartRoutine(cell.ClearCoroutineTileSpawmIronBox(delay));
-            return true;
-        case ItemKind::BoxCotton:
-            cell.StartRoutine(cell.ClearCoroutineBoxCotton(delay));
-            return true;
-        case ItemKind::BoomSupport1:
-            cell.StartRoutine(cell.ClearCoroutineItemBoomSupport1(delay));
-            return true;
-        case ItemKind::BoomSupportAuto1:
-            cell.StartRoutine(cell.ClearCoroutineItemBoomSupportAutoSpawn1(delay));
-            return true;
-        case ItemKind::BoomSupport2:
-            cell.StartRoutine(cell.ClearCoroutineItemBoomSupport2(delay));
-            return true;
-        case ItemKind::BoomSupportAuto2:
-            cell.StartRoutine(cell.ClearCoroutineItemBoomSupportAutoSpawn2(delay));
-            return true;
-        case ItemKind::Rocket:
-            cell.StartRoutine(cell.ClearCoroutineItemRocket(delay));
-            return false;
-        case ItemKind::EmptyBall:
-            cell.StartRoutine(cell.ClearCoroutineItemEmptyBall(delay));
-            return false;
-        case ItemKind::BombToxic:
-            cell.StartRoutine(cell.ClearCoroutineItemBombToxic(delay));
-            return false;
-        case ItemKind::RocketToxic:
-            cell.StartRoutine(cell.ClearCoroutineItemRocketToxic(delay));
-            return false;
-        case ItemKind::BoxRed:
-            cell.StartRoutine(cell.ClearCoroutineItemBoxRed(delay));
-            return false;
-        case ItemKind::BoxYellow:
-            cell.StartRoutine(cell.ClearCoroutineItemBoxYellow(delay));
-            return false;
-        case ItemKind::BoxBlue:
-            cell.StartRoutine(cell.ClearCoroutineItemBoxBlue(delay));
-            return false;
-        default:
-            return false;  // empty, cake, blocked, bricks, brick spawner, fruit, grey block, hole
+        case LineHit::ClearBlock:
+            HitBlock(cell, delay, colour, hits);
+            break;
+        case LineHit::Clear:
+            cell.StartRoutine((cell.*kind->clear)(delay));
+            break;
     }
+    switch (kind->obstacle) {
+        case Obstacle::Never:
+            return false;
+        case Obstacle::Always:
+            return true;
+        case Obstacle::WhileLevelLeft:
+            return cell.*kind->level >= 1;
+    }
+    return false;
+}
+
+// The first layer of the cell that takes a line's hit in place of its item, or nullptr.
+const CellLayer* ShieldingLayer(const Grid& cell) {
+    for (LayerKind kind : kLineShieldOrder) {
+        const CellLayer& layer = Layer(kind);
+        if (cell.*layer.level >= 1) return &layer;
+    }
+    return nullptr;
 }
 
 // The layers shield the item: a chain everything, else spreading ice, ice or chocolate takes the
 // hit in its place.
 void HitLayersOrItem(GameplayControl& controller, Grid& cell, float delay, const LineColour& colour,
                      LineHits& hits) {
-    if (cell.LevelChainIron > 0) return;
-    if (cell.LevelIceSpread >= 1) {
-        hits.obstacles += 1;
-        cell.LevelIceSpread = 0;
-        cell.StartRoutine(cell.ClearCoroutineItemIceSpread(delay));
-        hits.iceSpread = true;
-    } else if (cell.LevelIceNormal >= 1) {
-        HitIce(controller, cell, hits);
-    } else if (cell.LevelChocolate >= 1) {
-        hits.obstacles += 1;
-        cell.StartRoutine(cell.ClearCoroutineTileSpawnChocolate(delay));
-    } else if (HitItem(cell, delay, colour, hits)) {
-        hits.obstacles += 1;
+    const CellLayer* shield = ShieldingLayer(cell);
+    if (shield == nullptr) {
+        if (HitItem(cell, delay, colour, hits)) hits.obstacles += 1;
+        return;
     }
+    if (shield->obstacle) hits.obstacles += 1;
+    switch (shield->line) {
+        case LayerHit::Shields:
+        case LayerHit::Independent:
+            break;
+        case LayerHit::AtOnce:
+            HitIce(controller, cell);
+            break;
+        case LayerHit::Clear:
+            (cell.*shield->clearItem)(delay);
+            break;
+    }
+    hits.layers[static_cast<size_t>(shield->kind)] = true;
 }
 
 void PlayClearSounds(GameplayControl& controller, const LineHits& hits) {
-    if (hits.ice) PlaySound("IceDestroy");
+    if (hits.Layer(LayerKind::IceNormal)) PlaySound("IceDestroy");
     if (hits.block) {
         PlaySound("EatGoal");
-        Node* icon = controller.TransQuestBlock;
-        if (IsQuestOpen(icon, controller.QuestBlock, controller.CurrentMap().CountQuestBlock)) {
-            PlayIconCollected(icon);
-            SpawnEffect(BlockColorDefine::Instance().FxStarActionPhase, icon->Position());
+        if (IsQuestOpen(controller, QuestKind::Block)) {
+            PlayQuestIconCollected(controller, QuestKind::Block);
+            SpawnEffect(BlockColorDefine::Instance().FxStarActionPhase,
+                        controller.TransQuestBlock->Position());
         }
     }
-    if (hits.iceSpread) PlaySound("Crushice");
+    if (hits.Layer(LayerKind::IceSpread)) PlaySound("Crushice");
 }
 
 bool CrossesRow(const Node& bubble, float rowY) {
@@ -239,8 +206,8 @@ void PopOutsideBubbles(GameplayControl& controller, float rowY, int skinDog) {
         engine.pool.Despawn(*bubble);
         PlaySound("BubbleBreak");
         SpawnEffect(registry.FxBreakBubble, position);
-        // The bubble's flight takes the checking cell's creature once the quest effects exist
-        // with their skin argument; until then it starts without one.
+        // The flight is started without the checking cell's creature skin: quest effects are
+        // started by message, without arguments.
         (void)skinDog;
         SpawnQuestEffect(registry.FxBubble, position);
         controller.CountBubbleOutBoder -= 1;
@@ -277,7 +244,8 @@ bool Grid::CheckDestroyRowColl(Grid& grids) {
         Grid& cell = *list[i];
         const float delay = _timeDelayDestroy * static_cast<float>(i);
         // The big bubble bursts whatever lies under it, and never counts as an obstacle.
-        if (cell.LevelBubbleBig > 0) cell.StartRoutine(cell.ClearCoroutineItemBubbleBig(delay));
+        const CellLayer& bubbleBig = Layer(LayerKind::BubbleBig);
+        if (cell.*bubbleBig.level > 0) (cell.*bubbleBig.clearItem)(delay);
         if (cell.TypeId != ItemKind::NoCell) HitNeighbours(*controller, cell, delay, cakesHit);
         HitLayersOrItem(*controller, cell, delay, colour, hits);
     }
@@ -287,26 +255,6 @@ bool Grid::CheckDestroyRowColl(Grid& grids) {
     // the order of the list would not, for a cross whose first cells could come from the column.
     if (rowCleared) PopOutsideBubbles(*controller, grids.node().Position().y, SkinDog);
     return _haveDestroyFull == 0;
-}
-
-// Full-cell removal: for now the cell is emptied after its delay.
-Routine Grid::CrotinueBoosterRemoveGrid(int i, bool isClearBooster) {
-    (void)isClearBooster;
-    co_await WaitSeconds(_timeDelayDestroy * static_cast<float>(i));
-    ResetGrid();
-}
-
-// Board shifts: for now the board stays and input is given back.
-Routine Grid::AutoMoveDownHandle(int countBlock) {
-    (void)countBlock;
-    co_await NextFrame();
-    if (GameplayControl::instance != nullptr) GameplayControl::instance->IsFailed = false;
-}
-
-Routine Grid::AutoMoveUpHandle(int countBlock) {
-    (void)countBlock;
-    co_await NextFrame();
-    if (GameplayControl::instance != nullptr) GameplayControl::instance->IsFailed = false;
 }
 
 }  // namespace tess

@@ -1,5 +1,5 @@
-// The move-tick handlers of a cell: each acts only when its timed item is on the cell. The timed
-// items feature gives them their countdowns; until then no cell holds such an item.
+// The move-tick handlers of a cell, one per event of the controller (cell_ticks.h). Each acts
+// only on a cell that holds its timed item; they keep no countdown and return at once.
 #include "cells/grid.h"
 
 namespace tess {

@@ -2,8 +2,8 @@
 
 namespace tess {
 
-// The item kinds of a cell (`TypeId`) that the code names; the values are those of the level
-// assets and never change. Kinds without a name here are still valid values of `TypeId`.
+// The item kinds of a cell (`TypeId`) by name; the values are those of the level assets and
+// never change. What each kind is and does is its row of kCellKinds (cells/cell_kinds.h).
 namespace ItemKind {
 inline constexpr int Empty = 0;
 inline constexpr int Block = 1;
@@ -26,11 +26,13 @@ inline constexpr int BoomSupport2 = 17;
 inline constexpr int BoomSupportAuto2 = 18;
 inline constexpr int Rocket = 19;
 inline constexpr int Brick1 = 20;
+inline constexpr int BrickSpawner = 21;
 inline constexpr int WaterMelon = 22;
 inline constexpr int EmptyBall = 23;
 inline constexpr int Brick2 = 24;
 inline constexpr int BombToxic = 25;
 inline constexpr int RocketToxic = 26;
+inline constexpr int BlockGrey = 27;
 inline constexpr int Balloon = 28;
 inline constexpr int BoxRed = 29;
 inline constexpr int BoxYellow = 30;

@@ -53,9 +53,7 @@ void ShuffleList(std::vector<Grid*>& list, Random& random);
 // the board (nearest cell further than 1.0) or on a cell where the piece does not fit only returns
 // the piece to its slot; the steps of a move run in one fixed order (OnMouseRelease).
 //
-// Operations marked "later" are the hooks through which the tray, scoring, level, spawning,
-// limits, persistence and tutorial features complete the move; they are virtual so that each can
-// be observed on its own.
+// The steps of a move are virtual so that a test can observe each on its own.
 class GameplayControl : public Component {
 public:
     // A release at most this far from the nearest cell centre counts as over the board.
@@ -178,9 +176,9 @@ public:
 
     // What the app hands the scene (save record, shapes, supply); see PlayServices.
     PlayServices services;
-    // The running tutorial, when the tutorial feature registers one.
+    // The running tutorial, when one is registered; nullptr otherwise.
     TutorialLink* tutorial = nullptr;
-    // The effect and music sources of the scene, until the sound manager takes them over.
+    // The effect and music sources: the sound manager's, or the scene's own when it runs alone.
     AudioSource* soundSource = nullptr;
     AudioSource* musicSource = nullptr;
 
@@ -232,7 +230,9 @@ public:
     virtual void LoadDataBlockMoveModeClassic();
     // The next shape id from the supply, by the mode of the record (Classic follows `_score`).
     int GetRandomBlockId();
-    // Later: the Challenge lose sequence, and telling its lose popup that the board is full.
+    // The end of a Challenge level (gameplay_challenge_end.cpp): the win and lose sequences, and
+    // telling the lose popup that the board is full.
+    virtual Routine WinCoroutine();
     virtual Routine LoseCoroutine();
     virtual void TellLosePopupNoSpace();
     // The end of a game (gameplay_lose.cpp): the Classic lose sequence, the Classic board greyed
@@ -240,9 +240,9 @@ public:
     virtual Routine LoseCoroutineModeClassic();
     Routine GreyBoardClassic();
     Routine OutAnimation(EndOutAnimationType type);
-    // Later: scoring sounds.
+    // The sound of a placement that cleared lines.
     virtual void SoundEat();
-    // Later: levels and the Challenge board.
+    // The Challenge board from the level asset (gameplay_challenge.cpp).
     virtual void InitNewGameModeChallenger();
     // The frame around the board's shape (gameplay_board_frame.cpp).
     virtual void CreateMapPanel();
@@ -250,13 +250,15 @@ public:
     // left, lower, right and upper.
     std::string StatusTile(int index) const;
     virtual void LoadListGridTargetRocket();
-    // Later: the obstacle steps of a move without lines, and the spawn rotation.
+    // The obstacle steps of a move without lines, and the spawn rotation (gameplay_obstacles.cpp).
     virtual void NoLineSteps();
     virtual void SpawnItem();
-    // Later: places a new set of six bubbles beside the board (the last one was popped).
+    // Places a new set of six bubbles beside the board (the last one was popped).
     virtual void SpawnBubbleOutBoder();
-    // Later: quests and limits.
+    // The move limit (gameplay_limits.cpp).
     virtual void SpendMove();
+    // The win test after a quest counter rose: locks play once every quest is met; and the top
+    // bar's confirmation, which starts the win sequence once (gameplay_quests.cpp).
     virtual void CheckWin();
     virtual void ShowWin();
     // The Classic game in the save record: written after each move and for a new game, wiped

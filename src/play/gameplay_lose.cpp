@@ -80,7 +80,7 @@ Routine GameplayControl::OutAnimation(EndOutAnimationType type) {
     co_await NextFrame();
     switch (type) {
         case EndOutAnimationType::EOT_SHOW_LOSE_POPUP:
-            // The Challenge lose popup takes the level's goals once the popups feature builds it.
+            // The Challenge lose popup is an empty panel: it is given no goals (InitInfoGoal).
             SetShown(IsModeChallenge() ? LosePopup : LosePopupClassic, true);
             break;
         case EndOutAnimationType::EOT_SHOW_WIN_POPUP:

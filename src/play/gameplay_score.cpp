@@ -6,11 +6,11 @@
 #include <string>
 
 #include "cells/grid.h"
-#include "cells/grid_items.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "play/gameplay_control.h"
 #include "play/play_sound.h"
+#include "play/quest_steps.h"
 #include "ui/ui_top_control.h"
 
 namespace tess {
@@ -98,14 +98,10 @@ Routine Grid::ClassicScoreCountUp(int from, float stepSeconds) {
 
 void Grid::CreateScoreEffectChallenge(int amount) {
     GameplayControl* controller = GameplayControl::instance;
-    if (!IsQuestOpen(controller->TransQuestScore, controller->QuestScore,
-                     controller->CurrentMap().CountQuestScore))
-        return;
-    PlayIconCollected(controller->TransQuestScore);
+    if (controller == nullptr || !IsQuestOpen(*controller, QuestKind::Score)) return;
+    PlayQuestIconCollected(*controller, QuestKind::Score);
     // The last placement may take the counter past the target.
-    controller->QuestScore += amount;
-    controller->CheckWin();
-    if (UITopControl::instance != nullptr) UITopControl::instance->UpdateQuestController();
+    CollectQuest(*controller, QuestKind::Score, amount);
 }
 
 }  // namespace tess

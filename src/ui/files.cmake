@@ -1,9 +1,10 @@
-# Sources of src/ui/, relative to src/: the play screen around the board (top bar, booster bar,
-# layout) and the popups that end or leave a game.
+# Sources of src/ui/, relative to src/: the play scene's composition, the play screen around the
+# board (top bar, booster bar, layout) and the popups that end or leave a game.
 set(UI_SOURCES
   lose_popup_classic_confetti.cpp
   lose_popup_classic_control.cpp
   panel_quit_level_map.cpp
+  play_scene.cpp
   popup_back_action.cpp
   popup_builder.cpp
   popup_card.cpp

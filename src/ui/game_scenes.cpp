@@ -3,12 +3,12 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/scene.h"
-#include "play/play_scene.h"
 #include "save/game_manager.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_scene.h"
 #include "ui/panel_home_controller.h"
 #include "ui/panel_quit_game.h"
+#include "ui/play_scene.h"
 #include "ui/widgets.h"
 
 namespace tess {

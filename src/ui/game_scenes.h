@@ -5,8 +5,8 @@ namespace tess {
 class Engine;
 
 // Registers the app's scenes with the engine: the menu "main_menu", which the app opens on,
-// and the play scene "scn_play" (the play code's RegisterPlayScene, with the record, shapes
-// and supply of the menu's GameManager). The front end calls, in order:
+// and the play scene "scn_play" (RegisterPlayScene, with the record, shapes and supply of
+// the menu's GameManager). The front end calls, in order:
 //
 //     RegisterGameScenes(engine);
 //     engine.LoadSceneNow("main_menu");

@@ -30,8 +30,8 @@ public:
     TextLabel* bestScore = nullptr;
     TextLabel* levelReached = nullptr;
     Node* buttons = nullptr;  // the group that pops in when the panel shows
-    // Temporary, until the Challenge levels are playable: the Challenge button shows the
-    // "Updating..." notice instead of starting a level. Set true to restore the real choice.
+    // False while Challenge levels cannot be played: the Challenge button then shows the
+    // "Updating..." notice instead of starting a level. True gives the real choice.
     bool challengeAvailable = false;
 
     void OnEnable() override;

@@ -50,8 +50,8 @@ void TopAdsbar::ButtonGif(int id) {
     GameplayControl* controller = GameplayControl::instance;
     if (controller == nullptr || controller->IsFailed) return;
     if (id < 0 || id >= static_cast<int>(Gits.size())) return;
-    // The offer popup reads the slot (its IdStartBlock) once that popup is built; the scene keeps
-    // the gift icons hidden until then, so no player reaches the empty stand-in panel.
+    // The offer popup would read the slot (its IdStartBlock); it is an empty panel, so the scene
+    // keeps the gift icons hidden and no player reaches it.
     SetShown(controller->PanelShowVideoAds, true);
     SetShown(Gits[static_cast<size_t>(id)], false);
 }

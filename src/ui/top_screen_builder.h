@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/play_scene.h"
+#include "ui/play_scene.h"
 
 namespace tess {
 

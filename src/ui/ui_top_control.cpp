@@ -1,9 +1,7 @@
 #include "ui/ui_top_control.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <tuple>
 
 #include "engine/animator.h"
 #include "engine/audio_source.h"
@@ -69,37 +67,20 @@ void UITopControl::OnDestroy() {
 void UITopControl::UpdateQuestController() {
     GameplayControl* controller = GameplayControl::instance;
     if (controller == nullptr) return;
-    GameplayControl& c = *controller;
-    const MapInfor& map = c.CurrentMap();
-    const std::array<std::tuple<std::int32_t, std::int32_t*, TextLabel*>, 18> quests = {{
-        {map.CountQuest, &c.QuestDog, TxtQuestDog},
-        {map.CountQuestBlock, &c.QuestBlock, TxtQuestBlock},
-        {map.CountQuestIronBox, &c.QuestIronBox, TxtQuestIronBox},
-        {map.CountQuestIce, &c.QuestIce, TxtQuestIceNormal},
-        {map.CountQuestGosh, &c.QuestGosh, TxtQuestGosh},
-        {map.CountQuestScore, &c.QuestScore, TxtQuestScore},
-        {map.CountQuestBoomSp1, &c.QuestBoomSp1, TxtQuestBoomSp1},
-        {map.CountQuestBoomSp2, &c.QuestBoomSp2, TxtQuestBoomSp2},
-        {map.CountQuestBubbleBig, &c.QuestBubbleBig, TxtQuestBubbleBig},
-        {map.CountQuestCakeCream, &c.QuestCakeCream, TxtQuestCakeCream},
-        {map.CountQuestRocket, &c.QuestRocket, TxtQuestRocket},
-        {map.CountQuestWaterMelon, &c.QuestWaterMelon, TxtQuestWaterMelon},
-        {map.CountQuestChainIron, &c.QuestChainIron, TxtQuestChainIron},
-        {map.CountQuestBrick, &c.QuestBrick, TxtQuestBrick},
-        {map.CountQuestBalloon, &c.QuestBalloon, TxtQuestBalloon},
-        {map.CountQuestBoxRed, &c.QuestBoxRed, TxtQuestBoxRed},
-        {map.CountQuestBoxYellow, &c.QuestBoxYellow, TxtQuestBoxYellow},
-        {map.CountQuestBoxBlue, &c.QuestBoxBlue, TxtQuestBoxBlue},
-    }};
-    for (const auto& [target, collected, text] : quests) {
-        std::int32_t remainder = target - *collected;
-        if (target < *collected) {
-            *collected = target;
+    const MapInfor& map = controller->CurrentMap();
+    for (QuestKind kind : kTopBarOrder) {
+        const QuestRow& quest = Quest(kind);
+        const std::int32_t target = map.*quest.target;
+        std::int32_t& collected = controller->*quest.counter;
+        std::int32_t remainder = target - collected;
+        if (target < collected) {
+            collected = target;
             remainder = 0;
         }
-        if (text != nullptr) text->text = std::to_string(remainder);
+        if (TextLabel* text = this->*kQuestTexts[static_cast<size_t>(kind)].text)
+            text->text = std::to_string(remainder);
     }
-    c.ShowWin();
+    controller->ShowWin();
 }
 
 void UITopControl::ShowPauseMenu() {

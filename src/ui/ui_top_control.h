@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "engine/component.h"
+#include "play/quest_kinds.h"
 
 namespace tess {
 
@@ -79,5 +82,41 @@ public:
 private:
     bool pauseShown_ = false;
 };
+
+// The text of each quest's remaining amount on the bar, in QuestKind order.
+struct QuestText {
+    QuestKind kind;
+    TextLabel* UITopControl::*text;
+};
+inline constexpr std::array<QuestText, kQuestKindCount> kQuestTexts = {{
+    {QuestKind::Dog, &UITopControl::TxtQuestDog},
+    {QuestKind::Block, &UITopControl::TxtQuestBlock},
+    {QuestKind::IronBox, &UITopControl::TxtQuestIronBox},
+    {QuestKind::Ice, &UITopControl::TxtQuestIceNormal},
+    {QuestKind::Gosh, &UITopControl::TxtQuestGosh},
+    {QuestKind::BoomSp1, &UITopControl::TxtQuestBoomSp1},
+    {QuestKind::BoomSp2, &UITopControl::TxtQuestBoomSp2},
+    {QuestKind::Score, &UITopControl::TxtQuestScore},
+    {QuestKind::BubbleBig, &UITopControl::TxtQuestBubbleBig},
+    {QuestKind::CakeCream, &UITopControl::TxtQuestCakeCream},
+    {QuestKind::Rocket, &UITopControl::TxtQuestRocket},
+    {QuestKind::WaterMelon, &UITopControl::TxtQuestWaterMelon},
+    {QuestKind::ChainIron, &UITopControl::TxtQuestChainIron},
+    {QuestKind::Brick, &UITopControl::TxtQuestBrick},
+    {QuestKind::Balloon, &UITopControl::TxtQuestBalloon},
+    {QuestKind::BoxRed, &UITopControl::TxtQuestBoxRed},
+    {QuestKind::BoxYellow, &UITopControl::TxtQuestBoxYellow},
+    {QuestKind::BoxBlue, &UITopControl::TxtQuestBoxBlue},
+}};
+
+namespace quest_text_checks {
+constexpr bool RowsFollowTheEnumeration() {
+    for (std::size_t k = 0; k < kQuestTexts.size(); ++k) {
+        if (static_cast<std::size_t>(kQuestTexts[k].kind) != k) return false;
+    }
+    return true;
+}
+static_assert(RowsFollowTheEnumeration(), "kQuestTexts must be in QuestKind order");
+}  // namespace quest_text_checks
 
 }  // namespace tess

@@ -22,12 +22,12 @@
 #include "platform/file_preferences.h"
 #include "platform/headless.h"
 #include "play/gameplay_control.h"
-#include "play/play_scene.h"
 #include "save/game_manager.h"
 #include "save/record_json.h"
 #include "save/save_storage.h"
 #include "support/temp_folder.h"
 #include "ui/audio_manager.h"
+#include "ui/play_scene.h"
 
 namespace tess {
 namespace {

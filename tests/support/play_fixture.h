@@ -11,8 +11,8 @@
 #include "pieces/block.h"
 #include "platform/headless.h"
 #include "play/gameplay_control.h"
-#include "play/play_scene.h"
 #include "save/data_save_module.h"
+#include "ui/play_scene.h"
 
 namespace tess::testing {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cells/cell_kinds.h"
 #include "sim/board_model.h"
 #include "sim/greedy_bot.h"
 #include "sim/invariants.h"
@@ -42,7 +43,7 @@ PlayState Board(const std::vector<std::string>& rows) {
                 default:
                     break;
             }
-            cell.haveBlockCell = KindIsFilled(cell.TypeId);
+            cell.haveBlockCell = IsFilledKind(cell.TypeId);
             cell.values[static_cast<size_t>(CellValueIndex("IdCakeCream"))] = -1;
             state.cells.push_back(cell);
         }

@@ -56,7 +56,7 @@ TEST(ScenarioParserTest, ReadsEverySetUpFieldAndEveryStepKind) {
     EXPECT_EQ(cell.TypeId, 10);
     EXPECT_EQ(cell.color, 4);
     ASSERT_EQ(cell.values.size(), 2u);
-    EXPECT_EQ(kCellValueNames[static_cast<size_t>(cell.values[0].first)], std::string("LevelBoxIron"));
+    EXPECT_EQ(std::string(kCellValues[cell.values[0].first].name), "LevelBoxIron");
     EXPECT_EQ(cell.values[1].second, 5);
 
     ASSERT_TRUE(scenario.setup.tray);

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "cells/cell_kinds.h"
+#include "cells/cell_layers.h"
+#include "cells/cell_values.h"
 #include "cells/grid.h"
+#include "cells/item_kind.h"
 #include "engine/collider.h"
 #include "engine/display_object.h"
 #include "engine/engine.h"
@@ -11,13 +15,15 @@
 #include "pieces/block.h"
 #include "pieces/loading_control.h"
 #include "play/gameplay_control.h"
-#include "play/play_scene.h"
+#include "play/item_counters.h"
+#include "play/quest_kinds.h"
 #include "save/game_manager.h"
 #include "sim/game_fields.h"
 #include "sim/invariants.h"
 #include "sim/sim_session.h"
 #include "ui/game_scenes.h"
 #include "ui/menu_scene.h"
+#include "ui/play_scene.h"
 #include "ui/ui_top_control.h"
 
 namespace tess::sim {
@@ -174,32 +180,31 @@ Failure GameAdapter::ApplyBoard(GameplayControl& controller, const std::vector<C
                    " board";
         }
         grid->ResetGrid();
-        for (const auto& [index, value] : cell.values) grid->*kCellValueFields[index] = value;
-        if (cell.TypeId == 1) {
+        for (const auto& [index, value] : cell.values) grid->*kCellValues[index].field = value;
+        if (cell.TypeId == ItemKind::Block) {
             grid->ShowPlacedBlock(ToBlockColor(cell.color.value_or(0)));
         } else {
             grid->TypeId = cell.TypeId;
-            grid->haveBlockCell = KindIsFilled(cell.TypeId);
+            grid->haveBlockCell = IsFilledKind(cell.TypeId);
             if (cell.color) grid->gridCol = ToBlockColor(*cell.color);
-            if (cell.TypeId == 49) {
+            // As the game lays out its items: the object shown, the counter raised, the list.
+            if (const CellKind* kind = FindCellKind(cell.TypeId)) {
+                if (kind->display != nullptr) SetShown(grid->*kind->display, true);
+                if (kind->counter != nullptr) controller.*kind->counter += 1;
+                if (kind->list != nullptr) (controller.*kind->list).push_back(grid);
+            }
+            if (cell.TypeId == ItemKind::NoCell) {
                 SetShown(grid->RenderGrid, false);
                 SetShown(grid->RenderColorBg, false);
             }
-            for (const KindLayout& kind : kKindLayouts) {
-                if (kind.TypeId != cell.TypeId) continue;
-                SetShown(grid->*kind.shown, true);
-                if (kind.counter != nullptr) controller.*kind.counter += 1;
-            }
-            if (cell.TypeId == 4) controller.LstGhost.push_back(grid);
-            if (cell.TypeId == 21) grid->ListGridsBrick = {grid};
+            if (cell.TypeId == ItemKind::BrickSpawner) grid->ListGridsBrick = {grid};
         }
-        for (const LayerLayout& layer : kLayerLayouts) {
+        for (const CellLayer& layer : kCellLayers) {
             if (grid->*layer.level <= 0) continue;
-            SetShown(grid->*layer.shown, true);
+            SetShown(grid->*layer.display, true);
             if (layer.counter != nullptr) controller.*layer.counter += 1;
+            if (layer.list != nullptr) (controller.*layer.list).push_back(grid);
         }
-        if (grid->LevelIceSpread > 0) controller.ListGridsIceSpread.push_back(grid);
-        if (grid->LevelChocolate > 0) controller.ListGridsChocolate.push_back(grid);
     }
     return std::nullopt;
 }
@@ -242,7 +247,7 @@ void GameAdapter::ReadCell(const Grid& grid, CellState& cell) {
     cell.TypeId = grid.TypeId;
     cell.haveBlockCell = grid.haveBlockCell;
     cell.gridCol = ToInt(grid.gridCol);
-    for (size_t i = 0; i < cell.values.size(); ++i) cell.values[i] = grid.*kCellValueFields[i];
+    for (size_t i = 0; i < cell.values.size(); ++i) cell.values[i] = grid.*kCellValues[i].field;
 }
 
 void GameAdapter::ReadPiece(const Block& piece, TraySlotState& slot) {
@@ -291,11 +296,13 @@ PlayState GameAdapter::Read() {
         state.tray.push_back(slot);
     }
     const MapInfor& map = controller->CurrentMap();
-    for (const QuestFields& quest : kQuests)
+    for (QuestKind kind : kGoalDisplayOrder) {
+        const QuestRow& quest = Quest(kind);
         state.quests.push_back({quest.name, controller->*quest.counter, map.*quest.target});
+    }
     state.TimePlay = controller->TimePlay;
     state.MovePlay = controller->MovePlay;
-    for (const NamedCounter& counter : kItemCounters)
+    for (const ItemCounterField& counter : kItemCounters)
         state.itemCounters.push_back({counter.name, controller->*counter.field});
     for (const NamedPopup& popup : kPopups) {
         const Node* node = controller->*popup.field;

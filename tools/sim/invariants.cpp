@@ -1,54 +1,46 @@
 #include "sim/invariants.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <string>
 
+#include "cells/cell_kinds.h"
+#include "cells/cell_layers.h"
+#include "cells/cell_values.h"
+#include "play/item_counters.h"
 #include "sim/board_model.h"
 
 namespace tess::sim {
 namespace {
 
-// Which item kinds each counter counts. The ice counter is left out on purpose: ice laid by an
-// ice bomb never raises it, so it may lag behind the board by design.
-struct CounterKinds {
-    const char* counter;
-    std::initializer_list<int> kinds;
-    const char* layer;  // a layer level counted instead of kinds, or nullptr
+// What a counter counts, from the game's rows: the kinds whose counter it is, and the layers.
+// A counter that some of the game leaves behind the board (ice laid by an ice bomb never raises
+// the ice counter) is not checked.
+struct CountedItems {
+    std::vector<int> kinds;
+    std::vector<int> layerValues;  // indices into kCellValues of the layers' levels
+    bool exact = true;
 };
 
-const CounterKinds kCounters[] = {
-    {"CountSpawnBubble", {2, 7}, nullptr},
-    {"CountSpawnGosh", {4}, nullptr},
-    {"CountBlockTime", {6}, nullptr},
-    {"CountSpawnBoxRandom", {8}, nullptr},
-    {"CountSpawnBoxIron", {10, 13}, nullptr},
-    {"CountSpawnBoomIce", {11}, nullptr},
-    {"CountSpawnThreeRocket", {12}, nullptr},
-    {"CountSpawnBoxCotton", {14}, nullptr},
-    {"CountBoomSp1", {15}, nullptr},
-    {"CountBoomSp2", {17}, nullptr},
-    {"CountSpawnRocket", {19}, nullptr},
-    {"CountSpawnBrick", {20, 24}, nullptr},
-    {"CountSpawnWaterMelon", {22}, nullptr},
-    {"CountSpawnEmptyBall", {23}, nullptr},
-    {"CountSpawnBombToxic", {25}, nullptr},
-    {"CountSpawnRocketToxic", {26}, nullptr},
-    {"CountSpawnBalloon", {28}, nullptr},
-    {"CountSpawnBoxColor", {29, 30, 31}, nullptr},
-    {"CountSpawnChainIron", {}, "LevelChainIron"},
-    {"CountSpawnBubbleBig", {}, "LevelBubbleBig"},
-};
+CountedItems WhatCounts(const ItemCounterField& counter) {
+    CountedItems counted;
+    for (const CellKind& kind : kCellKinds) {
+        if (kind.counter == counter.field) counted.kinds.push_back(kind.TypeId);
+    }
+    for (const CellLayer& layer : kCellLayers) {
+        if (layer.counter != counter.field) continue;
+        counted.exact = counted.exact && layer.countsEveryLayer;
+        for (int value = 0; value < kCellValueCount; ++value) {
+            if (kCellValues[value].field == layer.level) counted.layerValues.push_back(value);
+        }
+    }
+    return counted;
+}
 
-int CountOnBoard(const PlayState& state, const CounterKinds& counter) {
-    const int layer = counter.layer != nullptr ? CellValueIndex(counter.layer) : -1;
+int CountOnBoard(const PlayState& state, const CountedItems& counted) {
     int count = 0;
     for (const CellState& cell : state.cells) {
-        if (layer >= 0) {
-            count += cell.values[static_cast<size_t>(layer)] > 0;
-        } else {
-            count +=
-                std::find(counter.kinds.begin(), counter.kinds.end(), cell.TypeId) != counter.kinds.end();
-        }
+        for (int value : counted.layerValues) count += cell.values[static_cast<size_t>(value)] > 0;
+        count += std::find(counted.kinds.begin(), counted.kinds.end(), cell.TypeId) != counted.kinds.end();
     }
     return count;
 }
@@ -59,28 +51,15 @@ std::string CellName(const CellState& cell) {
 
 }  // namespace
 
-bool KindIsFilled(int TypeId) {
-    switch (TypeId) {
-        case 0:   // empty
-        case 3:   // cake cream
-        case 5:   // blocked cell
-        case 20:  // brick
-        case 22:  // watermelon
-        case 24:  // brick, level 2
-        case 28:  // balloon
-            return false;
-        default:
-            return true;
-    }
-}
-
 std::vector<std::string> CheckRestingState(const PlayState& state) {
     std::vector<std::string> broken;
-    for (const auto& counter : kCounters) {
-        const int held = CountOnBoard(state, counter);
-        const int value = state.ItemCounter(counter.counter);
+    for (const ItemCounterField& counter : kItemCounters) {
+        const CountedItems counted = WhatCounts(counter);
+        if (!counted.exact || (counted.kinds.empty() && counted.layerValues.empty())) continue;
+        const int held = CountOnBoard(state, counted);
+        const int value = state.ItemCounter(counter.name);
         if (held != value) {
-            broken.push_back(std::string("counter ") + counter.counter + " is " + std::to_string(value) +
+            broken.push_back(std::string("counter ") + counter.name + " is " + std::to_string(value) +
                              " but the board holds " + std::to_string(held));
         }
     }
@@ -96,8 +75,8 @@ std::vector<std::string> CheckRestingState(const PlayState& state) {
     if (state.score < 0) broken.push_back("the score is negative: " + std::to_string(state.score));
     for (const CellState& cell : state.cells) {
         // Kinds outside the table are set up as empty cells apart from their TypeId.
-        const bool known = cell.TypeId <= 31 || cell.TypeId == 49;
-        if (known && cell.haveBlockCell != KindIsFilled(cell.TypeId)) {
+        const bool known = FindCellKind(cell.TypeId) != nullptr;
+        if (known && cell.haveBlockCell != IsFilledKind(cell.TypeId)) {
             broken.push_back(CellName(cell) + " of kind " + std::to_string(cell.TypeId) +
                              " has haveBlockCell " + (cell.haveBlockCell ? "true" : "false"));
         }

@@ -9,9 +9,6 @@
 
 namespace tess::sim {
 
-// Whether a cell of this kind counts as filled for line completion when it holds its item.
-bool KindIsFilled(int TypeId);
-
 // What must hold whenever the board is at rest (no drag, no clear in flight):
 // - every item counter equals the number of its items on the board;
 // - no counter, quest counter, limit or score is negative;

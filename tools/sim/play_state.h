@@ -17,7 +17,7 @@ struct CellState {
     int TypeId = 0;
     bool haveBlockCell = false;
     int gridCol = 0;
-    std::array<int, kCellValueCount> values{};  // by kCellValueNames
+    std::array<int, kCellValueCount> values{};  // by kCellValues
 };
 
 // What one tray slot holds.

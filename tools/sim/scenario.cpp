@@ -1,24 +1,9 @@
 #include "sim/scenario.h"
 
-#include <string_view>
-
 namespace tess::sim {
 
 const char* ModeName(GameMode mode) {
     return mode == GameMode::Challenge ? "challenge" : "classic";
-}
-
-int CellValueDefault(int index) {
-    return index >= 0 && index < kCellValueCount && std::string_view(kCellValueNames[index]) == "IdCakeCream"
-               ? -1
-               : 0;
-}
-
-int CellValueIndex(const std::string& name) {
-    for (int i = 0; i < kCellValueCount; ++i) {
-        if (name == kCellValueNames[i]) return i;
-    }
-    return -1;
 }
 
 const char* StepKindName(StepKind kind) {

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "cells/cell_values.h"
 #include "pieces/piece_matrix.h"
 
 namespace tess::sim {
@@ -22,18 +23,8 @@ struct PreferenceSetting {
     std::variant<std::string, int> value;
 };
 
-// The integer fields of a cell that a scenario may set and a snapshot reports: the overlay
-// layers, the item's own levels and the six countdowns. The names are the cell's field names.
-inline constexpr std::array<const char*, 18> kCellValueNames = {
-    "LevelIceNormal", "LevelIceSpread", "LevelChocolate", "LevelChainIron", "LevelBubbleBig",
-    "LevelCakeCream", "IdCakeCream",    "LevelBoxIron",   "LevelBubble",    "LevelGhost",
-    "LevelBrick",     "SkinDog",        "TimeBlockTime",  "TimeBombIce",    "TimeEmptyBall",
-    "TimeBlockGrey",  "TimeBombToxic",  "TimeRocketToxic"};
-inline constexpr int kCellValueCount = static_cast<int>(kCellValueNames.size());
-// The value a reset cell holds for each entry of kCellValueNames (only IdCakeCream is not 0).
-int CellValueDefault(int index);
-// Index into kCellValueNames, or -1.
-int CellValueIndex(const std::string& name);
+// The integer fields of a cell that a scenario may set and a snapshot reports are the game's own
+// table of them, kCellValues (the layers, the item's levels and the six countdowns), by index.
 
 // One board cell laid out by the scenario after the game has built its board.
 struct CellSetup {
@@ -41,7 +32,7 @@ struct CellSetup {
     int y = 0;
     int TypeId = 0;
     std::optional<int> color;  // BlockColor value 0..6 of a placed block
-    // (index into kCellValueNames, value)
+    // (index into kCellValues, value)
     std::vector<std::pair<int, int>> values;
 };
 

@@ -97,7 +97,7 @@ bool ReadCellValues(const json* group, const char* groupName, bool countdowns, J
     if (!group->is_object()) return fields.Fail(std::string("\"") + groupName + "\" must be an object");
     for (auto it = group->begin(); it != group->end(); ++it) {
         const int index = CellValueIndex(it.key());
-        const bool isCountdown = it.key().rfind("Time", 0) == 0;
+        const bool isCountdown = index >= 0 && kCellValues[index].text != nullptr;
         if (index < 0 || isCountdown != countdowns) {
             return fields.Fail(std::string("unknown ") + groupName + " field \"" + it.key() + "\"");
         }

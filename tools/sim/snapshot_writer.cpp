@@ -27,7 +27,7 @@ Json CellJson(const CellState& cell) {
     Json values = Json::object();
     for (int i = 0; i < kCellValueCount; ++i) {
         if (cell.values[static_cast<size_t>(i)] != CellValueDefault(i)) {
-            values[kCellValueNames[static_cast<size_t>(i)]] = cell.values[static_cast<size_t>(i)];
+            values[kCellValues[i].name] = cell.values[static_cast<size_t>(i)];
         }
     }
     if (!values.empty()) out["values"] = std::move(values);

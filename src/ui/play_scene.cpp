@@ -1,4 +1,4 @@
-#include "play/play_scene.h"
+#include "ui/play_scene.h"
 
 #include <array>
 #include <string>
@@ -18,6 +18,7 @@
 #include "pieces/block_prefab.h"
 #include "play/frame_config.h"
 #include "play/gameplay_control.h"
+#include "play/quest_kinds.h"
 #include "ui/audio_manager.h"
 #include "ui/popup_builder.h"
 #include "ui/top_adsbar.h"
@@ -57,6 +58,64 @@ Node* HiddenChild(Node& parent, const std::string& name) {
     return &child;
 }
 
+struct Tray {
+    std::vector<Block*> pieces;
+    Block* proxy = nullptr;
+};
+
+// The three tray pieces in their slots, and the drag proxy that a lifted piece becomes.
+Tray BuildTray(Scene& scene, const PlayLayout& layout, UiManager& uiManager) {
+    Tray tray;
+    Node& root = scene.CreateRoot("Tray");
+    for (int k = 0; k < 3; ++k) {
+        const Vec3 slot{layout.traySpacing * static_cast<float>(k - 1), layout.trayY, 0};
+        tray.pieces.push_back(
+            &CreatePieceNode(root, "StartBlock" + std::to_string(k + 1), slot, kTrayPieceOrder));
+        uiManager.StartBlocks[static_cast<size_t>(k)] = &tray.pieces.back()->node();
+    }
+    tray.proxy = &CreatePieceNode(scene.CreateRoot("MoveBlockRoot"), "MoveBlock", {}, kProxyOrder);
+    // The proxy is never pressed: the controller moves it itself.
+    tray.proxy->node().GetComponent<BoxCollider2D>()->SetEnabled(false);
+    return tray;
+}
+
+void GivePopups(Node& popups, GameplayControl& controller) {
+    controller.LosePopup = HiddenChild(popups, "LosePopup");
+    controller.LosePopupClassic = &BuildLosePopupClassic(popups);
+    controller.RatePopup = &BuildRatePopup(popups);
+    controller.GoalAgain = HiddenChild(popups, "GoalAgain");
+    controller.PanelShowVideoAds = HiddenChild(popups, "PanelShowVideoAds");
+    controller.PanelVictory = HiddenChild(popups, "PanelVictory");
+    controller.PanelTips = HiddenChild(popups, "PanelTips");
+    controller.PanelQuitLevelMap = &BuildPanelQuitLevelMap(popups);
+    controller.ShowVideoAdsContinueGame = HiddenChild(popups, "ShowVideoAdsContinueGame");
+}
+
+// One hidden panel per quest with its icon, in the order of the goal displays.
+void GiveQuestPanels(Node& quests, GameplayControl& controller) {
+    for (QuestKind kind : kGoalDisplayOrder) {
+        const QuestRow& quest = Quest(kind);
+        Node* panel = HiddenChild(quests, std::string("Panel") + quest.name);
+        controller.*quest.icon = &panel->CreateChild(std::string("TransQuest") + quest.name);
+    }
+}
+
+// One pair of sound sources for the whole app: the sound manager's when the app started from the
+// menu, else (tests and tools that build the play scene alone) a pair of the controller's own.
+void GiveSoundSources(Node& controllerNode, GameplayControl& controller) {
+    if (AudioManager* sound = AudioManager::instance;
+        sound != nullptr && sound->AS_SOUND && sound->AS_MUSIC) {
+        controller.soundSource = sound->AS_SOUND;
+        controller.musicSource = sound->AS_MUSIC;
+        return;
+    }
+    controller.soundSource = &controllerNode.CreateChild("AS_SOUND").AddComponent<AudioSource>();
+    auto& music = controllerNode.CreateChild("AS_MUSIC").AddComponent<AudioSource>();
+    music.clip = "music_main";
+    music.loop = true;
+    controller.musicSource = &music;
+}
+
 }  // namespace
 
 void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
@@ -73,30 +132,9 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     uiManager.Board = &board;
     // The frame moves with the board when the layout places it.
     Node& frame = board.CreateChild("gameplayPlaceholder");
-    TopAdsbar& booster = *screen.boosterBar;
 
-    Node& tray = scene.CreateRoot("Tray");
-    std::vector<Block*> pieces;
-    for (int k = 0; k < 3; ++k) {
-        const Vec3 slot{layout.traySpacing * static_cast<float>(k - 1), layout.trayY, 0};
-        pieces.push_back(&CreatePieceNode(tray, "StartBlock" + std::to_string(k + 1), slot, kTrayPieceOrder));
-        uiManager.StartBlocks[static_cast<size_t>(k)] = &pieces.back()->node();
-    }
-    Block& proxy = CreatePieceNode(scene.CreateRoot("MoveBlockRoot"), "MoveBlock", {}, kProxyOrder);
-    // The proxy is never pressed: the controller moves it itself.
-    proxy.node().GetComponent<BoxCollider2D>()->SetEnabled(false);
-
+    const Tray tray = BuildTray(scene, layout, uiManager);
     Node& quests = scene.CreateRoot("QuestPanels");
-    const std::array<const char*, 18> questNames = {
-        "Dog",       "Block",   "IronBox",   "Gosh",      "Ice",       "Score",
-        "BoomSp1",   "BoomSp2", "BubbleBig", "CakeCream", "Rocket",    "WaterMelon",
-        "ChainIron", "Brick",   "Balloon",   "BoxRed",    "BoxYellow", "BoxBlue"};
-    std::array<Node*, 18> icons{};
-    for (size_t k = 0; k < questNames.size(); ++k) {
-        Node* panel = HiddenChild(quests, std::string("Panel") + questNames[k]);
-        icons[k] = &panel->CreateChild(std::string("TransQuest") + questNames[k]);
-    }
-
     Node& popups = scene.CreateRoot("Popups");
     Node& scoreEffect = scene.CreateRoot("TextGetScoreEffect");
     scoreEffect.localPosition = {0, layout.board.y, 0};
@@ -116,42 +154,15 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     controller.tilePanels_empty = MakeFrameTiles("frame_empty_");
     controller.gridPrefap = MakeGridPrefab();
     controller.TextGetScoreEffect = &scoreText;
-    controller.moveBlock = &proxy;
-    controller.listStartBlock = pieces;
-    controller.TopAdsBar = &booster;
-    controller.LosePopup = HiddenChild(popups, "LosePopup");
-    controller.LosePopupClassic = &BuildLosePopupClassic(popups);
-    controller.RatePopup = &BuildRatePopup(popups);
-    controller.GoalAgain = HiddenChild(popups, "GoalAgain");
-    controller.PanelShowVideoAds = HiddenChild(popups, "PanelShowVideoAds");
-    controller.PanelVictory = HiddenChild(popups, "PanelVictory");
-    controller.PanelTips = HiddenChild(popups, "PanelTips");
-    controller.PanelQuitLevelMap = &BuildPanelQuitLevelMap(popups);
-    controller.ShowVideoAdsContinueGame = HiddenChild(popups, "ShowVideoAdsContinueGame");
-    Node** questIcons[] = {
-        &controller.TransQuestDog,       &controller.TransQuestBlock,     &controller.TransQuestIronBox,
-        &controller.TransQuestGosh,      &controller.TransQuestIce,       &controller.TransQuestScore,
-        &controller.TransQuestBoomSp1,   &controller.TransQuestBoomSp2,   &controller.TransQuestBubbleBig,
-        &controller.TransQuestCakeCream, &controller.TransQuestRocket,    &controller.TransQuestWaterMelon,
-        &controller.TransQuestChainIron, &controller.TransQuestBrick,     &controller.TransQuestBalloon,
-        &controller.TransQuestBoxRed,    &controller.TransQuestBoxYellow, &controller.TransQuestBoxBlue};
-    for (size_t k = 0; k < icons.size(); ++k) *questIcons[k] = icons[k];
+    controller.moveBlock = tray.proxy;
+    controller.listStartBlock = tray.pieces;
+    controller.TopAdsBar = screen.boosterBar;
+    GivePopups(popups, controller);
+    GiveQuestPanels(quests, controller);
     controller.LstBallSmallDog = {"bubble_cat_0", "bubble_cat_1", "bubble_cat_2"};
     controller.LstBallSmallDogFx = controller.LstBallSmallDog;
     controller.LstSpawnSmallDog = {"spawn_bubble_cat_0", "spawn_bubble_cat_1", "spawn_bubble_cat_2"};
-    // One pair of sound sources for the whole app: the sound manager's when the app started
-    // from the menu, else (tests and tools that build the play scene alone) a pair of its own.
-    if (AudioManager* sound = AudioManager::instance;
-        sound != nullptr && sound->AS_SOUND && sound->AS_MUSIC) {
-        controller.soundSource = sound->AS_SOUND;
-        controller.musicSource = sound->AS_MUSIC;
-    } else {
-        controller.soundSource = &controllerNode.CreateChild("AS_SOUND").AddComponent<AudioSource>();
-        auto& music = controllerNode.CreateChild("AS_MUSIC").AddComponent<AudioSource>();
-        music.clip = "music_main";
-        music.loop = true;
-        controller.musicSource = &music;
-    }
+    GiveSoundSources(controllerNode, controller);
 }
 
 void RegisterPlayScene(Engine& engine, PlaySceneOptions options) {

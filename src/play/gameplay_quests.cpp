@@ -1,0 +1,33 @@
+// The win test of the quest protocol: CheckWin right after a counter rose, ShowWin when the top
+// bar has redrawn the remaining amounts. Both walk the quests in the win test's order.
+#include "engine/node.h"
+#include "pieces/block.h"
+#include "play/gameplay_control.h"
+#include "play/play_sound.h"
+#include "play/quest_steps.h"
+
+namespace tess {
+namespace {
+
+constexpr const char* kTimeCountdown = "CountTimeGame";
+
+}  // namespace
+
+void GameplayControl::CheckWin() {
+    if (IsFailed) return;
+    if (!AllQuestsMet(*this, kWinTestOrder)) return;
+    PlaySound("QuestTheEnd");
+    _isWin = true;
+    IsFailed = true;
+    if (moveBlock != nullptr) moveBlock->node().SetActive(false);
+    CancelInvoke(kTimeCountdown);
+}
+
+// Does not look at IsFailed: CheckWin has set it by the time the top bar confirms.
+void GameplayControl::ShowWin() {
+    if (_isShowWin || !AllQuestsMet(*this, kWinTestOrder)) return;
+    _isShowWin = true;
+    StartRoutine(WinCoroutine());
+}
+
+}  // namespace tess
