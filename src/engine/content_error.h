@@ -6,9 +6,10 @@
 
 namespace tess {
 
-// Why a piece content file (shapes, weight tables) could not be used. A broken file is a broken
-// installation: the game refuses to start rather than deal from half a table, so the error names
-// the resource and the line a developer has to fix.
+// Why a content file (shapes, weight tables, the sprite index, sound recipes) could not be used. A
+// broken file is a broken installation: the game refuses to start rather than deal from half a
+// table or exhaust the machine, so the error names the resource and the line (or the cap) a
+// developer has to fix.
 struct ContentError {
     std::string resource;  // resource name, e.g. "pieces/shapes.txt"
     int line = 0;          // 1-based text line; 0 when the file as a whole is at fault
