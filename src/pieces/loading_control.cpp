@@ -19,6 +19,9 @@ void LoadingControl::Awake() {
     auto content = LoadPieceContent(engine.resources);
     if (!content.Ok()) {
         startupError = "The game cannot start: " + content.Error().Describe();
+        // A missing folder fails every file at once; where it was looked for is what helps.
+        if (const std::string hint = engine.resources.MissingFolderHint(); !hint.empty())
+            startupError += "; " + hint;
         LogLine(startupError);
         engine.Platform().Quit();
         return;

@@ -117,6 +117,20 @@ TEST(AppStartContentTest, ABrokenWeightFileStopsTheStartNamingTheFileAndLine) {
     fs::remove_all(root);
 }
 
+TEST(AppStartContentTest, AMissingContentFolderIsNamedWithWhereItWasLookedFor) {
+    const fs::path missing =
+        fs::temp_directory_path() / ("tessellia-no-content-" + std::to_string(::getpid()));
+    HeadlessApp app;
+    app.engine().resources = Resources(missing);
+    app.engine().RegisterScene("main_menu", BuildMenuCore);
+    LogCapture log;
+    app.engine().LoadSceneNow("main_menu");
+    EXPECT_NE(LoadingControl::startupError.find("no content folder was found; looked in " + missing.string()),
+              std::string::npos)
+        << LoadingControl::startupError;
+    EXPECT_TRUE(app.platform().QuitRequested());
+}
+
 TEST_F(AppStartTest, TheSoundSwitchSilencesEveryEffectWhateverVolumeIsAsked) {
     app.engine().LoadSceneNow("main_menu");
     app.Frames(1);
