@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -56,10 +57,13 @@ FileRead ReadRegularFile(FileSystem& files, const std::string& path, std::size_t
         read = Unreadable(TooLarge(maxBytes));
     } else {
         read.outcome = FileRead::Outcome::Read;
-        // One byte past the cap is asked for, so a file that grew after fstat is still caught.
-        read.bytes.resize(maxBytes + 1);
+        // One byte past the size is asked for, so a file that grew since fstat is read whole (up to
+        // one byte past the cap, which tells a file that grew too big).
+        const auto expected = static_cast<std::size_t>(status.st_size);
+        read.bytes.resize(expected + 1);
         std::size_t filled = 0;
-        while (filled < read.bytes.size()) {
+        while (filled <= maxBytes) {
+            if (filled == read.bytes.size()) read.bytes.resize(std::min(read.bytes.size() * 2, maxBytes + 1));
             const ssize_t count = files.Read(file, read.bytes.data() + filled, read.bytes.size() - filled);
             if (count < 0 && errno == EINTR) continue;
             if (count < 0) {
