@@ -15,7 +15,7 @@ void BM_LoadSoundRecipes(benchmark::State& state) {
 BENCHMARK(BM_LoadSoundRecipes)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesizeAllClips(benchmark::State& state) {
-    const auto recipes = tess::LoadSoundRecipes(tess::Resources());
+    const auto recipes = tess::LoadSoundRecipes(tess::Resources()).Get();
     size_t samples = 0;
     for (auto _ : state) {
         samples = 0;
@@ -28,7 +28,7 @@ void BM_SynthesizeAllClips(benchmark::State& state) {
 BENCHMARK(BM_SynthesizeAllClips)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesizeMusic(benchmark::State& state) {
-    const auto recipes = tess::LoadSoundRecipes(tess::Resources());
+    const auto recipes = tess::LoadSoundRecipes(tess::Resources()).Get();
     const auto music = recipes.find("music_main");
     if (music == recipes.end()) {
         state.SkipWithError("music_main recipe missing");

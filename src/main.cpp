@@ -17,8 +17,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessellia: %s\n%s\n", parsed.error.c_str(), tess::SdlUsage().c_str());
         return 2;
     }
-    auto app = tess::SdlApp::Create(*parsed.options);
-    if (!app) return 1;
+    std::string startupError;
+    auto app = tess::SdlApp::Create(*parsed.options, &startupError);
+    if (!app) {
+        // Broken art or sound content stops the start like broken piece content below.
+        if (!startupError.empty()) std::fprintf(stderr, "tessellia: %s\n", startupError.c_str());
+        return 1;
+    }
     tess::Engine& engine = app->engine();
     tess::RegisterGameScenes(engine);
     // The menu's popups, then the play scene's (its popups, else the quit-to-menu question).

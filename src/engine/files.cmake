@@ -4,6 +4,7 @@ set(ENGINE_SOURCES
   audio_source.cpp
   collider.cpp
   component.cpp
+  content_error.cpp
   display_object.cpp
   ease.cpp
   engine.cpp

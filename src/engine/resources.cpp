@@ -11,17 +11,37 @@ namespace tess {
 
 namespace fs = std::filesystem;
 
-fs::path Resources::FindContentRoot() {
-    if (const char* env = std::getenv("TESSELLIA_CONTENT"); env != nullptr && *env != '\0') return env;
+Resources::Search Resources::SearchContentRoot() {
+    Search search;
+    if (const char* env = std::getenv("TESSELLIA_CONTENT"); env != nullptr && *env != '\0') {
+        search.root = env;
+        search.searched = {search.root};
+        search.fromEnvironment = true;
+        return search;
+    }
     std::error_code error;
     fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path();
     if (error) dir = fs::current_path(error);
     for (int depth = 0; depth < 6 && !dir.empty(); ++depth) {
-        if (fs::is_directory(dir / "content", error)) return dir / "content";
+        search.searched.push_back(dir / "content");
+        if (fs::is_directory(dir / "content", error)) {
+            search.root = dir / "content";
+            return search;
+        }
         if (dir == dir.parent_path()) break;
         dir = dir.parent_path();
     }
-    return "content";
+    search.root = "content";
+    return search;
+}
+
+std::string Resources::MissingFolderHint() const {
+    std::error_code error;
+    if (fs::is_directory(root_, error)) return {};
+    if (fromEnvironment_) return "TESSELLIA_CONTENT names " + root_.string() + ", which is not a folder";
+    std::string hint = "no content folder was found; looked in ";
+    for (size_t i = 0; i < searched_.size(); ++i) hint += (i > 0 ? ", " : "") + searched_[i].string();
+    return hint + " (TESSELLIA_CONTENT can name it)";
 }
 
 std::optional<fs::path> Resources::PathOf(std::string_view name) const {

@@ -1,6 +1,5 @@
 # Sources of src/pieces/, relative to src/.
 set(PIECES_SOURCES
-  content_error.cpp
   loading_control.cpp
   piece_content.cpp
   piece_matrix.cpp

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/persistent_singleton.h"
+#include "engine/saturating.h"
 #include "pieces/piece_content.h"
 #include "save/game_manager.h"
 #include "services/api.h"
@@ -18,6 +19,9 @@ void LoadingControl::Awake() {
     auto content = LoadPieceContent(engine.resources);
     if (!content.Ok()) {
         startupError = "The game cannot start: " + content.Error().Describe();
+        // A missing folder fails every file at once; where it was looked for is what helps.
+        if (const std::string hint = engine.resources.MissingFolderHint(); !hint.empty())
+            startupError += "; " + hint;
         LogLine(startupError);
         engine.Platform().Quit();
         return;
@@ -37,7 +41,7 @@ void LoadingControl::Awake() {
 
 void LoadingControl::Start() {
     if (!loaded_ || !GameManager::dataSave) return;
-    GameManager::dataSave->CountOpenApp += 1;
+    GameManager::dataSave->CountOpenApp = SaturatingAdd(GameManager::dataSave->CountOpenApp, 1);
     GameManager::SaveData();
     // Harmless before the ads service has made its banner; the steps after it run regardless.
     if (API::Instance != nullptr) API::Instance->ShowBanner();
@@ -55,7 +59,7 @@ Routine LoadingControl::ModeBookkeeping() {
     }
     // Spaces the rate popup: ten app starts bring it back after "later" (stored with the next save).
     Preferences& prefs = Engine::Get().Prefs();
-    prefs.SetInt("ratePopupActive", prefs.GetInt("ratePopupActive", 0) - 1);
+    prefs.SetInt("ratePopupActive", SaturatingAdd(prefs.GetInt("ratePopupActive", 0), -1));
 }
 
 void LoadingControl::OnDestroy() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/content_error.h"
 #include "engine/resources.h"
-#include "pieces/content_error.h"
 #include "pieces/shape_catalogue.h"
 #include "pieces/weight_tables.h"
 

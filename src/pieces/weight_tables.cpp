@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/log.h"
+
 namespace tess {
 
 namespace {
@@ -55,6 +57,18 @@ void SetColumns(const WeightFile& file, std::initializer_list<WeightTable*> tabl
     }
 }
 
+// A table whose weights add up to less than one draw unit deals shape 0 at every draw (the
+// supply's rule, kept as it is); that is almost certainly a mistake in the table, so it is said.
+void LogColumnsWithoutWeight(const WeightFile& file, std::string_view resourceName) {
+    for (size_t column = 0; column < file.columns.size(); ++column) {
+        float units = 0.0f;  // as the supply adds them up
+        for (float weight : file.columns[column]) units += weight * 100.0f;
+        if (units >= 1.0f) continue;
+        LogLine("Weight file " + std::string(resourceName) + " column " + std::to_string(column + 1) +
+                " has no weight at all: every piece dealt from it is shape 0");
+    }
+}
+
 }  // namespace
 
 LoadResult<WeightFile> ParseWeightFile(std::string_view text, std::string_view resourceName,
@@ -83,6 +97,7 @@ LoadResult<WeightFile> ParseWeightFile(std::string_view text, std::string_view r
         }
         file.shapeLineCount = static_cast<int>(lineIndex);
     }
+    LogColumnsWithoutWeight(file, resourceName);
     return file;
 }
 

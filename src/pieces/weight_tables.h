@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content_error.h"
 #include "engine/resources.h"
-#include "pieces/content_error.h"
 #include "pieces/shape_catalogue.h"
 
 namespace tess {

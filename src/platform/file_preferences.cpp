@@ -1,19 +1,16 @@
 #include "platform/file_preferences.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstring>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <system_error>
 #include <vector>
 
-#include "engine/json_guard.h"
 #include "engine/log.h"
+#include "platform/durable_file.h"
+#include "platform/folder_lock.h"
 
 namespace tess {
 
@@ -21,148 +18,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* FormatName = "tessellia-preferences";
-constexpr int FormatVersion = 1;
-// Our own files nest two levels; anything far deeper is not ours and is refused before the
-// parser builds it (deep documents overflow the stack when copied or destroyed).
-constexpr int MaxNesting = 64;
-constexpr const char* CorruptSuffix = ".corrupt-";
+constexpr const char* kCorruptSuffix = ".corrupt-";
+constexpr const char* kBackupSuffix = ".bak";
+constexpr const char* kTemporarySuffix = ".tmp";
+constexpr const char* kLockSuffix = ".lock";
+// Links are followed this many times before the name is taken as it is (a loop, say).
+constexpr int kMaxLinkHops = 16;
 
-std::string Escape(std::string_view bytes) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7F || byte == '%') {
-            text += '%';
-            text += hex[byte >> 4];
-            text += hex[byte & 0x0F];
-        } else {
-            text += c;
-        }
-    }
-    return text;
+fs::path WithSuffix(const fs::path& path, const char* suffix) {
+    fs::path named = path;
+    named += suffix;
+    return named;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
-// Bytes other than '%' stand for themselves, so a hand-edited file with plain UTF-8 text
-// still reads; a '%' must be followed by two hex digits.
-std::optional<std::string> Unescape(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            bytes += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size()) return std::nullopt;
-        const int high = HexValue(text[i + 1]);
-        const int low = HexValue(text[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        bytes += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return bytes;
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool FitsInt(const nlohmann::json& number) {
-    if (number.is_number_unsigned()) return number.get<std::uint64_t>() <= INT_MAX;
-    if (!number.is_number_integer()) return false;
-    const auto value = number.get<std::int64_t>();
-    return value >= INT_MIN && value <= INT_MAX;
-}
-
-// Reads the whole file, or says why not. Reads one byte past the cap to tell "too big".
-std::optional<std::string> ReadCapped(const fs::path& path, std::string& reason) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        reason = "it cannot be opened";
-        return std::nullopt;
-    }
-    std::string text(FilePreferences::MaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) {
-        reason = "reading it failed";
-        return std::nullopt;
-    }
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > FilePreferences::MaxFileBytes) {
-        reason = "it is larger than 1 MiB";
-        return std::nullopt;
-    }
-    return text;
-}
-
-// Checks the whole document before taking any value, so a damaged file is refused as a
-// whole rather than half read.
-using Store = std::map<std::string, std::variant<std::string, int>>;
-
-bool ParseValues(const std::string& text, Store& values, std::string& reason) {
-    if (!JsonNestingWithin(text, MaxNesting)) {
-        reason = "it nests too deeply";
-        return false;
-    }
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        reason = "it is not valid JSON";
-        return false;
-    }
-    const auto format = root.find("format");  // end() for anything but an object
-    if (!root.is_object() || format == root.end() || !format->is_string() || *format != FormatName) {
-        reason = "it is not a preferences file";
-        return false;
-    }
-    const auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer() || *version != FormatVersion) {
-        reason = "its version is not supported";
-        return false;
-    }
-    const auto strings = root.find("strings");
-    const auto ints = root.find("ints");
-    if (strings == root.end() || !strings->is_object() || ints == root.end() || !ints->is_object()) {
-        reason = "its \"strings\" or \"ints\" member is missing or not an object";
-        return false;
-    }
-    Store read;
-    for (const auto& [escapedKey, escapedValue] : strings->items()) {
-        const auto key = Unescape(escapedKey);
-        const auto value =
-            escapedValue.is_string() ? Unescape(escapedValue.get<std::string>()) : std::nullopt;
-        if (!key || !value) {
-            reason = "a string value is malformed";
-            return false;
-        }
-        read[*key] = *value;
-    }
-    for (const auto& [escapedKey, number] : ints->items()) {
-        const auto key = Unescape(escapedKey);
-        if (!key || !FitsInt(number) || read.count(*key) != 0) {
-            reason = "an integer value is malformed, out of range or shares its key";
-            return false;
-        }
-        read[*key] = static_cast<int>(number.get<std::int64_t>());
-    }
-    values = std::move(read);
-    return true;
-}
-
-bool LogFailure(const fs::path& path, const std::string& step, int error) {
-    LogLine("Preferences not saved to " + path.string() + ": " + step + " failed (" + std::strerror(error) +
-            ")");
+bool LogFailure(const fs::path& path, const std::string& what) {
+    LogLine("Preferences not saved to " + path.string() + ": " + what);
     return false;
+}
+
+// A link(2) that the file system does not offer, as opposed to one that failed.
+bool HardLinksUnsupported(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EXDEV || error == EMLINK;
 }
 
 }  // namespace
 
-FilePreferences::FilePreferences(fs::path folder, std::string fileName)
-    : folder_(std::move(folder)), filePath_(folder_ / fileName) {
+FilePreferences::FilePreferences(fs::path folder, std::string fileName, FileSystem& files) : files_(files) {
+    FollowLink(std::move(folder) / fileName);
     Load();
 }
 
@@ -197,26 +87,117 @@ void FilePreferences::DeleteAll() {
     values_.clear();
 }
 
-void FilePreferences::Load() {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(filePath_, error))) return;  // first start: nothing to read
-    std::string reason;
-    const auto text = ReadCapped(filePath_, reason);
-    if (text && ParseValues(*text, values_, reason)) return;
-    values_.clear();
-    unreadableFileInPlace_ = true;
-    LogLine("Preferences file " + filePath_.string() + " cannot be read (" + reason +
-            "); starting from defaults");
-    MoveAside();
+fs::path FilePreferences::BackupPath() const {
+    return WithSuffix(filePath_, kBackupSuffix);
 }
 
-bool FilePreferences::MoveAside() {
-    const std::string prefix = filePath_.filename().string() + CorruptSuffix;
+fs::path FilePreferences::LockPath() const {
+    return WithSuffix(filePath_, kLockSuffix);
+}
+
+fs::path FilePreferences::TemporaryPath() const {
+    // Unique to this writer: two processes, or two stores in one process, never share one.
+    static std::atomic<unsigned> counter{0};
+    return WithSuffix(filePath_, kTemporarySuffix) +=
+           "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+void FilePreferences::FollowLink(const fs::path& named) {
+    // The player (or a sync tool) linked the file elsewhere on purpose: the data goes where the
+    // link points, and the link itself is left alone.
+    fs::path path = named;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat status {};
+        if (files_.Lstat(path.string(), status) != 0 || !S_ISLNK(status.st_mode)) break;
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : FolderOf(path) / target;
+    }
+    if (path != named) {
+        LogLine("Preferences file " + named.string() + " is a link; saving writes through it to " +
+                path.string());
+    }
+    filePath_ = path;
+    folder_ = FolderOf(path);
+}
+
+FilePreferences::LoadOutcome FilePreferences::LoadFile(const fs::path& path, PreferenceValues& values,
+                                                       std::string& reason) {
+    const FileRead read = ReadRegularFile(files_, path.string(), MaxFileBytes);
+    if (read.outcome == FileRead::Outcome::Missing) return LoadOutcome::Missing;
+    if (read.outcome == FileRead::Outcome::Unreadable) {
+        reason = read.reason;
+        return LoadOutcome::Refused;
+    }
+    ParsedPreferences parsed = ReadPreferencesText(read.bytes);
+    if (parsed.refusal) {
+        reason = *parsed.refusal;
+        return LoadOutcome::Refused;
+    }
+    for (const DroppedPreference& dropped : parsed.dropped) {
+        LogLine("Preferences key \"" + dropped.key + "\" in " + path.string() +
+                " dropped: " + dropped.reason);
+    }
+    if (!parsed.checksummed) {
+        LogLine("Preferences file " + path.string() +
+                " has no checksum (an earlier version wrote it); the next "
+                "save adds one");
+    }
+    values = std::move(parsed.values);
+    return LoadOutcome::Loaded;
+}
+
+void FilePreferences::Load() {
+    FolderLock lock(files_, LockPath().string(), LockWait);
+    if (lock.Held()) TidyTemporaryFiles();
+    std::string reason;
+    const LoadOutcome outcome = LoadFile(filePath_, values_, reason);
+    if (outcome == LoadOutcome::Loaded) return;
+    if (outcome == LoadOutcome::Refused) {
+        LogLine("Preferences file " + filePath_.string() + " cannot be read (" + reason + ")");
+        // Without the lock another process may be saving a good file right now; the move waits
+        // for the first save, which checks the file again under the lock.
+        unreadableFileInPlace_ = !lock.Held() || !MoveAside(filePath_);
+    }
+    values_.clear();
+    const fs::path backup = BackupPath();
+    std::string backupReason;
+    switch (LoadFile(backup, values_, backupReason)) {
+        case LoadOutcome::Loaded:
+            LogLine("Preferences restored from the previous good file " + backup.string());
+            return;
+        case LoadOutcome::Refused:
+            values_.clear();
+            LogLine("The previous preferences file " + backup.string() + " cannot be read either (" +
+                    backupReason + ")");
+            if (lock.Held()) MoveAside(backup);
+            break;
+        case LoadOutcome::Missing:
+            if (outcome == LoadOutcome::Missing) return;  // a first start: nothing to say
+            break;
+    }
+    LogLine("Preferences start from defaults");
+}
+
+void FilePreferences::TidyTemporaryFiles() {
+    const std::string prefix = filePath_.filename().string() + kTemporarySuffix;
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name == prefix || StartsWith(name, prefix + "-")) stale.push_back(entry.path());
+    }
+    for (const fs::path& path : stale) files_.Unlink(path.string());
+}
+
+bool FilePreferences::MoveAside(const fs::path& path) {
+    const std::string prefix = path.filename().string() + kCorruptSuffix;
     std::vector<long> numbers;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder_.empty() ? fs::path(".") : folder_, error)) {
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!StartsWith(name, prefix)) continue;
         const std::string digits = name.substr(prefix.size());
         if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
         numbers.push_back(std::stol(digits));
@@ -224,92 +205,78 @@ bool FilePreferences::MoveAside() {
     long next = 1;
     for (long number : numbers) next = std::max(next, number + 1);
     const fs::path target = folder_ / (prefix + std::to_string(next));
-    fs::rename(filePath_, target, error);
-    if (error) {
-        LogLine("Preferences file " + filePath_.string() + " could not be moved aside (" + error.message() +
+    if (files_.Rename(path.string(), target.string()) != 0) {
+        LogLine("Preferences file " + path.string() + " could not be moved aside (" + std::strerror(errno) +
                 "); it is kept and saving is refused until it can be");
         return false;
     }
-    unreadableFileInPlace_ = false;
     LogLine("Unreadable preferences file kept as " + target.string());
     // Only the newest few are kept; the one just moved is always among them.
     for (long number : numbers) {
-        if (number <= next - KeptCorruptFiles) fs::remove(folder_ / (prefix + std::to_string(number)), error);
+        if (number <= next - KeptCorruptFiles)
+            files_.Unlink((folder_ / (prefix + std::to_string(number))).string());
     }
     return true;
 }
 
-std::string FilePreferences::Serialise() const {
-    nlohmann::ordered_json strings = nlohmann::ordered_json::object();
-    nlohmann::ordered_json ints = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : values_) {
-        if (const auto* text = std::get_if<std::string>(&value)) {
-            strings[Escape(key)] = Escape(*text);
-        } else {
-            ints[Escape(key)] = std::get<int>(value);
+void FilePreferences::KeepPreviousAsBackup() {
+    const FileRead current = ReadRegularFile(files_, filePath_.string(), MaxFileBytes);
+    // Nothing in place yet, or something unreadable: the backup there is the better one to keep.
+    if (current.outcome != FileRead::Outcome::Read) return;
+    if (current.bytes != lastWritten_ && ReadPreferencesText(current.bytes).refusal) return;
+    const std::string temporary = TemporaryPath().string();
+    const std::string backup = BackupPath().string();
+    // A second name for the file in place costs no copy; the rename of the new file then leaves
+    // the old contents under the backup's name alone.
+    if (files_.Link(filePath_.string(), temporary) != 0) {
+        const int error = errno;
+        if (!HardLinksUnsupported(error)) {
+            LogLine("Previous preferences not kept as " + backup + ": linking failed (" +
+                    std::strerror(error) + ")");
+            return;
+        }
+        if (const auto failure = WriteFlushedFile(files_, temporary, current.bytes)) {
+            LogLine("Previous preferences not kept as " + backup + ": " + failure->Describe());
+            return;
         }
     }
-    nlohmann::ordered_json root;
-    root["format"] = FormatName;
-    root["version"] = FormatVersion;
-    root["strings"] = std::move(strings);
-    root["ints"] = std::move(ints);
-    return root.dump(2) + "\n";
+    if (files_.Rename(temporary, backup) != 0) {
+        LogLine("Previous preferences not kept as " + backup + ": renaming failed (" + std::strerror(errno) +
+                ")");
+        files_.Unlink(temporary);
+    }
 }
 
 bool FilePreferences::Save() {
-    if (unreadableFileInPlace_ && !MoveAside()) {
-        LogLine("Preferences not saved to " + filePath_.string() + ": an unreadable file is in the way");
-        return false;
-    }
     std::error_code ignored;
-    fs::create_directories(folder_, ignored);  // the open below reports what really failed
-    const std::string text = Serialise();
-    fs::path temporary = filePath_;
-    temporary += ".tmp";
-
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (file < 0) return LogFailure(filePath_, "creating " + temporary.string(), errno);
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = ::write(file, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            const int failure = count < 0 ? errno : EIO;
-            ::close(file);
-            ::unlink(temporary.c_str());
-            return LogFailure(filePath_, "writing", failure);
+    fs::create_directories(folder_, ignored);  // the steps below report what really failed
+    FolderLock lock(files_, LockPath().string(), LockWait);
+    if (!lock.Held()) return LogFailure(filePath_, lock.Failure());
+    if (unreadableFileInPlace_) {
+        // Another process may have saved a good file since; only a file still unreadable goes.
+        PreferenceValues ignoredValues;
+        std::string reason;
+        if (LoadFile(filePath_, ignoredValues, reason) == LoadOutcome::Refused && !MoveAside(filePath_)) {
+            return LogFailure(filePath_, "an unreadable file is in the way");
         }
-        written += static_cast<std::size_t>(count);
+        unreadableFileInPlace_ = false;
     }
-    // A failed fsync is not retried: the kernel may have dropped the dirty pages and a second
-    // call could report success for data that never reached the disk.
-    if (::fsync(file) != 0) {
-        const int failure = errno;
-        ::close(file);
-        ::unlink(temporary.c_str());
-        return LogFailure(filePath_, "flushing the new file", failure);
+    std::string text = WritePreferencesText(values_);
+    const std::string temporary = TemporaryPath().string();
+    if (const auto failure = WriteFlushedFile(files_, temporary, text)) {
+        return LogFailure(filePath_, failure->Describe());
     }
-    if (::close(file) != 0) {
-        const int failure = errno;
-        ::unlink(temporary.c_str());
-        return LogFailure(filePath_, "closing the new file", failure);
+    KeepPreviousAsBackup();
+    if (files_.Rename(temporary, filePath_.string()) != 0) {
+        const int error = errno;
+        files_.Unlink(temporary);
+        return LogFailure(filePath_, FileFailure{"replacing the old file", error}.Describe());
     }
-    if (::rename(temporary.c_str(), filePath_.c_str()) != 0) {
-        const int failure = errno;
-        ::unlink(temporary.c_str());
-        return LogFailure(filePath_, "replacing the old file", failure);
-    }
+    lastWritten_ = std::move(text);
     // The rename only survives a power cut once the folder itself is flushed.
-    const fs::path folder = folder_.empty() ? fs::path(".") : folder_;
-    const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory < 0) return LogFailure(filePath_, "opening the folder to flush it", errno);
-    if (::fsync(directory) != 0) {
-        const int failure = errno;
-        ::close(directory);
-        return LogFailure(filePath_, "flushing the folder", failure);
+    if (const auto failure = FlushFolder(files_, folder_.string())) {
+        return LogFailure(filePath_, failure->Describe());
     }
-    ::close(directory);
     return true;
 }
 

@@ -30,13 +30,37 @@ double SecondsBetween(uint64_t from, uint64_t to) {
 
 SdlApp::SdlApp(const SdlOptions& options) : options_(options) {}
 
-std::unique_ptr<SdlApp> SdlApp::Create(const SdlOptions& options) {
+std::unique_ptr<SdlApp> SdlApp::Create(const SdlOptions& options, std::string* startupError) {
     std::unique_ptr<SdlApp> app(new SdlApp(options));
-    if (!app->Open()) return nullptr;
+    if (!app->Open()) {
+        if (startupError != nullptr) *startupError = app->startupError_;
+        return nullptr;
+    }
     return app;
 }
 
+bool SdlApp::ReadContent() {
+    resources_ = std::make_unique<Resources>();
+    auto index = ReadSpriteIndex(*resources_);
+    const ContentError* broken = index.Ok() ? nullptr : &index.Error();
+    LoadResult<SoundRecipes> recipes = SoundRecipes{};
+    if (broken == nullptr) {
+        recipes = LoadSoundRecipes(*resources_);
+        if (!recipes.Ok()) broken = &recipes.Error();
+    }
+    if (broken != nullptr) {
+        startupError_ = "The game cannot start: " + broken->Describe();
+        LogLine(startupError_);
+        return false;
+    }
+    spriteIndex_ = std::move(index).Take();
+    soundRecipes_ = std::move(recipes).Take();
+    return true;
+}
+
 bool SdlApp::Open() {
+    // Before any window: a broken installation stops here, without a window flashing up.
+    if (!ReadContent()) return false;
     const bool headless = options_.Headless();
     if (headless) {
         // No display: the picture is drawn in memory and sound goes nowhere.
@@ -79,19 +103,19 @@ bool SdlApp::Open() {
         return false;
     }
 
-    resources_ = std::make_unique<Resources>();
     if (headless) {
         LogLine("Screenshot mode: saved data is kept in memory and the player's files are not touched");
         preferences_ = std::make_unique<MemoryPreferences>();
     } else {
         preferences_ = OpenPlayerPreferences();
     }
-    audio_ = std::make_unique<SdlAudio>(*resources_);
+    audio_ = std::make_unique<SdlAudio>(soundRecipes_);
+    soundRecipes_.clear();  // synthesised: the clips hold the sound from here on
     // A screenshot is the same picture every time; a played game is not.
     const uint64_t seed = headless ? 1 : SDL_GetPerformanceCounter();
     engine_ = std::make_unique<Engine>(EngineServices{preferences_.get(), audio_.get(), &platform_}, seed);
 
-    sprites_ = std::make_unique<SpriteAtlas>(renderer_, *resources_);
+    sprites_ = std::make_unique<SpriteAtlas>(renderer_, *resources_, std::move(spriteIndex_));
     texts_ = std::make_unique<TextCache>(renderer_);
     drawer_ = std::make_unique<SceneDrawer>(renderer_, *sprites_, *texts_);
     RefreshLayout();

@@ -5,11 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sdl_frame_clock.h"
 #include "platform/sdl_letterbox.h"
 #include "platform/sdl_options.h"
 #include "platform/sdl_platform.h"
+#include "platform/sdl_sprite_atlas.h"
+#include "platform/sound_recipe.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -21,7 +24,6 @@ class Preferences;
 class Resources;
 class SceneDrawer;
 class SdlAudio;
-class SpriteAtlas;
 class TextCache;
 
 // The desktop game: one SDL window in portrait (540 x 960 by default, resizable, high-DPI
@@ -43,8 +45,10 @@ public:
     static constexpr uint32_t kBarColour = 0x120F24;
 
     // Starts SDL, opens the window and the services and rasterises every sprite of the index;
-    // nothing (with a log line) when the video system or the window cannot be had.
-    static std::unique_ptr<SdlApp> Create(const SdlOptions& options);
+    // nothing (with a log line) when the video system or the window cannot be had, or when the
+    // sprite index or the sound recipes are broken content (then `startupError` says which file
+    // and why, as the game's own content errors do).
+    static std::unique_ptr<SdlApp> Create(const SdlOptions& options, std::string* startupError = nullptr);
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
@@ -78,6 +82,8 @@ public:
 private:
     explicit SdlApp(const SdlOptions& options);
     bool Open();
+    // Reads the content the front end itself needs; false (with startupError_) when it is broken.
+    bool ReadContent();
     void HandleEvents();
     // Follows the window's drawable size; on a change the textures are made again.
     void RefreshLayout();
@@ -92,6 +98,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
     std::unique_ptr<Resources> resources_;
+    std::vector<SpriteEntry> spriteIndex_;
+    SoundRecipes soundRecipes_;
+    std::string startupError_;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<SdlAudio> audio_;
     SdlPlatform platform_;

@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "engine/log.h"
-#include "engine/resources.h"
 #include "platform/sdl_parallel.h"
 #include "platform/sound_synth.h"
 
@@ -28,9 +27,9 @@ SdlAudio::SdlAudio() {
     OpenDevice();
 }
 
-SdlAudio::SdlAudio(const Resources& resources) {
+SdlAudio::SdlAudio(const SoundRecipes& recipes) {
     OpenDevice();
-    LoadRecipes(resources);
+    Synthesise(recipes);
 }
 
 SdlAudio::~SdlAudio() {
@@ -77,9 +76,8 @@ void SdlAudio::ReserveChannels() {
     Mix_GroupChannels(sources, sources + kOneShotChannels - 1, kOneShotGroup);
 }
 
-void SdlAudio::LoadRecipes(const Resources& resources) {
+void SdlAudio::Synthesise(const SoundRecipes& recipes) {
     const auto started = SDL_GetTicks64();
-    const auto recipes = LoadSoundRecipes(resources);
     // Synthesis is pure and the clips independent: spread it over the cores, then hand the
     // samples to the mixer here.
     std::vector<const SoundRecipe*> order;

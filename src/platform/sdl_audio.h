@@ -7,19 +7,18 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "platform/sound_recipe.h"
 
 struct Mix_Chunk;
 
 namespace tess {
-
-class Resources;
 
 // The engine's sound sources on SDL2_mixer. Source n owns mixer channel n for what it plays
 // with Play (the looping music, a clip that replaces the last), and its one-shots go to any
 // free channel above the sources' channels, so several overlap. A source's volume scales its
 // one-shots that are still sounding, as the game's effects source expects.
 //
-// Clips are synthesised from the recipes in content/sounds/ when the object is made. An
+// Clips are synthesised from the recipes (content/sounds/) when the object is made. An
 // unknown clip name is logged once and skipped. Without a sound device everything still works
 // and plays nothing (one log line).
 class SdlAudio : public AudioBackend {
@@ -27,7 +26,7 @@ public:
     static constexpr int kOneShotChannels = 24;
 
     // Opens the mixer (SDL's audio subsystem must be started) and synthesises the clips.
-    explicit SdlAudio(const Resources& resources);
+    explicit SdlAudio(const SoundRecipes& recipes);
     // A mixer with no clips yet; tests add their own with AddClip.
     SdlAudio();
     ~SdlAudio() override;
@@ -61,7 +60,7 @@ private:
     };
 
     void OpenDevice();
-    void LoadRecipes(const Resources& resources);
+    void Synthesise(const SoundRecipes& recipes);
     Mix_Chunk* Find(const std::string& clip);
     bool ValidSource(int source) const { return source >= 0 && source < static_cast<int>(sources_.size()); }
     void ReserveChannels();

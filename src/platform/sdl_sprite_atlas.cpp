@@ -16,8 +16,6 @@ namespace tess {
 
 namespace {
 
-constexpr int kMaxDesignSide = 8192;
-
 bool IsOpaque(const SDL_Surface& surface) {
     // ARGB8888: alpha is the top byte of each 32-bit pixel.
     for (int y = 0; y < surface.h; ++y) {
@@ -30,18 +28,20 @@ bool IsOpaque(const SDL_Surface& surface) {
     return true;
 }
 
-int DesignSide(const nlohmann::json& size, size_t axis) {
+// A design side as given, rounded; 0 when it is not a number of at least 1.
+long long DesignSide(const nlohmann::json& size, size_t axis) {
     if (!size.is_array() || size.size() != 2 || !size[axis].is_number()) return 0;
     const double value = size[axis].get<double>();
-    if (!(value >= 1 && value <= kMaxDesignSide)) return 0;
-    return static_cast<int>(std::lround(value));
+    if (!(value >= 1)) return 0;
+    return value > 1e9 ? 1'000'000'000LL : std::llround(value);
 }
 
 }  // namespace
 
-std::vector<SpriteEntry> ReadSpriteIndex(const Resources& resources) {
+LoadResult<std::vector<SpriteEntry>> ReadSpriteIndex(const Resources& resources) {
+    constexpr const char* kIndex = "sprites/index.json";
     std::vector<SpriteEntry> entries;
-    const auto text = resources.ReadText("sprites/index.json");
+    const auto text = resources.ReadText(kIndex);
     if (!text) {
         LogLine("Sprite index missing: sprites/index.json; every sprite draws as a placeholder");
         return entries;
@@ -52,6 +52,12 @@ std::vector<SpriteEntry> ReadSpriteIndex(const Resources& resources) {
         return entries;
     }
     const nlohmann::json& index = *parsed;
+    const auto broken = [&](const std::string& reason) { return LogContentError({kIndex, 0, reason}); };
+    if (index.size() > kMaxSpriteCount) {
+        return broken("it lists " + std::to_string(index.size()) + " sprites; the cap is " +
+                      std::to_string(kMaxSpriteCount));
+    }
+    long long area = 0;
     for (size_t i = 0; i < index.size(); ++i) {
         const auto& item = index[i];
         if (!item.is_object() || !item.contains("name") || !item["name"].is_string() ||
@@ -63,23 +69,34 @@ std::vector<SpriteEntry> ReadSpriteIndex(const Resources& resources) {
         entry.name = item["name"].get<std::string>();
         entry.file = item["file"].get<std::string>();
         if (item.contains("size")) {
-            const int width = DesignSide(item["size"], 0);
-            const int height = DesignSide(item["size"], 1);
+            const long long width = DesignSide(item["size"], 0);
+            const long long height = DesignSide(item["size"], 1);
+            if (width > kMaxSpriteDesignSide || height > kMaxSpriteDesignSide) {
+                return broken("sprite " + entry.name + " is " + std::to_string(width) + " x " +
+                              std::to_string(height) + "; the cap is " +
+                              std::to_string(kMaxSpriteDesignSide) + " a side");
+            }
             if (width > 0 && height > 0) {
-                entry.designWidth = width;
-                entry.designHeight = height;
+                entry.designWidth = static_cast<int>(width);
+                entry.designHeight = static_cast<int>(height);
             } else {
                 LogLine("Sprite index entry " + entry.name +
-                        ": size is not two numbers from 1 to 8192; using 100 x 100");
+                        ": size is not two numbers of at least 1; using 100 x 100");
             }
+        }
+        area += static_cast<long long>(entry.designWidth) * entry.designHeight;
+        if (area > kMaxSpriteDesignArea) {
+            return broken("the sprites up to " + entry.name + " add up to more than " +
+                          std::to_string(kMaxSpriteDesignArea) +
+                          " design pixels (the cap: 16 screens of 1080 x 1920)");
         }
         entries.push_back(std::move(entry));
     }
     return entries;
 }
 
-SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const Resources& resources)
-    : renderer_(renderer), resources_(resources), entries_(ReadSpriteIndex(resources)) {
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const Resources& resources, std::vector<SpriteEntry> entries)
+    : renderer_(renderer), resources_(resources), entries_(std::move(entries)) {
     for (const auto& entry : entries_) {
         Sprite sprite;
         sprite.entry = entry;

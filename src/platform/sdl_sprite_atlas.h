@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content_error.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -24,10 +26,18 @@ struct SpriteEntry {
     int designHeight = 100;
 };
 
+// Caps on the sprite index. Every sprite is rasterised at start and kept as a texture, so an index
+// past one of these (each well above what the game's art needs) is a broken installation and
+// stops the start, naming the cap, rather than taking the machine's memory.
+inline constexpr size_t kMaxSpriteCount = 1024;
+inline constexpr int kMaxSpriteDesignSide = 4096;
+// All sprites' design areas together: 16 screens of the 1080 x 1920 design canvas.
+inline constexpr long long kMaxSpriteDesignArea = 16LL * 1080 * 1920;
+
 // Reads the sprite index. Entries that are malformed are skipped with a log line; a missing or
 // unreadable index gives an empty list and a log line, so every sprite then draws as the
-// placeholder.
-std::vector<SpriteEntry> ReadSpriteIndex(const Resources& resources);
+// placeholder. An index past a cap is an error naming it (logged as broken content).
+LoadResult<std::vector<SpriteEntry>> ReadSpriteIndex(const Resources& resources);
 
 // A sprite's texture and whether every one of its pixels is opaque (it can then be copied
 // without blending, which the software renderer does several times faster).
@@ -50,7 +60,8 @@ public:
     static constexpr int kMaxSizesPerSprite = 6;
     static constexpr int kMaxSide = 4096;
 
-    SpriteAtlas(SDL_Renderer* renderer, const Resources& resources);
+    // `entries` is the sprite index (ReadSpriteIndex); the files are read through `resources`.
+    SpriteAtlas(SDL_Renderer* renderer, const Resources& resources, std::vector<SpriteEntry> entries);
     ~SpriteAtlas();
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;

@@ -7,6 +7,7 @@
 #include "engine/json_guard.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "platform/sound_synth.h"
 
 namespace tess {
 
@@ -20,6 +21,17 @@ constexpr int kMaxLikeDepth = 8;
 // Thrown while reading one recipe; caught per recipe so that one bad clip never costs the others.
 struct RecipeError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// Thrown when the file as a whole passes a cap: it stops the whole file.
+struct CapError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The notes made so far in the whole file, borrowed ones included: they are what the parse
+// itself holds in memory, so the cap is checked as they are made, not after.
+struct NoteBudget {
+    size_t notes = 0;
 };
 
 double Number(const Json& object, const char* key, double fallback, double low, double high) {
@@ -84,14 +96,18 @@ SoundEnvelope ParseEnvelope(const Json& voice) {
     return envelope;
 }
 
-void AddNote(SoundVoice& voice, const SoundNote& note) {
+void AddNote(SoundVoice& voice, const SoundNote& note, NoteBudget& budget) {
     if (voice.notes.size() >= kMaxNotesPerVoice) throw RecipeError("too many notes");
+    if (++budget.notes > kMaxSoundNotes) {
+        throw CapError("the clips have more than " + std::to_string(kMaxSoundNotes) + " notes in all");
+    }
     voice.notes.push_back(note);
 }
 
 // "sequence": evenly spaced notes, each entry a pitch, a rest ("-" or null) or a list of pitches
 // played together; the whole run is repeated `repeat` times.
-void ParseSequence(const Json& sequence, double offset, double transpose, SoundVoice& voice) {
+void ParseSequence(const Json& sequence, double offset, double transpose, SoundVoice& voice,
+                   NoteBudget& budget) {
     if (!sequence.is_object()) throw RecipeError("sequence is not an object");
     const Json& pitches = sequence.contains("pitches") ? sequence["pitches"] : Json();
     if (!pitches.is_array() || pitches.empty()) throw RecipeError("sequence has no pitches");
@@ -113,13 +129,13 @@ void ParseSequence(const Json& sequence, double offset, double transpose, SoundV
                 note.frequency = Pitch(pitch, transpose);
                 note.frequencyEnd = note.frequency * std::pow(2.0, bend / 12.0);
                 note.gain = gain;
-                AddNote(voice, note);
+                AddNote(voice, note, budget);
             }
         }
     }
 }
 
-SoundVoice ParseVoice(const Json& value, double transpose) {
+SoundVoice ParseVoice(const Json& value, double transpose, NoteBudget& budget) {
     if (!value.is_object()) throw RecipeError("a voice is not an object");
     SoundVoice voice;
     voice.waveform = ParseWaveform(value);
@@ -152,10 +168,10 @@ SoundVoice ParseVoice(const Json& value, double transpose) {
             note.frequency = Pitch(entry["pitch"], transpose);
             note.frequencyEnd = entry.contains("to") ? Pitch(entry["to"], transpose) : note.frequency;
             note.gain = Number(entry, "gain", 1, 0, 4);
-            AddNote(voice, note);
+            AddNote(voice, note, budget);
         }
     }
-    if (value.contains("sequence")) ParseSequence(value["sequence"], offset, transpose, voice);
+    if (value.contains("sequence")) ParseSequence(value["sequence"], offset, transpose, voice, budget);
     if (voice.notes.empty()) throw RecipeError("a voice has no notes");
     for (const SoundNote& note : voice.notes) {
         if (note.start + note.hold + voice.envelope.release > kMaxSoundSeconds) throw RecipeError("too long");
@@ -165,7 +181,8 @@ SoundVoice ParseVoice(const Json& value, double transpose) {
 
 // A recipe may start from another one ("like") and shift it ("transpose", in semitones); its own
 // fields replace the borrowed ones.
-SoundRecipe ParseRecipe(const std::string& name, const Json& clips, int depth, double transpose) {
+SoundRecipe ParseRecipe(const std::string& name, const Json& clips, int depth, double transpose,
+                        NoteBudget& budget) {
     if (depth > kMaxLikeDepth) throw RecipeError("\"like\" goes round in a circle");
     const Json& value = clips[name];
     if (!value.is_object()) throw RecipeError("not an object");
@@ -175,7 +192,7 @@ SoundRecipe ParseRecipe(const std::string& name, const Json& clips, int depth, d
         if (!value["like"].is_string()) throw RecipeError("\"like\" is not a clip name");
         const std::string base = value["like"].get<std::string>();
         if (!clips.contains(base)) throw RecipeError("\"like\" names an unknown clip " + base);
-        recipe = ParseRecipe(base, clips, depth + 1, ownTranspose);
+        recipe = ParseRecipe(base, clips, depth + 1, ownTranspose, budget);
     } else if (!value.contains("voices")) {
         throw RecipeError("no voices");
     }
@@ -191,7 +208,7 @@ SoundRecipe ParseRecipe(const std::string& name, const Json& clips, int depth, d
         const Json& voices = value["voices"];
         if (!voices.is_array() || voices.empty()) throw RecipeError("voices is not a list of voices");
         recipe.voices.clear();
-        for (const Json& voice : voices) recipe.voices.push_back(ParseVoice(voice, ownTranspose));
+        for (const Json& voice : voices) recipe.voices.push_back(ParseVoice(voice, ownTranspose, budget));
     }
     return recipe;
 }
@@ -224,8 +241,8 @@ std::optional<double> NoteFrequency(std::string_view name) {
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-std::map<std::string, SoundRecipe> ParseSoundRecipes(std::string_view text, std::string_view source) {
-    std::map<std::string, SoundRecipe> recipes;
+LoadResult<SoundRecipes> ParseSoundRecipes(std::string_view text, std::string_view source) {
+    SoundRecipes recipes;
     // Size and nesting are capped before parsing: a hostile file must not exhaust the stack.
     const std::optional<Json> parsed = ParseUntrustedJson(text);
     if (!parsed || !parsed->is_object() || !parsed->contains("clips") || !(*parsed)["clips"].is_object()) {
@@ -233,21 +250,45 @@ std::map<std::string, SoundRecipe> ParseSoundRecipes(std::string_view text, std:
         return recipes;
     }
     const Json& clips = (*parsed)["clips"];
+    const auto broken = [&](const std::string& reason) {
+        return LogContentError({std::string(source), 0, reason});
+    };
+    if (clips.size() > kMaxSoundClips) {
+        return broken("it has " + std::to_string(clips.size()) + " clips; the cap is " +
+                      std::to_string(kMaxSoundClips));
+    }
+    NoteBudget budget;
+    double seconds = 0;
+    double samples = 0;
     for (auto it = clips.begin(); it != clips.end(); ++it) {
         try {
-            recipes.emplace(it.key(), ParseRecipe(it.key(), clips, 0, 0));
+            SoundRecipe recipe = ParseRecipe(it.key(), clips, 0, 0, budget);
+            seconds += ClipSeconds(recipe);
+            samples += ClipNoteSamples(recipe);
+            recipes.emplace(it.key(), std::move(recipe));
+        } catch (const CapError& error) {
+            return broken(error.what());
         } catch (const RecipeError& error) {
             LogLine("Sound recipe " + it.key() + " skipped: " + error.what());
         } catch (const Json::exception& error) {
             LogLine("Sound recipe " + it.key() + " skipped: " + error.what());
         }
+        if (seconds > kMaxSoundSecondsInAll) {
+            return broken("the clips last more than " +
+                          std::to_string(static_cast<int>(kMaxSoundSecondsInAll)) + " s in all (the cap)");
+        }
+        if (samples > kMaxSoundNoteSamples) {
+            return broken("the notes render more than " +
+                          std::to_string(static_cast<long>(kMaxSoundNoteSamples)) +
+                          " samples in all (the cap)");
+        }
     }
     return recipes;
 }
 
-std::map<std::string, SoundRecipe> LoadSoundRecipes(const Resources& resources) {
+LoadResult<SoundRecipes> LoadSoundRecipes(const Resources& resources) {
     const auto text = resources.ReadText(kRecipeFile);
-    if (!text) return {};
+    if (!text) return SoundRecipes{};
     return ParseSoundRecipes(*text, kRecipeFile);
 }
 

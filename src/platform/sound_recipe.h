@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content_error.h"
+
 namespace tess {
 
 class Resources;
@@ -61,15 +63,29 @@ struct SoundRecipe {
 inline constexpr double kMaxSoundSeconds = 30;
 inline constexpr size_t kMaxNotesPerVoice = 4096;
 
+// Caps on a whole recipe file: every clip is synthesised while the game starts and held in memory
+// for the whole run, so a file past one of these (each far above what the game's own sounds use)
+// is a broken installation and stops the start, naming the cap.
+inline constexpr size_t kMaxSoundClips = 256;
+inline constexpr size_t kMaxSoundNotes = 8192;
+// Seconds of sound of all clips together: the memory the clips take.
+inline constexpr double kMaxSoundSecondsInAll = 300;
+// Samples rendered by all notes together: the work of synthesis.
+inline constexpr double kMaxSoundNoteSamples = 50e6;
+
 // The frequency of a note name such as "A4" (440 Hz), "C#5" or "Bb3"; nothing when malformed.
 std::optional<double> NoteFrequency(std::string_view name);
 
+using SoundRecipes = std::map<std::string, SoundRecipe>;
+
 // Parses a recipe file (format in content/sounds/README.md). A recipe that is malformed is
 // logged ("Sound recipe <name> skipped: <reason>") and left out; the others are kept. A file
-// that is not JSON at all gives an empty map and one log line. `source` names the file in logs.
-std::map<std::string, SoundRecipe> ParseSoundRecipes(std::string_view text, std::string_view source);
+// that is not JSON at all gives no recipes and one log line. A file past one of the caps above
+// gives an error naming `source` and the cap (logged as broken content).
+LoadResult<SoundRecipes> ParseSoundRecipes(std::string_view text, std::string_view source);
 
-// Reads "sounds/recipes.json" through the game's resources; empty (with a log line) when missing.
-std::map<std::string, SoundRecipe> LoadSoundRecipes(const Resources& resources);
+// Reads "sounds/recipes.json" through the game's resources; no recipes (with a log line) when
+// missing.
+LoadResult<SoundRecipes> LoadSoundRecipes(const Resources& resources);
 
 }  // namespace tess

@@ -177,7 +177,7 @@ void RenderNote(const SoundVoice& voice, const SoundNote& note, double gain, Ran
 
 }  // namespace
 
-std::vector<int16_t> SynthesizeClip(const SoundRecipe& recipe) {
+double ClipSeconds(const SoundRecipe& recipe) {
     double seconds = recipe.length;
     if (seconds <= 0) {
         for (const SoundVoice& voice : recipe.voices) {
@@ -185,7 +185,20 @@ std::vector<int16_t> SynthesizeClip(const SoundRecipe& recipe) {
         }
         seconds += kTailSeconds;
     }
-    seconds = std::min(seconds, kMaxSoundSeconds);
+    return std::min(seconds, kMaxSoundSeconds);
+}
+
+double ClipNoteSamples(const SoundRecipe& recipe) {
+    double samples = 0;
+    for (const SoundVoice& voice : recipe.voices) {
+        for (const SoundNote& note : voice.notes)
+            samples += std::ceil((note.hold + voice.envelope.release) * kSoundSampleRate);
+    }
+    return samples;
+}
+
+std::vector<int16_t> SynthesizeClip(const SoundRecipe& recipe) {
+    const double seconds = ClipSeconds(recipe);
     std::vector<float> mix(static_cast<size_t>(std::ceil(seconds * kSoundSampleRate)), 0.0f);
     if (mix.empty()) return {};
     for (size_t v = 0; v < recipe.voices.size(); ++v) {

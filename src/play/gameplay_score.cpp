@@ -7,6 +7,7 @@
 
 #include "cells/grid.h"
 #include "engine/node.h"
+#include "engine/saturating.h"
 #include "engine/sprite.h"
 #include "play/gameplay_control.h"
 #include "play/play_sound.h"
@@ -72,7 +73,7 @@ void Grid::CreateScoreEffectClassic(int bonus, int placed) {
     if (scoreRoutine_) StopRoutine(scoreRoutine_);
 
     const int shown = controller->_score;
-    controller->_score += bonus + placed;
+    controller->_score = SaturatingAdd(controller->_score, bonus + placed);
     if (bonus > 0 && controller->TextGetScoreEffect != nullptr) {
         // Hidden and shown again, so that its appear animation starts over.
         Node& text = controller->TextGetScoreEffect->node();

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json_guard.h"
+#include "engine/log.h"
+#include "save/record_fields.h"
 
 namespace tess {
 
@@ -40,25 +42,7 @@ void Numbers(std::string& out, const std::vector<std::int32_t>& values) {
     out += ']';
 }
 
-void WriteInt(std::string& out, std::string_view name, std::int32_t value) {
-    Name(out, name);
-    Number(out, value);
-}
-
-void WriteBool(std::string& out, std::string_view name, bool value) {
-    Name(out, name);
-    out += value ? "true" : "false";
-}
-
-void WriteList(std::string& out, std::string_view name,
-               const std::optional<std::vector<std::int32_t>>& list) {
-    Name(out, name);
-    Numbers(out, list ? *list : std::vector<std::int32_t>{});
-}
-
-void WriteShapes(std::string& out, std::string_view name,
-                 const std::optional<std::vector<TrayShape>>& shapes) {
-    Name(out, name);
+void WriteShapes(std::string& out, const std::optional<std::vector<TrayShape>>& shapes) {
     out += '[';
     if (shapes) {
         for (std::size_t i = 0; i < shapes->size(); ++i) {
@@ -78,19 +62,32 @@ bool FitsInt32(const Json& value) {
     return number >= INT32_MIN && number <= INT32_MAX;
 }
 
-const Json* Member(const Json& root, const char* name) {
-    const auto it = root.find(name);
-    return it == root.end() ? nullptr : &*it;
+void UseNewRecordValue(std::string_view name, const std::string& why, const std::string& fresh) {
+    LogLine("Save record: \"" + std::string(name) + "\" " + why + "; the new-record value " + fresh +
+            " is used");
 }
 
-void ReadInt(const Json& root, const char* name, std::int32_t& field) {
-    const Json* value = Member(root, name);
-    if (value && FitsInt32(*value)) field = value->get<std::int32_t>();
+void ReadInt(const Json& value, const RecordField& field, std::int32_t& number) {
+    const std::string fresh = std::to_string(number);
+    if (!value.is_number_integer()) {
+        UseNewRecordValue(field.name, "is not a whole number", fresh);
+    } else if (!FitsInt32(value) || value.get<std::int64_t>() < field.low ||
+               value.get<std::int64_t>() > field.high) {
+        UseNewRecordValue(field.name,
+                          "is " + value.dump() + ", outside " + std::to_string(field.low) + " to " +
+                              std::to_string(field.high),
+                          fresh);
+    } else {
+        number = value.get<std::int32_t>();
+    }
 }
 
-void ReadBool(const Json& root, const char* name, bool& field) {
-    const Json* value = Member(root, name);
-    if (value && value->is_boolean()) field = value->get<bool>();
+void ReadBool(const Json& value, const RecordField& field, bool& flag) {
+    if (value.is_boolean()) {
+        flag = value.get<bool>();
+    } else {
+        UseNewRecordValue(field.name, "is not true or false", flag ? "true" : "false");
+    }
 }
 
 std::optional<std::vector<std::int32_t>> IntArray(const Json& value) {
@@ -104,18 +101,19 @@ std::optional<std::vector<std::int32_t>> IntArray(const Json& value) {
     return numbers;
 }
 
-void ReadList(const Json& root, const char* name, std::optional<std::vector<std::int32_t>>& field) {
-    const Json* value = Member(root, name);
-    if (value) field = IntArray(*value);
+void ReadList(const Json& value, const RecordField& field, std::optional<std::vector<std::int32_t>>& list) {
+    list = IntArray(value);
+    if (!list)
+        LogLine("Save record: \"" + std::string(field.name) +
+                "\" is not a list of 32-bit integers; it is left out");
 }
 
-void ReadShapes(const Json& root, const char* name, std::optional<std::vector<TrayShape>>& field) {
-    const Json* value = Member(root, name);
-    if (!value || !value->is_array()) return;
-    field.emplace(DataSaveModule::TraySlots);
-    for (std::size_t slot = 0; slot < field->size() && slot < value->size(); ++slot) {
-        auto shape = IntArray((*value)[slot]);
-        if (shape && shape->size() == DataSaveModule::TrayShapeCells) (*field)[slot] = std::move(*shape);
+void ReadShapes(const Json& value, std::optional<std::vector<TrayShape>>& shapes) {
+    if (!value.is_array()) return;
+    shapes.emplace(DataSaveModule::TraySlots);
+    for (std::size_t slot = 0; slot < shapes->size() && slot < value.size(); ++slot) {
+        auto shape = IntArray(value[slot]);
+        if (shape && shape->size() == DataSaveModule::TrayShapeCells) (*shapes)[slot] = std::move(*shape);
     }
 }
 
@@ -125,26 +123,18 @@ std::string WriteRecordJson(const DataSaveModule& record) {
     std::string out;
     out.reserve(1024);
     out += '{';
-    WriteInt(out, "ModeGame", record.ModeGame);
-    WriteInt(out, "NumberModeOpen", record.NumberModeOpen);
-    WriteInt(out, "Level", record.Level);
-    WriteInt(out, "LevelMax", record.LevelMax);
-    WriteBool(out, "isSoundOn", record.isSoundOn);
-    WriteBool(out, "IsShowTutorialClassic", record.IsShowTutorialClassic);
-    WriteInt(out, "HighScore", record.HighScore);
-    WriteInt(out, "CurrentScore", record.CurrentScore);
-    WriteList(out, "board", record.board);
-    WriteList(out, "boardColor", record.boardColor);
-    WriteList(out, "startBlockColor", record.startBlockColor);
-    WriteList(out, "startBlockVisible", record.startBlockVisible);
-    WriteInt(out, "CountOpenApp", record.CountOpenApp);
-    WriteInt(out, "CountOpenModeClassic", record.CountOpenModeClassic);
-    WriteInt(out, "CountOpenModeChallenger", record.CountOpenModeChallenger);
-    WriteBool(out, "IsFirstRotationBlock", record.IsFirstRotationBlock);
-    WriteList(out, "IndexCrossAds", record.IndexCrossAds);
-    // The tray shapes come last, after every member that older versions of the game wrote,
-    // so those versions (which ignore unknown members) still read the record.
-    WriteShapes(out, "startIds", record.startIds);
+    for (const RecordField& field : kRecordFields) {
+        Name(out, field.name);
+        if (const auto* number = std::get_if<RecordInt>(&field.member)) {
+            Number(out, record.**number);
+        } else if (const auto* flag = std::get_if<RecordBool>(&field.member)) {
+            out += record.**flag ? "true" : "false";
+        } else if (const auto* list = std::get_if<RecordList>(&field.member)) {
+            Numbers(out, record.**list ? *(record.**list) : std::vector<std::int32_t>{});
+        } else {
+            WriteShapes(out, record.*std::get<RecordShapes>(field.member));
+        }
+    }
     out += '}';
     return out;
 }
@@ -153,25 +143,21 @@ std::optional<DataSaveModule> ReadRecordJson(std::string_view text) {
     if (text.size() > MaxRecordJsonBytes || !JsonNestingWithin(text, MaxNesting)) return std::nullopt;
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return std::nullopt;
+    // Member by member: a bad one keeps the value of a new record and costs nothing else.
     DataSaveModule record;
-    ReadInt(root, "ModeGame", record.ModeGame);
-    ReadInt(root, "NumberModeOpen", record.NumberModeOpen);
-    ReadInt(root, "Level", record.Level);
-    ReadInt(root, "LevelMax", record.LevelMax);
-    ReadBool(root, "isSoundOn", record.isSoundOn);
-    ReadBool(root, "IsShowTutorialClassic", record.IsShowTutorialClassic);
-    ReadInt(root, "HighScore", record.HighScore);
-    ReadInt(root, "CurrentScore", record.CurrentScore);
-    ReadList(root, "board", record.board);
-    ReadList(root, "boardColor", record.boardColor);
-    ReadShapes(root, "startIds", record.startIds);
-    ReadList(root, "startBlockColor", record.startBlockColor);
-    ReadList(root, "startBlockVisible", record.startBlockVisible);
-    ReadInt(root, "CountOpenApp", record.CountOpenApp);
-    ReadInt(root, "CountOpenModeClassic", record.CountOpenModeClassic);
-    ReadInt(root, "CountOpenModeChallenger", record.CountOpenModeChallenger);
-    ReadBool(root, "IsFirstRotationBlock", record.IsFirstRotationBlock);
-    ReadList(root, "IndexCrossAds", record.IndexCrossAds);
+    for (const RecordField& field : kRecordFields) {
+        const auto found = root.find(field.name);
+        if (found == root.end()) continue;
+        if (const auto* number = std::get_if<RecordInt>(&field.member)) {
+            ReadInt(*found, field, record.**number);
+        } else if (const auto* flag = std::get_if<RecordBool>(&field.member)) {
+            ReadBool(*found, field, record.**flag);
+        } else if (const auto* list = std::get_if<RecordList>(&field.member)) {
+            ReadList(*found, field, record.**list);
+        } else {
+            ReadShapes(*found, record.*std::get<RecordShapes>(field.member));
+        }
+    }
     return record;
 }
 

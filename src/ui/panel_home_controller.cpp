@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/saturating.h"
 #include "engine/sprite.h"
 #include "save/game_manager.h"
 #include "services/admob_manager.h"
@@ -59,9 +60,9 @@ void PanelHomeController::ChooseMode(int mode) {
     }
     auto& record = *GameManager::dataSave;
     if (mode == 1) {
-        record.CountOpenModeClassic += 1;
+        record.CountOpenModeClassic = SaturatingAdd(record.CountOpenModeClassic, 1);
     } else {
-        record.CountOpenModeChallenger += 1;
+        record.CountOpenModeChallenger = SaturatingAdd(record.CountOpenModeChallenger, 1);
     }
     GameManager::SaveData();
     record.ModeGame = mode;

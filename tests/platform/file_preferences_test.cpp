@@ -1,11 +1,20 @@
 #include "platform/file_preferences.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <climits>
+#include <functional>
 #include <map>
 
 #include "engine/log.h"
+#include "platform/faulty_file_system.h"
 #include "support/temp_folder.h"
 
 namespace tess {
@@ -37,39 +46,24 @@ const std::map<std::string, std::string> OddStrings = {
 class FilePreferencesTest : public ::testing::Test {
 protected:
     fs::path File() const { return folder_.Path() / FilePreferences::DefaultFileName; }
-    fs::path Corrupt(int number) const {
-        return folder_.Path() /
-               (std::string(FilePreferences::DefaultFileName) + ".corrupt-" + std::to_string(number));
+    fs::path Backup() const { return WithSuffix(".bak"); }
+    fs::path WithSuffix(const std::string& suffix) const {
+        return folder_.Path() / (std::string(FilePreferences::DefaultFileName) + suffix);
     }
-    // A stored file holding a few values of both kinds.
-    std::string StoredFile() {
+    fs::path Corrupt(int number) const { return WithSuffix(".corrupt-" + std::to_string(number)); }
+    // Two saves, so that the file holds the second state and the backup the first.
+    void SaveTwoStates() {
         FilePreferences preferences(folder_.Path());
-        preferences.SetString("dvzeqyl", "eyJNb2RlR2FtZSI6MX0=");
-        preferences.SetString("odd", std::string("\0%\xff", 3));
-        preferences.SetInt("ratePopupActive", -3);
-        EXPECT_TRUE(preferences.Save());
-        return ReadBytes(File());
+        preferences.SetString("dvzeqyl", "first");
+        preferences.SetInt("moves", 1);
+        ASSERT_TRUE(preferences.Save());
+        preferences.SetString("dvzeqyl", "second");
+        preferences.SetInt("moves", 2);
+        ASSERT_TRUE(preferences.Save());
     }
-    // Loads `bytes` as the file. Expects either exactly the values of StoredFile() or, for
-    // a file that cannot be read, no values, a log line and the bytes kept aside.
-    void ExpectLoad(const std::string& bytes, bool intact, const std::string& label) {
-        fs::remove_all(folder_.Path());
-        fs::create_directories(folder_.Path());
-        WriteBytes(File(), bytes);
-        LogCapture log;
-        FilePreferences preferences(folder_.Path());
-        if (intact) {
-            EXPECT_TRUE(log.Lines().empty()) << label;
-            EXPECT_EQ(preferences.GetString("dvzeqyl"), "eyJNb2RlR2FtZSI6MX0=") << label;
-            EXPECT_EQ(preferences.GetString("odd"), std::string("\0%\xff", 3)) << label;
-            EXPECT_EQ(preferences.GetInt("ratePopupActive"), -3) << label;
-            return;
-        }
-        EXPECT_TRUE(log.Contains("cannot be read")) << label;
-        EXPECT_FALSE(preferences.HasKey("dvzeqyl")) << label;
-        EXPECT_FALSE(preferences.HasKey("ratePopupActive")) << label;
-        EXPECT_FALSE(fs::exists(File())) << label;
-        EXPECT_EQ(ReadBytes(Corrupt(1)), bytes) << label;
+    static void ExpectState(const FilePreferences& preferences, const std::string& record, int moves) {
+        EXPECT_EQ(preferences.GetString("dvzeqyl"), record);
+        EXPECT_EQ(preferences.GetInt("moves"), moves);
     }
 
     TempFolder folder_;
@@ -94,8 +88,11 @@ TEST_F(FilePreferencesTest, RoundTripsOddStringsAndIntegersByteForByte) {
     EXPECT_EQ(reloaded.GetInt("dvzeqyl", 5), 5);
     EXPECT_EQ(reloaded.GetString("zero", "fallback"), "fallback");
     EXPECT_TRUE(log.Lines().empty());
-    // Keys stay inside the one file, whatever they look like.
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1);
+    // Keys stay inside the store's own files, whatever they look like.
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+        EXPECT_EQ(entry.path().filename().string().rfind(FilePreferences::DefaultFileName, 0), 0u)
+            << entry.path();
+    }
     EXPECT_FALSE(fs::exists(folder_.Path().parent_path() / "outside"));
 }
 
@@ -129,58 +126,269 @@ TEST_F(FilePreferencesTest, AMissingFileIsAQuietFirstStart) {
     EXPECT_EQ(FilePreferences(folder_.Path() / "not yet made").GetInt("n"), 1);
 }
 
-TEST_F(FilePreferencesTest, UnreadableFilesAreMovedAsideAndDefaultsUsed) {
-    const std::string header = R"({"format":"tessellia-preferences","version":1,)";
-    const std::string refused[] = {
-        "",
-        "garbage",
-        "[]",
-        "{}",
-        "null",
-        R"({"format":"other","version":1,"strings":{},"ints":{}})",
-        R"({"format":7,"version":1,"strings":{},"ints":{}})",
-        R"({"format":"tessellia-preferences","version":2,"strings":{},"ints":{}})",
-        header + R"("strings":[],"ints":{}})",
-        header + R"("strings":{}})",
-        header + R"("strings":{"a":5},"ints":{}})",
-        header + R"("strings":{},"ints":{"a":"5"}})",
-        header + R"("strings":{},"ints":{"a":2147483648}})",
-        header + R"("strings":{},"ints":{"a":-2147483649}})",
-        header + R"("strings":{},"ints":{"a":1.5}})",
-        header + R"("strings":{"a":"x"},"ints":{"a":1}})",
-        header + R"("strings":{"a":"%4"},"ints":{}})",
-        header + R"("strings":{"a":"%zz"},"ints":{}})",
-        header + R"("strings":{"%":"x"},"ints":{}})",
-        header + R"("strings":{"a":"\u00ff\uZZZZ"},"ints":{}})",
-        header + R"("deep":)" + std::string(100000, '[') + std::string(100000, ']') +
-            R"(,"strings":{},"ints":{}})",
-        header + R"("strings":{"big":")" + std::string(FilePreferences::MaxFileBytes, 'a') +
-            R"("},"ints":{}})",
+TEST_F(FilePreferencesTest, EachSaveKeepsTheFileItReplacesAsTheBackup) {
+    SaveTwoStates();
+    EXPECT_NE(ReadBytes(File()), ReadBytes(Backup()));
+    fs::remove(File());
+    LogCapture log;
+    FilePreferences restored(folder_.Path());
+    ExpectState(restored, "first", 1);
+    EXPECT_TRUE(log.Contains("restored from the previous good file"));
+}
+
+// Whatever happened to the file, the game comes back with the state of the save before it.
+TEST_F(FilePreferencesTest, ADamagedFileFallsBackToThePreviousGoodOne) {
+    const std::function<void(const fs::path&)> damages[] = {
+        [](const fs::path& file) {  // one flipped byte in a value: valid JSON, wrong checksum
+            std::string bytes = ReadBytes(file);
+            bytes[bytes.find("second")] ^= 0x01;
+            WriteBytes(file, bytes);
+        },
+        [](const fs::path& file) {  // one flipped byte in the header
+            std::string bytes = ReadBytes(file);
+            bytes[3] ^= 0x20;
+            WriteBytes(file, bytes);
+        },
+        [](const fs::path& file) {  // cut short
+            const std::string bytes = ReadBytes(file);
+            WriteBytes(file, bytes.substr(0, bytes.size() / 2));
+        },
+        [](const fs::path& file) { WriteBytes(file, ""); },
+        [](const fs::path& file) {  // another kind of file in its place
+            fs::remove(file);
+            fs::create_directory(file);
+        },
+        [](const fs::path& file) {
+            fs::remove(file);
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        },
     };
-    for (const auto& bytes : refused) ExpectLoad(bytes, false, bytes.substr(0, 80));
-}
-
-TEST_F(FilePreferencesTest, EveryTruncationOfAStoredFileIsRefusedWhole) {
-    const std::string stored = StoredFile();
-    ASSERT_EQ(stored.back(), '\n');
-    for (std::size_t length = 0; length < stored.size(); ++length) {
-        // Only the closing line break can go without the document changing.
-        ExpectLoad(stored.substr(0, length), length + 1 == stored.size(), std::to_string(length));
+    for (std::size_t damage = 0; damage < std::size(damages); ++damage) {
+        fs::remove_all(folder_.Path());
+        fs::create_directories(folder_.Path());
+        SaveTwoStates();
+        damages[damage](File());
+        LogCapture log;
+        FilePreferences preferences(folder_.Path());
+        ExpectState(preferences, "first", 1);
+        EXPECT_TRUE(log.Contains("cannot be read")) << damage;
+        EXPECT_TRUE(log.Contains("restored from the previous good file")) << damage;
+        // The refused file is kept for a look, and the next save does not rotate it into the backup.
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Corrupt(1)))) << damage;
+        preferences.SetInt("moves", 3);
+        ASSERT_TRUE(preferences.Save()) << damage;
+        ExpectState(FilePreferences(folder_.Path()), "first", 3);
+        fs::remove(File());
+        ExpectState(FilePreferences(folder_.Path()), "first", 1);
     }
 }
 
-TEST_F(FilePreferencesTest, EverySingleByteFlipIsRefusedWhole) {
-    // The file is plain ASCII: any byte turned into one above 0x7F breaks either the JSON
-    // structure or the UTF-8 of a string, so each flip must be detected.
-    const std::string stored = StoredFile();
-    for (std::size_t position = 0; position < stored.size(); ++position) {
-        std::string flipped = stored;
-        flipped[position] = static_cast<char>(flipped[position] ^ 0xFF);
-        ExpectLoad(flipped, false, std::to_string(position));
+TEST_F(FilePreferencesTest, WithNoGoodBackupARefusedFileGivesDefaults) {
+    WriteBytes(File(), "garbage");
+    {
+        LogCapture log;
+        FilePreferences preferences(folder_.Path());
+        EXPECT_FALSE(preferences.HasKey("dvzeqyl"));
+        EXPECT_TRUE(log.Contains("(it is not valid JSON)"));
+        EXPECT_TRUE(log.Contains("start from defaults"));
+        EXPECT_EQ(ReadBytes(Corrupt(1)), "garbage");
     }
-    std::string flipped = stored;
-    flipped[0] = '[';
-    ExpectLoad(flipped, false, "opening bracket");
+    // A backup that is damaged too is moved aside as well, never overwritten.
+    WriteBytes(File(), "bad main");
+    WriteBytes(Backup(), "bad backup");
+    LogCapture log;
+    FilePreferences preferences(folder_.Path());
+    EXPECT_FALSE(preferences.HasKey("dvzeqyl"));
+    EXPECT_TRUE(log.Contains("cannot be read either"));
+    EXPECT_EQ(ReadBytes(Corrupt(2)), "bad main");
+    EXPECT_EQ(ReadBytes(WithSuffix(".bak.corrupt-1")), "bad backup");
+}
+
+TEST_F(FilePreferencesTest, AFileFromBeforeTheChecksumLoadsAndGainsOneAtTheNextSave) {
+    WriteBytes(
+        File(),
+        R"({"format":"tessellia-preferences","version":1,"strings":{"dvzeqyl":"old"},"ints":{"moves":4}})");
+    {
+        LogCapture log;
+        FilePreferences preferences(folder_.Path());
+        ExpectState(preferences, "old", 4);
+        EXPECT_TRUE(log.Contains("has no checksum"));
+        preferences.SetInt("moves", 5);
+        ASSERT_TRUE(preferences.Save());
+    }
+    EXPECT_NE(ReadBytes(File()).find("\"checksum\":\"crc32:"), std::string::npos);
+    // The old file is the backup now: it was sound.
+    fs::remove(File());
+    ExpectState(FilePreferences(folder_.Path()), "old", 4);
+}
+
+TEST_F(FilePreferencesTest, OneBadValueInASoundFileCostsOnlyThatKey) {
+    WriteBytes(File(), R"({"format":"tessellia-preferences","version":1,)"
+                       R"("strings":{"dvzeqyl":"kept","broken":"%zz"},"ints":{"moves":2147483648,"ok":1}})");
+    LogCapture log;
+    FilePreferences preferences(folder_.Path());
+    EXPECT_EQ(preferences.GetString("dvzeqyl"), "kept");
+    EXPECT_EQ(preferences.GetInt("ok"), 1);
+    EXPECT_FALSE(preferences.HasKey("broken"));
+    EXPECT_FALSE(preferences.HasKey("moves"));
+    EXPECT_TRUE(log.Contains("Preferences key \"broken\""));
+    EXPECT_TRUE(log.Contains("Preferences key \"moves\""));
+    EXPECT_TRUE(log.Contains("outside the 32-bit integer range"));
+    EXPECT_FALSE(fs::exists(Corrupt(1)));
+}
+
+TEST_F(FilePreferencesTest, ANamedPipeInTheFilesPlaceDoesNotBlockTheStart) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    FilePreferences preferences(folder_.Path());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(log.Contains("it is not a regular file but a named pipe"));
+    EXPECT_TRUE(fs::is_fifo(Corrupt(1)));
+    preferences.SetInt("moves", 1);
+    ASSERT_TRUE(preferences.Save());
+    EXPECT_TRUE(fs::is_regular_file(File()));
+}
+
+TEST_F(FilePreferencesTest, AFileThatCannotBeOpenedSaysWhy) {
+    SaveTwoStates();
+    FaultyFileSystem files;
+    files.FailOpensOf(File().string(), EACCES);  // the file only, not its backup
+    LogCapture log;
+    FilePreferences preferences(folder_.Path(), FilePreferences::DefaultFileName, files);
+    EXPECT_TRUE(log.Contains("it cannot be opened: Permission denied")) << log.Lines().front();
+    ExpectState(preferences, "first", 1);
+}
+
+TEST_F(FilePreferencesTest, ALinkedFileIsWrittenThroughAndStaysALink) {
+    const fs::path elsewhere = folder_.Path() / "synced";
+    fs::create_directories(elsewhere);
+    const fs::path target = elsewhere / "tessellia.json";
+    fs::create_directories(folder_.Path() / "game");
+    const fs::path link = folder_.Path() / "game" / FilePreferences::DefaultFileName;
+    fs::create_symlink("../synced/tessellia.json", link);
+    {
+        LogCapture log;
+        FilePreferences preferences(folder_.Path() / "game");
+        EXPECT_TRUE(log.Contains("is a link; saving writes through it to"));
+        EXPECT_EQ(fs::weakly_canonical(preferences.FilePath()), fs::weakly_canonical(target));
+        preferences.SetInt("moves", 1);
+        ASSERT_TRUE(preferences.Save());
+        preferences.SetInt("moves", 2);
+        ASSERT_TRUE(preferences.Save());
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_regular_file(target));
+    EXPECT_TRUE(fs::is_regular_file(elsewhere / "tessellia.json.bak"));
+    EXPECT_EQ(FilePreferences(folder_.Path() / "game").GetInt("moves"), 2);
+    EXPECT_EQ(FilePreferences(elsewhere, "tessellia.json").GetInt("moves"), 2);
+}
+
+TEST_F(FilePreferencesTest, TwoStoresOnOneFolderTakeTurnsAndTheLastSaveWins) {
+    FilePreferences first(folder_.Path());
+    FilePreferences second(folder_.Path());
+    for (int round = 1; round <= 3; ++round) {
+        first.SetInt("writer", 1);
+        first.SetInt("round", round);
+        ASSERT_TRUE(first.Save());
+        second.SetInt("writer", 2);
+        second.SetInt("round", round);
+        ASSERT_TRUE(second.Save());
+    }
+    FilePreferences reloaded(folder_.Path());
+    EXPECT_EQ(reloaded.GetInt("writer"), 2);
+    EXPECT_EQ(reloaded.GetInt("round"), 3);
+}
+
+TEST_F(FilePreferencesTest, TemporaryFilesOfDeadWritersAreTidiedAtTheStart) {
+    SaveTwoStates();
+    const std::vector<fs::path> stale = {WithSuffix(".tmp"), WithSuffix(".tmp-12345-1"),
+                                         WithSuffix(".tmp-1-99")};
+    for (const auto& path : stale) WriteBytes(path, "half a save");
+    const fs::path unrelated = folder_.Path() / "prefs.jsonx.tmp-1-1";
+    WriteBytes(unrelated, "not ours");
+    LogCapture log;
+    FilePreferences preferences(folder_.Path());
+    ExpectState(preferences, "second", 2);
+    for (const auto& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(unrelated));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(FilePreferencesTest, ASaveWaitsForTheLockAndGivesUpOnAWriterThatNeverEnds) {
+    FilePreferences preferences(folder_.Path());
+    preferences.SetInt("moves", 1);
+    ASSERT_TRUE(preferences.Save());
+    // Another process in the middle of a save that never ends.
+    const int held = ::open(WithSuffix(".lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        ::flock(held, LOCK_EX);
+        ::pause();
+        _exit(0);
+    }
+    ::close(held);
+    // The child takes the lock on its own copy of the descriptor.
+    while (true) {
+        const int probe = ::open(WithSuffix(".lock").c_str(), O_RDWR | O_CLOEXEC);
+        const bool free = ::flock(probe, LOCK_EX | LOCK_NB) == 0;
+        ::close(probe);
+        if (!free) break;
+        ::usleep(1000);
+    }
+    preferences.SetInt("moves", 2);
+    {
+        LogCapture log;
+        EXPECT_FALSE(preferences.Save());
+        EXPECT_TRUE(log.Contains("held the lock"));
+    }
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(FilePreferences(folder_.Path()).GetInt("moves"), 1);
+    EXPECT_TRUE(preferences.Save());
+    EXPECT_EQ(FilePreferences(folder_.Path()).GetInt("moves"), 2);
+}
+
+TEST_F(FilePreferencesTest, AFailureAtAnyStepOfASaveLeavesTheOldOrTheNewFileAndIsLogged) {
+    SaveTwoStates();
+    // How many calls one save makes.
+    int saveCalls = 0;
+    {
+        FaultyFileSystem counter;
+        FilePreferences preferences(folder_.Path(), FilePreferences::DefaultFileName, counter);
+        const std::size_t before = counter.Calls().size();
+        preferences.SetInt("moves", 3);
+        ASSERT_TRUE(preferences.Save());
+        saveCalls = static_cast<int>(counter.Calls().size() - before);
+        ASSERT_GT(saveCalls, 8);
+    }
+    for (int call = 0; call < saveCalls + 2; ++call) {
+        for (const int error : {EIO, ENOSPC, EPERM}) {
+            FaultyFileSystem files;
+            FilePreferences preferences(folder_.Path(), FilePreferences::DefaultFileName, files);
+            const int stored = preferences.GetInt("moves");
+            preferences.SetInt("moves", stored + 1);
+            files.FailCall(call, error);
+            LogCapture log;
+            const bool saved = preferences.Save();
+            const std::string label = "call " + std::to_string(call) + " error " + std::to_string(error) +
+                                      ": " +
+                                      (files.Failed() ? files.Calls()[files.Calls().size() - 1] : "none");
+            if (!saved) {
+                EXPECT_TRUE(log.Contains("Preferences not saved")) << label;
+            }
+            LogCapture reloadLog;
+            FilePreferences reloaded(folder_.Path());
+            EXPECT_TRUE(reloadLog.Lines().empty()) << label << ": " << reloadLog.Lines().front();
+            const int now = reloaded.GetInt("moves");
+            EXPECT_TRUE(now == stored || now == stored + 1) << label;
+            if (saved) {
+                EXPECT_EQ(now, stored + 1) << label;
+            }
+        }
+    }
 }
 
 TEST_F(FilePreferencesTest, KeepsTheNewestFewUnreadableFiles) {
@@ -198,26 +406,6 @@ TEST_F(FilePreferencesTest, KeepsTheNewestFewUnreadableFiles) {
     EXPECT_EQ(ReadBytes(Corrupt(5)), "bad 5");
     EXPECT_TRUE(log.Contains("kept as " + Corrupt(5).string()));
     EXPECT_EQ(FilePreferences(folder_.Path()).GetInt("attempt"), 5);
-}
-
-TEST_F(FilePreferencesTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
-    const std::string stored = StoredFile();
-    FilePreferences preferences(folder_.Path());
-    preferences.SetInt("ratePopupActive", 99);
-    // A folder where the temporary file must go makes the write fail.
-    fs::path blocker = File();
-    blocker += ".tmp";
-    fs::create_directory(blocker);
-    {
-        LogCapture log;
-        EXPECT_FALSE(preferences.Save());
-        EXPECT_TRUE(log.Contains("Preferences not saved"));
-    }
-    EXPECT_EQ(ReadBytes(File()), stored);
-    EXPECT_EQ(preferences.GetInt("ratePopupActive"), 99);  // still held, written by the next save
-    fs::remove(blocker);
-    EXPECT_TRUE(preferences.Save());
-    EXPECT_EQ(FilePreferences(folder_.Path()).GetInt("ratePopupActive"), 99);
 }
 
 TEST_F(FilePreferencesTest, AFolderThatIsAFileFailsToSave) {

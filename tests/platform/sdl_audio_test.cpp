@@ -125,9 +125,9 @@ TEST_F(SdlAudioTest, UnknownClipsAndSourcesAreSkipped) {
 TEST(SdlAudioContentTest, EveryRecipeOfTheGameBecomesAClip) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     const Resources resources;
-    const auto recipes = LoadSoundRecipes(resources);
+    const auto recipes = LoadSoundRecipes(resources).Get();
     ASSERT_FALSE(recipes.empty());
-    SdlAudio audio(resources);
+    SdlAudio audio(recipes);
     ASSERT_TRUE(audio.DeviceOpen());
     EXPECT_EQ(audio.ClipCount(), recipes.size());
     for (const char* role : {"Tap", "Tap_back", "PutBlock", "CrushBlock", "GameNoSpace"}) {

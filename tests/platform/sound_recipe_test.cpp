@@ -12,6 +12,13 @@
 namespace tess {
 namespace {
 
+// The recipes of a file that is within every cap.
+SoundRecipes Parsed(std::string_view text, std::string_view source) {
+    auto result = ParseSoundRecipes(text, source);
+    EXPECT_TRUE(result.Ok()) << result.Error().Describe();
+    return result.Ok() ? std::move(result).Take() : SoundRecipes{};
+}
+
 TEST(NoteFrequencyTest, NamesMapToEqualTemperament) {
     struct Case {
         const char* name;
@@ -57,7 +64,7 @@ TEST(ParseSoundRecipesTest, MalformedRecipeIsLoggedAndSkipped) {
     for (const Case& c : cases) {
         LogCapture log;
         const std::string text = std::string(R"({"clips": {)") + kGood + R"(, "Bad": )" + c.recipe + "}}";
-        const auto recipes = ParseSoundRecipes(text, "test.json");
+        const auto recipes = Parsed(text, "test.json");
         EXPECT_EQ(recipes.count("Good"), 1u) << c.what;
         EXPECT_EQ(recipes.count("Bad"), 0u) << c.what;
         EXPECT_TRUE(log.Contains("Sound recipe Bad skipped")) << c.what;
@@ -70,15 +77,15 @@ TEST(ParseSoundRecipesTest, FileThatIsNotRecipesGivesNothing) {
     for (const std::string& text : {std::string(""), std::string("{"), std::string("[1]"),
                                     std::string(R"({"clips": []})"), std::string(R"({"other": {}})"), deep}) {
         LogCapture log;
-        EXPECT_TRUE(ParseSoundRecipes(text, "broken.json").empty()) << text.substr(0, 40);
+        EXPECT_TRUE(Parsed(text, "broken.json").empty()) << text.substr(0, 40);
         EXPECT_TRUE(log.Contains("Sound recipes unreadable: broken.json")) << text.substr(0, 40);
     }
 }
 
 TEST(ParseSoundRecipesTest, SequenceExpandsRestsChordsRepeatsAndBends) {
-    const auto recipes = ParseSoundRecipes(R"({"clips": {"Run": {"voices": [{"at": 0.5, "sequence": {
+    const auto recipes = Parsed(R"({"clips": {"Run": {"voices": [{"at": 0.5, "sequence": {
         "step": 0.25, "hold": 0.2, "bend": 12, "repeat": 2, "pitches": ["A4", "-", ["C5", "E5"], null]}}]}}})",
-                                           "test.json");
+                                "test.json");
     ASSERT_EQ(recipes.count("Run"), 1u);
     const auto& notes = recipes.at("Run").voices.at(0).notes;
     ASSERT_EQ(notes.size(), 6u);  // A4, C5 + E5, twice; rests make no note
@@ -92,11 +99,11 @@ TEST(ParseSoundRecipesTest, SequenceExpandsRestsChordsRepeatsAndBends) {
 }
 
 TEST(ParseSoundRecipesTest, LikeBorrowsVoicesTransposedAndOverridesFields) {
-    const auto recipes = ParseSoundRecipes(R"({"clips": {
+    const auto recipes = Parsed(R"({"clips": {
         "Base": {"volume": 0.5, "voices": [{"wave": "square", "notes": [{"pitch": 440, "to": 220}]}]},
         "Higher": {"like": "Base", "transpose": 12, "volume": 0.8},
         "Highest": {"like": "Higher", "transpose": 12}}})",
-                                           "test.json");
+                                "test.json");
     ASSERT_EQ(recipes.size(), 3u);
     const SoundRecipe& higher = recipes.at("Higher");
     EXPECT_EQ(higher.name, "Higher");
@@ -110,11 +117,11 @@ TEST(ParseSoundRecipesTest, LikeBorrowsVoicesTransposedAndOverridesFields) {
 }
 
 TEST(ParseSoundRecipesTest, ReadsEveryVoiceField) {
-    const auto recipes = ParseSoundRecipes(R"({"clips": {"Full": {"volume": 0.7, "length": 2, "loop": true,
+    const auto recipes = Parsed(R"({"clips": {"Full": {"volume": 0.7, "length": 2, "loop": true,
         "voices": [{"wave": "noise", "gain": 0.3, "duty": 0.25, "lowpass": [8000, 500],
         "vibrato": {"depth": 0.5, "rate": 6}, "envelope": {"attack": 0.01, "decay": 0.2, "sustain": 0.4, "release": 0.3},
         "notes": [{"at": 0.1, "hold": 0.5, "pitch": 2000, "gain": 0.9}]}]}}})",
-                                           "test.json");
+                                "test.json");
     ASSERT_EQ(recipes.count("Full"), 1u);
     const SoundRecipe& recipe = recipes.at("Full");
     EXPECT_TRUE(recipe.loop);
@@ -130,6 +137,54 @@ TEST(ParseSoundRecipesTest, ReadsEveryVoiceField) {
     EXPECT_DOUBLE_EQ(voice.envelope.release, 0.3);
     EXPECT_DOUBLE_EQ(voice.notes.at(0).gain, 0.9);
     EXPECT_DOUBLE_EQ(voice.notes.at(0).start, 0.1);
+}
+
+// A file past a cap stops the start (the game would otherwise spend gigabytes and seconds on it);
+// each cap is far above the game's own sounds, which load (SdlAudioContentTest).
+TEST(ParseSoundRecipesTest, AFilePastACapIsBrokenContentNamingTheCap) {
+    const auto clips = [](int count, const std::string& recipe) {
+        std::string text = R"({"clips": {)";
+        for (int k = 0; k < count; ++k) text += (k > 0 ? ", \"" : "\"") + std::to_string(k) + "\": " + recipe;
+        return text + "}}";
+    };
+    const std::string tiny = R"({"voices": [{"notes": [{"pitch": 440, "hold": 0.01}]}]})";
+    // 16 pitches repeated 256 times: 4096 notes, the most one voice may have.
+    std::string sixteen = "440";
+    for (int k = 1; k < 16; ++k) sixteen += ", 440";
+    const std::string manyNotes =
+        R"({"voices": [{"sequence": {"step": 0.001, "hold": 0.001, "repeat": 256, "pitches": [)" + sixteen +
+        "]}}]}";
+    const std::string longClip = R"({"length": 30, "voices": [{"notes": [{"pitch": 440, "hold": 0.01}]}]})";
+    // Five notes of 28 s at once: 6.2 million samples to render for a clip of 28 s.
+    std::string fiveNotes = R"({"pitch": 440, "hold": 28})";
+    for (int k = 1; k < 5; ++k) fiveNotes += R"(, {"pitch": 440, "hold": 28})";
+    const std::string longNotes = R"({"voices": [{"notes": [)" + fiveNotes + "]}]}";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string cap;
+    } cases[] = {
+        {"too many clips", clips(static_cast<int>(kMaxSoundClips) + 1, tiny), "257 clips; the cap is 256"},
+        {"too many notes in all", clips(3, manyNotes), "more than 8192 notes"},
+        {"too long in all", clips(11, longClip), "more than 300 s in all"},
+        {"too much to render", clips(10, longNotes), "more than 50000000 samples"},
+        {"a borrowing clip counts its notes too",
+         R"({"clips": {"a": )" + manyNotes + R"(, "b": {"like": "a"}, "c": {"like": "b"}}})", "notes"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        const auto result = ParseSoundRecipes(c.text, "sounds/heavy.json");
+        ASSERT_FALSE(result.Ok()) << c.what;
+        EXPECT_EQ(result.Error().resource, "sounds/heavy.json") << c.what;
+        EXPECT_NE(result.Error().reason.find(c.cap), std::string::npos)
+            << c.what << ": " << result.Error().reason;
+        EXPECT_TRUE(log.Contains("Broken content file sounds/heavy.json")) << c.what;
+    }
+    // Just under the caps, the same kinds of file load.
+    EXPECT_TRUE(ParseSoundRecipes(clips(static_cast<int>(kMaxSoundClips), tiny), "ok.json").Ok());
+    EXPECT_TRUE(ParseSoundRecipes(clips(2, manyNotes), "ok.json").Ok());
+    EXPECT_TRUE(ParseSoundRecipes(clips(9, longClip), "ok.json").Ok());
+    EXPECT_TRUE(ParseSoundRecipes(clips(8, longNotes), "ok.json").Ok());
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ int ZeroCrossings(const std::vector<int16_t>& samples, size_t from, size_t to) {
 
 class ShippedRecipesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { recipes_ = LoadSoundRecipes(Resources()); }
+    static void SetUpTestSuite() { recipes_ = LoadSoundRecipes(Resources()).Get(); }
     static std::map<std::string, SoundRecipe> recipes_;
 };
 

@@ -131,6 +131,20 @@ TEST(ClassicCountUpTest, ASecondPlacementCountsOnFromTheScoreAsItStandsToTheNewT
     }
 }
 
+TEST(ClassicCountUpTest, AScoreAtTheTopOfItsRangeStaysThereInsteadOfTurningNegative) {
+    LineBoard board;
+    GameplayControl& controller = *board.control;
+    controller._score = 2147483647 - 100;
+    board.Cell(3, 3).CreateScoreEffectClassic(250, 9);
+    EXPECT_EQ(controller.Score(), 2147483647);
+    board.scene.app.Seconds(2.0f);
+    EXPECT_EQ(ShownScore(), "2147483647");
+    board.Cell(3, 3).CreateScoreEffectClassic(0, 1);
+    EXPECT_EQ(controller.Score(), 2147483647);
+    board.scene.app.Seconds(1.0f);
+    EXPECT_EQ(ShownScore(), "2147483647");
+}
+
 TEST(MatchSoundTest, ChallengeClearsCycleSixClipsAcrossMovesAndClassicAlwaysCrushes) {
     LineBoard board;
     board.scene.record.ModeGame = 2;

@@ -70,6 +70,19 @@ TEST_F(AppStartTest, ALaterStartWithAStoredRecordSetsModeTwoOnlyWhenStillZero) {
     EXPECT_EQ(GameManager::dataSave->NumberModeOpen, 2);
 }
 
+TEST_F(AppStartTest, CountersAtTheTopOfTheirRangeStayThere) {
+    DataSaveModule record;
+    record.CountOpenApp = 2147483647;
+    CreatDataNewModeClassic(record);
+    SaveRecord(app.prefs(), record);
+    app.prefs().SetInt("ratePopupActive", -2147483647 - 1);
+    app.engine().LoadSceneNow("main_menu");
+    app.Frames(2);
+    EXPECT_EQ(GameManager::dataSave->CountOpenApp, 2147483647);
+    EXPECT_EQ(LoadSaveRecord(app.prefs()).record.CountOpenApp, 2147483647);
+    EXPECT_EQ(app.prefs().GetInt("ratePopupActive"), -2147483647 - 1);
+}
+
 TEST(AppStartContentTest, ABrokenWeightFileStopsTheStartNamingTheFileAndLine) {
     const fs::path root =
         fs::temp_directory_path() / ("tessellia-broken-content-" + std::to_string(::getpid()));
@@ -102,6 +115,20 @@ TEST(AppStartContentTest, ABrokenWeightFileStopsTheStartNamingTheFileAndLine) {
     EXPECT_FALSE(GameManager::dataSave.has_value());
     EXPECT_FALSE(app.prefs().HasKey(SaveRecordKey));
     fs::remove_all(root);
+}
+
+TEST(AppStartContentTest, AMissingContentFolderIsNamedWithWhereItWasLookedFor) {
+    const fs::path missing =
+        fs::temp_directory_path() / ("tessellia-no-content-" + std::to_string(::getpid()));
+    HeadlessApp app;
+    app.engine().resources = Resources(missing);
+    app.engine().RegisterScene("main_menu", BuildMenuCore);
+    LogCapture log;
+    app.engine().LoadSceneNow("main_menu");
+    EXPECT_NE(LoadingControl::startupError.find("no content folder was found; looked in " + missing.string()),
+              std::string::npos)
+        << LoadingControl::startupError;
+    EXPECT_TRUE(app.platform().QuitRequested());
 }
 
 TEST_F(AppStartTest, TheSoundSwitchSilencesEveryEffectWhateverVolumeIsAsked) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/log.h"
 #include "sample_records.h"
 
 namespace tess {
@@ -54,34 +55,58 @@ TEST(RecordJson, ReadsMembersInAnyOrderAndIgnoresUnknownOnes) {
     EXPECT_EQ(ReadRecordJson(text), expected);
 }
 
-TEST(RecordJson, TreatsMembersOfTheWrongTypeAsMissing) {
+// One bad member costs only itself: it takes the new-record value and the log names it.
+TEST(RecordJson, AMemberOfTheWrongTypeOrOutOfItsRangeTakesTheNewRecordValue) {
     struct Case {
         const char* text;
+        const char* logged;                           // the member the log names; null: no line
         std::function<void(DataSaveModule&)> expect;  // changes from a new record
     };
+    const auto none = [](DataSaveModule&) {};
     const Case cases[] = {
-        {R"({"ModeGame":"2"})", [](DataSaveModule&) {}},
-        {R"({"ModeGame":2.5})", [](DataSaveModule&) {}},
-        {R"({"ModeGame":true})", [](DataSaveModule&) {}},
-        {R"({"HighScore":2147483648})", [](DataSaveModule&) {}},
-        {R"({"HighScore":-2147483649})", [](DataSaveModule&) {}},
-        {R"({"HighScore":18446744073709551616})", [](DataSaveModule&) {}},
-        {R"({"HighScore":-2147483648})", [](DataSaveModule& r) { r.HighScore = -2147483647 - 1; }},
-        {R"({"isSoundOn":0})", [](DataSaveModule&) {}},
-        {R"({"isSoundOn":null})", [](DataSaveModule&) {}},
-        {R"({"board":null})", [](DataSaveModule&) {}},
-        {R"({"board":{}})", [](DataSaveModule&) {}},
-        {R"({"board":[1,"0",1]})", [](DataSaveModule&) {}},
-        {R"({"board":[1,[0],1]})", [](DataSaveModule&) {}},
-        {R"({"boardColor":[1,4294967296]})", [](DataSaveModule&) {}},
-        {R"({"IndexCrossAds":[]})", [](DataSaveModule& r) { r.IndexCrossAds.emplace(); }},
-        {R"({"startIds":5})", [](DataSaveModule&) {}},
-        {R"({"ModeGame":1,"ModeGame":2})", [](DataSaveModule& r) { r.ModeGame = 2; }},
+        {R"({"ModeGame":"2","HighScore":7})", "ModeGame", [](DataSaveModule& r) { r.HighScore = 7; }},
+        {R"({"ModeGame":2.5})", "ModeGame", none},
+        {R"({"ModeGame":true})", "ModeGame", none},
+        {R"({"ModeGame":3,"Level":4})", "ModeGame", [](DataSaveModule& r) { r.Level = 4; }},
+        {R"({"ModeGame":0})", "ModeGame", none},
+        {R"({"NumberModeOpen":-1})", "NumberModeOpen", none},
+        {R"({"Level":0,"LevelMax":9})", "Level", [](DataSaveModule& r) { r.LevelMax = 9; }},
+        {R"({"LevelMax":-4})", "LevelMax", none},
+        {R"({"HighScore":2147483648,"CurrentScore":5})", "HighScore",
+         [](DataSaveModule& r) { r.CurrentScore = 5; }},
+        {R"({"HighScore":-2147483649})", "HighScore", none},
+        {R"({"HighScore":18446744073709551616})", "HighScore", none},
+        {R"({"HighScore":-1})", "HighScore", none},
+        {R"({"CurrentScore":-2147483648})", "CurrentScore", none},
+        {R"({"CountOpenApp":-5})", "CountOpenApp", none},
+        {R"({"CountOpenModeClassic":-1})", "CountOpenModeClassic", none},
+        {R"({"CountOpenModeChallenger":-1})", "CountOpenModeChallenger", none},
+        {R"({"HighScore":2147483647})", nullptr, [](DataSaveModule& r) { r.HighScore = 2147483647; }},
+        {R"({"isSoundOn":0})", "isSoundOn", none},
+        {R"({"isSoundOn":null})", "isSoundOn", none},
+        {R"({"board":null})", "board", none},
+        {R"({"board":{}})", "board", none},
+        {R"({"board":[1,"0",1]})", "board", none},
+        {R"({"board":[1,[0],1]})", "board", none},
+        {R"({"boardColor":[1,4294967296]})", "boardColor", none},
+        {R"({"IndexCrossAds":[]})", nullptr, [](DataSaveModule& r) { r.IndexCrossAds.emplace(); }},
+        {R"({"IndexCrossAds":[-2147483648]})", nullptr,
+         [](DataSaveModule& r) { r.IndexCrossAds = std::vector<std::int32_t>{-2147483647 - 1}; }},
+        {R"({"startIds":5})", nullptr, none},
+        {R"({"ModeGame":1,"ModeGame":2})", nullptr, [](DataSaveModule& r) { r.ModeGame = 2; }},
     };
     for (const auto& testCase : cases) {
         DataSaveModule expected;
         testCase.expect(expected);
+        LogCapture log;
         EXPECT_EQ(ReadRecordJson(testCase.text), expected) << testCase.text;
+        if (testCase.logged == nullptr) {
+            EXPECT_TRUE(log.Lines().empty()) << testCase.text;
+        } else {
+            ASSERT_EQ(log.Lines().size(), 1u) << testCase.text;
+            EXPECT_NE(log.Lines()[0].find("\"" + std::string(testCase.logged) + "\""), std::string::npos)
+                << log.Lines()[0];
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "pieces/content_error.h"
+#include "engine/content_error.h"
 
 #include "engine/log.h"
 
