@@ -1,8 +1,14 @@
 # Sources of src/services/, relative to src/.
 set(SERVICES_SOURCES
+  ad_provider.cpp
   admob_manager.cpp
   api.cpp
   api_data.cpp
+  connectivity.cpp
+  event_log.cpp
+  house_ads.cpp
+  service_clock.cpp
+  service_host.cpp
   share_sheet.cpp
   store_links.cpp
 )

@@ -8,7 +8,9 @@
 #include "engine/memory_preferences.h"
 #include "engine/node.h"
 #include "platform/headless.h"
+#include "services/service_host.h"
 #include "support/scene_taps.h"
+#include "support/service_fakes.h"
 #include "ui/game_scenes.h"
 #include "ui/widgets.h"
 
@@ -45,6 +47,9 @@ public:
 
     std::string ActiveSceneName() { return app.engine().ActiveScene().Name(); }
 
+    // The events the menu sends, through a recording analytics service.
+    testing::RecordingAnalytics analytics;
+    ScopedServiceHost services{ServiceHost{nullptr, &analytics, &analytics, nullptr, nullptr}};
     SnapshotPreferences prefs;
     HeadlessApp app{1, &prefs};
 };
