@@ -5,8 +5,11 @@ set(SERVICES_SOURCES
   api.cpp
   api_data.cpp
   connectivity.cpp
+  desktop_services.cpp
   event_log.cpp
+  gpg_leaderboard_manager.cpp
   house_ads.cpp
+  local_games_service.cpp
   service_clock.cpp
   service_host.cpp
   share_sheet.cpp

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
+#include "services/admob_manager.h"
 #include "services/share_sheet.h"
 #include "services/store_links.h"
 
@@ -29,12 +30,35 @@ TEST(StoreLinksTest, TheApplicationIdentifierStaysOneParameterWhateverItHolds) {
     EXPECT_EQ(PrivacyPolicyUrl().rfind("https://", 0), 0u);
 }
 
-TEST(ShareSheetTest, TheDesktopShareCopiesTheTextAndTheAddress) {
-    RecordingPlatform platform;
-    const std::string copied = ShareThroughClipboard(platform, HomeShareMessage("com.tessellia.game"));
-    EXPECT_EQ(copied, "Play now! https://play.google.com/store/apps/details?id=com.tessellia.game");
-    EXPECT_EQ(platform.clipboard, copied);
-    EXPECT_EQ(HomeShareMessage("x").title, "Tessellia Challenge");
+// Each screen shares its own words, exactly, with the store page of the running app; on the
+// desktop they go to the clipboard, and the ads manager learns that the player is leaving.
+TEST(ShareSheetTest, EachScreenSharesItsOwnWordsAndTheStorePage) {
+    struct Case {
+        ShareFrom from;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {ShareFrom::Home, "Play now!", "Tessellia Challenge"},
+        {ShareFrom::Win, "Play now!", "Tessellia Challenge"},
+        {ShareFrom::ChallengeLose, "Play now", "Tessellia Challenge"},
+        {ShareFrom::ClassicGameOver, "Tessellia", "Gridora"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        HeadlessApp app;
+        app.platform().applicationId = "com.example.blocks";
+        AdmobManager::IsOpenApp = false;
+        const ShareMessage message = ShareMessageFor(c.from, "com.example.blocks");
+        EXPECT_EQ(message.text, c.text);
+        EXPECT_EQ(message.title, c.title);
+        EXPECT_EQ(message.url, "https://play.google.com/store/apps/details?id=com.example.blocks");
+        const std::string copied = ShareGame(c.from);
+        EXPECT_EQ(copied, message.text + " " + message.url);
+        EXPECT_EQ(app.platform().clipboard, copied);
+        EXPECT_TRUE(AdmobManager::IsOpenApp);
+    }
+    AdmobManager::IsOpenApp = false;
 }
 
 }  // namespace
