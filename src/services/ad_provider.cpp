@@ -1,33 +1,23 @@
 #include "services/ad_provider.h"
 
+#include <array>
+
 namespace tess {
 
+namespace {
+
+constexpr std::array<const char*, 4> kKindNames = {"Banner", "Full", "Rewarded", "OpenApp"};
+constexpr std::array<const char*, 4> kPrecisionNames = {"Unknown", "Estimated", "PublisherProvided",
+                                                        "Precise"};
+
+}  // namespace
+
 const char* AdKindName(AdKind kind) {
-    switch (kind) {
-        case AdKind::Banner:
-            return "Banner";
-        case AdKind::Full:
-            return "Full";
-        case AdKind::Rewarded:
-            return "Rewarded";
-        case AdKind::OpenApp:
-            return "OpenApp";
-    }
-    return "Unknown";
+    return kKindNames.at(static_cast<size_t>(kind));
 }
 
 const char* AdPrecisionName(AdPrecision precision) {
-    switch (precision) {
-        case AdPrecision::Unknown:
-            return "Unknown";
-        case AdPrecision::Estimated:
-            return "Estimated";
-        case AdPrecision::PublisherProvided:
-            return "PublisherProvided";
-        case AdPrecision::Precise:
-            return "Precise";
-    }
-    return "Unknown";
+    return kPrecisionNames.at(static_cast<size_t>(precision));
 }
 
 }  // namespace tess

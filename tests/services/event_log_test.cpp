@@ -5,20 +5,13 @@
 #include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/log.h"
+#include "support/json_lines.h"
 #include "support/temp_folder.h"
 
 namespace tess {
 namespace {
-
-std::vector<nlohmann::json> Lines(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> lines;
-    std::istringstream text(ReadBytes(file));
-    for (std::string line; std::getline(text, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
 
 TEST(EventLogTest, EachEventIsOneLineOfJsonWithItsTimeServiceNameAndValues) {
     TempFolder folder;
@@ -36,7 +29,7 @@ TEST(EventLogTest, EachEventIsOneLineOfJsonWithItsTimeServiceNameAndValues) {
     log.TrackEvent("Level_Complete", {{"level", "3"}});
     log.LogEvent("login", {});
 
-    const auto lines = Lines(log.FilePath());
+    const auto lines = testing::ReadJsonLines(log.FilePath());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["time"], UtcText(clock.Now()));
     EXPECT_EQ(lines[0]["service"], "analytics");
@@ -67,10 +60,10 @@ TEST(EventLogTest, TheLogIsRotatedAtOneMebibyteAndKeepsThreeFiles) {
         EXPECT_LE(std::filesystem::file_size(reopened.FilePath(age)), EventLog::kMaxFileBytes);
     }
     EXPECT_FALSE(std::filesystem::exists(reopened.FilePath(EventLog::kKeptFiles)));
-    EXPECT_EQ(Lines(reopened.FilePath(0)).back()["event"], "event_3999");
+    EXPECT_EQ(testing::ReadJsonLines(reopened.FilePath(0)).back()["event"], "event_3999");
     // The files follow one another with no event lost between them.
-    const auto newest = Lines(reopened.FilePath(0));
-    const auto before = Lines(reopened.FilePath(1));
+    const auto newest = testing::ReadJsonLines(reopened.FilePath(0));
+    const auto before = testing::ReadJsonLines(reopened.FilePath(1));
     const auto number = [](const nlohmann::json& line) {
         return std::stoi(line["event"].get<std::string>().substr(6));
     };

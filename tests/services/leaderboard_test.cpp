@@ -1,9 +1,6 @@
 // The leaderboard: the local games service that keeps the player's scores, and the scene's
 // manager that signs in, reports and opens the screen.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 
@@ -15,6 +12,7 @@
 #include "services/gpg_leaderboard_manager.h"
 #include "services/local_games_service.h"
 #include "services/service_host.h"
+#include "support/kill_test.h"
 #include "support/service_fakes.h"
 #include "support/temp_folder.h"
 
@@ -124,40 +122,6 @@ TEST(LocalGamesServiceTest, AReportThatCannotBeStoredFails) {
     EXPECT_FALSE(stored);
 }
 
-// The reports of a killed process: the board on disk is the one before or after the report in
-// flight, never lost or torn.
-[[noreturn]] void ReportForever(const std::filesystem::path& folder, int reportPipe) {
-    ManualServiceClock clock;
-    FilePreferences store(folder, LocalGamesService::kFileName);
-    LocalGamesService games(store, clock);
-    games.SignIn({});
-    const auto& scores = games.Scores(kBoard);
-    int64_t best = scores.empty() ? 0 : scores.front().score;
-    if (::write(reportPipe, &best, sizeof best) != sizeof best) _exit(3);
-    for (;;) {
-        ++best;
-        bool stored = false;
-        games.ReportScore(kBoard, best, [&stored](bool success) { stored = success; });
-        if (!stored) _exit(2);
-        if (::write(reportPipe, &best, sizeof best) != sizeof best) _exit(3);
-    }
-}
-
-int64_t LastReported(int readPipe, int64_t previous) {
-    int64_t value = 0;
-    int64_t last = previous;
-    for (;;) {
-        const ssize_t count = ::read(readPipe, &value, sizeof value);
-        if (count == sizeof value) {
-            last = value;
-        } else if (count < 0 && errno == EINTR) {
-            continue;
-        } else {
-            return last;
-        }
-    }
-}
-
 // One report's duration on this machine, so that the kills fall inside reports whatever its speed.
 std::chrono::microseconds TimeOfOneReport(const std::filesystem::path& folder) {
     ManualServiceClock clock;
@@ -172,32 +136,31 @@ std::chrono::microseconds TimeOfOneReport(const std::filesystem::path& folder) {
            std::chrono::microseconds(1);
 }
 
+// The reports of a killed process: the board on disk is the one before or after the report in
+// flight, never lost or torn.
 TEST(LocalGamesServiceCrash, AReportKilledWhileSavingLeavesTheOldOrTheNewBoard) {
     TempFolder folder;
-    const auto reportTime = TimeOfOneReport(folder.Path() / "timing");
+    const auto window = 3 * TimeOfOneReport(folder.Path() / "timing");
+    const auto reportForever = [&folder](const std::function<void(int64_t)>& report) {
+        ManualServiceClock clock;
+        FilePreferences store(folder.Path(), LocalGamesService::kFileName);
+        LocalGamesService games(store, clock);
+        games.SignIn({});
+        const auto& scores = games.Scores(kBoard);
+        int64_t best = scores.empty() ? 0 : scores.front().score;
+        report(best);
+        for (;;) {
+            bool stored = false;
+            games.ReportScore(kBoard, ++best, [&stored](bool success) { stored = success; });
+            if (!stored) _exit(2);
+            report(best);
+        }
+    };
     Random random(7);
     int64_t lastCompleted = 0;
     constexpr int kKills = 60;
     for (int kill = 0; kill < kKills; ++kill) {
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            ReportForever(folder.Path(), pipeEnds[1]);
-        }
-        ::close(pipeEnds[1]);
-        int64_t ready = 0;
-        ASSERT_EQ(::read(pipeEnds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
-        ::usleep(static_cast<useconds_t>(random.Range(0, 3 * static_cast<int>(reportTime.count()))));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the reporting child stopped by itself: " << status;
-        lastCompleted = LastReported(pipeEnds[0], lastCompleted);
-        ::close(pipeEnds[0]);
-
+        lastCompleted = testing::KillDuringWork(reportForever, window, random, lastCompleted);
         LogCapture log;
         ManualServiceClock clock;
         FilePreferences store(folder.Path(), LocalGamesService::kFileName);

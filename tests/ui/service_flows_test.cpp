@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <tuple>
 
 #include "engine/display_object.h"
@@ -18,6 +17,7 @@
 #include "services/api.h"
 #include "services/event_log.h"
 #include "services/gpg_leaderboard_manager.h"
+#include "support/json_lines.h"
 #include "support/temp_folder.h"
 #include "ui/lose_popup_classic_control.h"
 #include "ui/ui_manager.h"
@@ -257,13 +257,6 @@ TEST_F(ServiceFlow, TheGameOverPopupOpensTheLeaderboardAndReportsANewBest) {
     EXPECT_EQ(games.Scores(GPG_LeaderboardManager::kScoreBoard).front().score, 1200);
 }
 
-std::vector<nlohmann::json> LogLines(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> lines;
-    std::istringstream text(ReadBytes(file));
-    for (std::string line; std::getline(text, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
-
 // A whole Classic game, from the menu to play again, written to the event log file.
 TEST_F(ServiceFlow, AWholeClassicGameWritesItsEventsToTheLog) {
     TempFolder folder;
@@ -275,7 +268,7 @@ TEST_F(ServiceFlow, AWholeClassicGameWritesItsEventsToTheLog) {
     Tap(kGameOverPlay);
     app.Seconds(1.0f);
 
-    const auto lines = LogLines(log.FilePath());
+    const auto lines = testing::ReadJsonLines(log.FilePath());
     std::vector<std::string> events;
     for (const auto& line : lines)
         events.push_back(line["service"].get<std::string>() + " " + line["event"].get<std::string>());
