@@ -35,13 +35,15 @@ void API::Awake() {
     const ServiceHost& host = Services();
     clock_ = &host.Clock();
     const bool eventsOff = engine.Prefs().GetInt(kAnalyticsOffPreference, 0) != 0;
-    if (!eventsOff) {
+    if (eventsOff) {
+        LogLine(std::string("Analytics is off: the preference \"") + kAnalyticsOffPreference + "\" is set");
+    } else {
         analytics_ = host.analytics;
         attribution_ = host.attribution;
+        if (analytics_ == nullptr && attribution_ == nullptr)
+            LogLine("Analytics: no analytics service in this build; events are dropped");
     }
     StartAnalytics();
-    if (eventsOff)
-        LogLine(std::string("Analytics is off: the preference \"") + kAnalyticsOffPreference + "\" is set");
 
     Admob = node().GetComponent<AdmobManager>();
     if (Admob == nullptr) Admob = &node().AddComponent<AdmobManager>();
@@ -79,11 +81,7 @@ void API::OnDestroy() {
 
 void API::StartAnalytics() {
     fireBaseInitDone = false;
-    if (analytics_ == nullptr) {
-        if (attribution_ == nullptr)
-            LogLine("Analytics: no analytics service in this build; events are dropped");
-        return;
-    }
+    if (analytics_ == nullptr) return;
     analytics_->LogEvent(kSignInEvent, {});
     std::weak_ptr<bool> alive = alive_;
     analytics_->CheckDependencies([this, alive](bool available, const std::string& status) {
