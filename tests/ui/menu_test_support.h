@@ -65,7 +65,8 @@ public:
     HouseAdProvider houseAds{GameServiceClock::Shared()};
     MemoryPreferences leaderboardStore;
     LocalGamesService games{leaderboardStore, GameServiceClock::Shared()};
-    std::optional<ScopedServiceHost> services{std::in_place, ServiceHost{nullptr, &analytics, &analytics, nullptr, nullptr}};
+    std::optional<ScopedServiceHost> services{std::in_place,
+                                              ServiceHost{nullptr, &analytics, &analytics, nullptr, nullptr}};
     SnapshotPreferences prefs;
     HeadlessApp app{1, &prefs};
 };
