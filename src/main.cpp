@@ -1,12 +1,19 @@
 // The desktop game. See docs/frontend.md for the front end and its screenshot mode.
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "pieces/loading_control.h"
+#include "platform/file_preferences.h"
 #include "platform/sdl_app.h"
 #include "platform/sdl_options.h"
+#include "platform/sdl_platform.h"
+#include "services/desktop_services.h"
+#include "services/service_host.h"
 #include "ui/game_scenes.h"
 #include "ui/popup_back_action.h"
 
@@ -17,6 +24,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessellia: %s\n%s\n", parsed.error.c_str(), tess::SdlUsage().c_str());
         return 2;
     }
+    // House ads, the event log and the leaderboard, all on this machine; a screenshot run keeps
+    // them in memory like the rest of the player's data. They outlive the app's scenes.
+    std::optional<std::filesystem::path> dataFolder;
+    if (!parsed.options->Headless()) {
+        if (auto folder = tess::PlayerDataFolder()) dataFolder = *folder;
+    }
+    std::unique_ptr<tess::Preferences> leaderboard;
+    if (dataFolder)
+        leaderboard =
+            std::make_unique<tess::FilePreferences>(*dataFolder, tess::LocalGamesService::kFileName);
+    tess::DesktopServices services(std::move(leaderboard), dataFolder);
+    const tess::ScopedServiceHost host(services.Host());
     std::string startupError;
     auto app = tess::SdlApp::Create(*parsed.options, &startupError);
     if (!app) {
@@ -26,7 +45,8 @@ int main(int argc, char** argv) {
     }
     tess::Engine& engine = app->engine();
     tess::RegisterGameScenes(engine);
-    // The menu's popups, then the play scene's (its popups, else the quit-to-menu question).
+    // An ad or the leaderboard on screen, the menu's popups, then the play scene's (its popups,
+    // else the quit-to-menu question).
     app->onBack = [&engine] { return tess::HandleBackAction(engine) || tess::HandlePlayBackAction(); };
     engine.LoadSceneNow("main_menu");
     // Broken piece content stops the start: better no game than one dealt from a broken table.

@@ -1,6 +1,7 @@
 # Sources of src/engine/.
 set(ENGINE_SOURCES
   animator.cpp
+  app_lifecycle.cpp
   audio_source.cpp
   collider.cpp
   component.cpp

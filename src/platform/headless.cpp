@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/app_lifecycle.h"
+
 namespace tess {
 
 int RecordingAudio::CreateSource() {
@@ -54,11 +56,21 @@ bool RecordingAudio::HasPlayed(const std::string& clip) const {
 
 HeadlessApp::HeadlessApp(uint64_t seed, Preferences* preferences)
     : preferences_(preferences != nullptr ? preferences : &ownPreferences_) {
+    AppLifecycle::ForgetState();
     engine_ = std::make_unique<Engine>(EngineServices{preferences_, &audio_, &platform_}, seed);
 }
 
 HeadlessApp::~HeadlessApp() {
     engine_.reset();
+    AppLifecycle::ForgetState();
+}
+
+void HeadlessApp::Pause() {
+    AppLifecycle::ReportPaused(true);
+}
+
+void HeadlessApp::Resume() {
+    AppLifecycle::ReportPaused(false);
 }
 
 void HeadlessApp::Frames(int count) {

@@ -93,6 +93,11 @@ public:
     // Press at `from`, glide to `to` over `frames` frames, release there.
     void Drag(Vec3 from, Vec3 to, int frames = 12);
 
+    // The host's pause and resume, as a phone sending the app to the background and back, or
+    // a desktop window losing the focus and getting it again (AppLifecycle).
+    void Pause();
+    void Resume();
+
 private:
     MemoryPreferences ownPreferences_;
     Preferences* preferences_;

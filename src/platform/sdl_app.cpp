@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/app_lifecycle.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/memory_preferences.h"
@@ -62,6 +63,8 @@ bool SdlApp::Open() {
     // Before any window: a broken installation stops here, without a window flashing up.
     if (!ReadContent()) return false;
     const bool headless = options_.Headless();
+    // The window opens in front of the player, whatever an earlier window of this process did.
+    AppLifecycle::ForgetState();
     if (headless) {
         // No display: the picture is drawn in memory and sound goes nowhere.
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -181,6 +184,11 @@ void SdlApp::HandleEvents() {
             case SDL_QUIT:
                 quit_ = true;
                 break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                inBackground_ = event.type == SDL_APP_WILLENTERBACKGROUND;
+                ReportPause();
+                break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
                     if (!onBack || !onBack()) quit_ = true;
@@ -188,6 +196,26 @@ void SdlApp::HandleEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshLayout();
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_HIDDEN:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        windowHidden_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        windowHidden_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        windowFocused_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        windowFocused_ = true;
+                        break;
+                    default:
+                        break;
+                }
+                ReportPause();
                 // A press whose release goes to another window would leave a piece stuck to
                 // a pointer that is no longer there. The press is let go far outside the
                 // picture, so that it counts as cancelled: no button under it is clicked and a
@@ -231,6 +259,10 @@ void SdlApp::HandleEvents() {
                 break;
         }
     }
+}
+
+void SdlApp::ReportPause() {
+    AppLifecycle::ReportPaused(windowHidden_ || !windowFocused_ || inBackground_);
 }
 
 void SdlApp::Frame(double realSeconds) {
@@ -296,6 +328,8 @@ int SdlApp::Run() {
         Present();
         WaitForFrameRate(frameStart);
     }
+    // Quitting is the last pause: play time and the like are stored while the game still runs.
+    AppLifecycle::ReportPaused(true);
     return 0;
 }
 

@@ -30,6 +30,9 @@ class TextCache;
 // aware) showing the engine's scenes letterboxed to 9:16, with mouse and touch as the engine's
 // pointer, SDL2_mixer for sound and the player's data in SDL's per-user preference folder.
 //
+// The window's visibility and focus are the app's pause and resume (AppLifecycle), and the
+// end of the loop is a pause too, so that what counts time away is stored before the app goes.
+//
 // Each frame: pending window and input events are read; the simulation runs as many fixed
 // steps of 1/120 s as real time calls for (capped, see FrameClock); the scenes are drawn; the
 // picture is presented and the loop waits for the engine's target frame rate.
@@ -90,6 +93,9 @@ private:
     // A pointer position in drawable pixels, as the engine's primary pointer.
     void ReportPointer(bool held, float drawableX, float drawableY);
     void WaitForFrameRate(uint64_t frameStart) const;
+    // Tells the game whether the player can see and use it (AppLifecycle): the window hidden
+    // or minimised, the focus elsewhere or the app in a phone's background pause it.
+    void ReportPause();
 
     SdlOptions options_;
     bool videoStarted_ = false;
@@ -113,6 +119,9 @@ private:
     bool layoutKnown_ = false;
     bool quit_ = false;
     bool mouseHeld_ = false;
+    bool windowHidden_ = false;
+    bool windowFocused_ = true;
+    bool inBackground_ = false;
     std::optional<int64_t> primaryFinger_;
 };
 

@@ -114,16 +114,22 @@ std::string LanguageName(std::string_view language, std::string_view country) {
     return found != kNames.end() ? found->second : "Unknown";
 }
 
-std::unique_ptr<Preferences> OpenPlayerPreferences() {
+std::optional<std::string> PlayerDataFolder() {
     char* folder = SDL_GetPrefPath("Tessellia", "Tessellia");
     if (folder == nullptr) {
         LogLine(std::string("No folder for saved data (") + SDL_GetError() +
                 "); progress is kept in memory and lost on quit");
-        return std::make_unique<MemoryPreferences>();
+        return std::nullopt;
     }
     std::string path = folder;
     SDL_free(folder);
-    return std::make_unique<FilePreferences>(path);
+    return path;
+}
+
+std::unique_ptr<Preferences> OpenPlayerPreferences() {
+    const std::optional<std::string> folder = PlayerDataFolder();
+    if (!folder) return std::make_unique<MemoryPreferences>();
+    return std::make_unique<FilePreferences>(*folder);
 }
 
 }  // namespace tess

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,12 @@ bool IsWebAddress(std::string_view url);
 // language and country codes ("vi", "VN"); "Unknown" for a language the game has no name for.
 std::string LanguageName(std::string_view language, std::string_view country);
 
-// The player's stored preferences: a file in SDL's per-user preference folder, or memory only
-// (with a log line) when that folder cannot be had.
+// SDL's per-user folder for the player's data ("~/.local/share/Tessellia/Tessellia/" on Linux),
+// or nothing (with a log line) when the system gives none.
+std::optional<std::string> PlayerDataFolder();
+
+// The player's stored preferences: a file in the player's data folder, or memory only (with a
+// log line) when that folder cannot be had.
 std::unique_ptr<Preferences> OpenPlayerPreferences();
 
 }  // namespace tess

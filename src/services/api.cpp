@@ -1,22 +1,69 @@
 #include "services/api.h"
 
+#include <array>
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/persistent_singleton.h"
 #include "services/admob_manager.h"
+#include "services/connectivity.h"
+#include "services/service_host.h"
 
 namespace tess {
+
+namespace {
+
+// The levels whose arrival the win popup's next button reports.
+constexpr std::array<int, 8> kLevelUpEvents = {2, 4, 5, 6, 8, 9, 10, 12};
+// The play-time milestones, in seconds, each with its preference and event.
+struct PlayMilestone {
+    int seconds;
+    const char* key;
+};
+constexpr std::array<PlayMilestone, 4> kPlayMilestones = {
+    {{480, "D0_8_Minutes"}, {600, "D0_10_Minutes"}, {900, "D0_15_Minutes"}, {1800, "D0_30_Minutes"}}};
+// A host name that resolves wherever there is a network.
+constexpr const char* kProbeHost = "dns.google";
+
+}  // namespace
 
 void API::Awake() {
     if (!ClaimPersistentSingleton(Instance, this)) return;
     Engine& engine = Engine::Get();
+    const ServiceHost& host = Services();
+    clock_ = &host.Clock();
+    const bool eventsOff = engine.Prefs().GetInt(kAnalyticsOffPreference, 0) != 0;
+    if (eventsOff) {
+        LogLine(std::string("Analytics is off: the preference \"") + kAnalyticsOffPreference + "\" is set");
+    } else {
+        analytics_ = host.analytics;
+        attribution_ = host.attribution;
+        if (analytics_ == nullptr && attribution_ == nullptr)
+            LogLine("Analytics: no analytics service in this build; events are dropped");
+    }
     StartAnalytics();
+
     Admob = node().GetComponent<AdmobManager>();
     if (Admob == nullptr) Admob = &node().AddComponent<AdmobManager>();
+    AdProvider* ads = host.ads;
+    if (engine.Prefs().GetInt(kAdsOffPreference, 0) != 0) {
+        ads = nullptr;
+        LogLine(std::string("Ads: turned off by the preference \"") + kAdsOffPreference +
+                "\"; every show runs its callback at once");
+    } else if (ads == nullptr) {
+        LogLine("Ads: no advertisement network in this build; every show runs its callback at once");
+    }
+    Admob->UseProvider(ads, *clock_);
     Admob->Init(ChooseAdmobInfor(Data, engine.Platform().PlatformKind()));
-    currentDate = engine.time.realTime;
+
+    currentDate = clock_->MonotonicSeconds();
     dateShowFull = currentDate - 24 * 60 * 60;
+    // Until the first frame computes it, the play time is what was stored: a pause that comes
+    // first stores it back unchanged.
+    timeGamePlay = engine.Prefs().GetInt(kPlayTimePreference, 0);
+    pause_ = AppLifecycle::Listen([this](bool paused) { OnApplicationPause(paused); });
 }
 
 void API::Start() {
@@ -26,15 +73,51 @@ void API::Start() {
 
 void API::OnDestroy() {
     if (Instance != this) return;
+    pause_.Reset();
+    alive_.reset();
     Instance = nullptr;
     AdmobManager::IsOpenApp = false;
 }
 
 void API::StartAnalytics() {
     fireBaseInitDone = false;
-    // No analytics service is linked into this build: its start-up check fails at once and
-    // analytics stays off for the run, exactly as after a failed check on a phone.
-    LogLine("Analytics is off: no analytics service in this build");
+    if (analytics_ == nullptr) return;
+    analytics_->LogEvent(kSignInEvent, {});
+    std::weak_ptr<bool> alive = alive_;
+    analytics_->CheckDependencies([this, alive](bool available, const std::string& status) {
+        if (!alive.expired()) OnDependencyCheck(available, status);
+    });
+}
+
+void API::OnDependencyCheck(bool available, const std::string& status) {
+    dependencyStatus = status;
+    if (!available) {
+        // Analytics stays off for this run; the check is not repeated.
+        LogLine("Could not resolve all analytics dependencies: " + status);
+        return;
+    }
+    fireBaseInitDone = true;
+    Preferences& prefs = Engine::Get().Prefs();
+    prefs.SetInt(kAppStartsPreference, prefs.GetInt(kAppStartsPreference, 0) + 1);
+    LogOpenApp();
+}
+
+void API::Update() {
+    if (Instance != this || AppLifecycle::IsPaused()) return;
+    const int stored = Engine::Get().Prefs().GetInt(kPlayTimePreference, 0);
+    if (stored > kPlayTimeLimitSeconds || timeGamePlay > kPlayTimeLimitSeconds) return;
+    const double elapsed = std::max(0.0, clock_->MonotonicSeconds() - currentDate);
+    timeGamePlay =
+        stored + static_cast<int>(std::min(elapsed, static_cast<double>(kPlayTimeLimitSeconds) + 1));
+    Log_D0_Time_Minutes(timeGamePlay);
+}
+
+void API::OnApplicationPause(bool paused) {
+    (void)paused;  // both edges store the same way
+    currentDate = clock_->MonotonicSeconds();
+    Preferences& prefs = Engine::Get().Prefs();
+    prefs.SetInt(kPlayTimePreference, timeGamePlay);
+    prefs.Save();
 }
 
 void API::ShowBanner() {
@@ -46,16 +129,11 @@ void API::HideBanner() {
 }
 
 float API::GetBannerHeight() const {
-    return Admob != nullptr && Admob->HasBanner() ? Admob->BannerHeight() : 0.0f;
+    return Admob != nullptr ? Admob->BannerHeight() : 0.0f;
 }
 
 void API::ShowFull(std::function<void()> closedCallback) {
-    Engine& engine = Engine::Get();
-    if (engine.Platform().PlatformKind() == "Desktop") {
-        if (closedCallback) closedCallback();
-        return;
-    }
-    const double now = engine.time.realTime;
+    const double now = clock_ != nullptr ? clock_->MonotonicSeconds() : 0.0;
     if (Admob != nullptr && now - dateShowFull >= kFullInterval) {
         // The interval restarts with every attempt, also when no ad turns out to be loaded.
         dateShowFull = now;
@@ -66,7 +144,8 @@ void API::ShowFull(std::function<void()> closedCallback) {
 }
 
 void API::ShowVideo(std::function<void()> rewardedCallback) {
-    if (Admob != nullptr && Engine::Get().Platform().PlatformKind() != "Desktop") {
+    // No limit on rewarded ads: the player asked for this one.
+    if (Admob != nullptr) {
         Admob->ShowVideo(std::move(rewardedCallback));
         return;
     }
@@ -88,10 +167,33 @@ void API::LogEventComplete(int level) {
     SendAttribution("Level_Complete", {{"level", std::to_string(level)}});
 }
 
+void API::LogLevelPlay(int level) {
+    if (analytics_ != nullptr) analytics_->LogEvent("LevelPlay", {{"LevelPlay", std::to_string(level)}});
+}
+
+void API::LogEventOpenFromNotification(const std::string& chanel) {
+    SendAnalytics("Open_From_Notification", {{"chanel", chanel}, {"time", LocalDateTimeText(clock_->Now())}});
+}
+
+void API::LogEventReplay(int level, int hint) {
+    SendAnalytics("Replay_Level", {{"level", level}, {"hint", hint}});
+    SendAttribution("Replay_Level", {{"level", std::to_string(level)}});
+}
+
+void API::LogShow_PurchaseIAP(int level) {
+    SendAnalytics("Purchase_IAP", {{"level", static_cast<int64_t>(level) + 1}});
+}
+
 void API::LogShow_LevelUp(int level) {
     const std::string name = "Level_Up_" + std::to_string(level);
     SendAnalytics(name, {{name, level}});
     SendAttribution(name, {{name, name}});
+}
+
+void API::LogLevelUpFor(int level) {
+    for (const int reported : kLevelUpEvents) {
+        if (reported == level) LogShow_LevelUp(level);
+    }
 }
 
 void API::LogShow_10Ads_Full() {
@@ -118,7 +220,7 @@ void API::LogShow_10Ads_Rewarded() {
 }
 
 void API::LogOpenApp() {
-    const int starts = Engine::Get().Prefs().GetInt("Play_App_Times", 0);
+    const int starts = Engine::Get().Prefs().GetInt(kAppStartsPreference, 0);
     for (const int milestone : {3, 2}) {
         if (starts != milestone) continue;
         const std::string name = "Play_" + std::to_string(milestone) + "_Times";
@@ -128,14 +230,11 @@ void API::LogOpenApp() {
 }
 
 void API::Log_D0_Time_Minutes(int seconds) {
-    if (seconds < 480 || !fireBaseInitDone) return;
-    Milestone("D0_8_Minutes");
-    if (seconds < 600) return;
-    Milestone("D0_10_Minutes");
-    if (seconds < 900) return;
-    Milestone("D0_15_Minutes");
-    if (seconds < 1800) return;
-    Milestone("D0_30_Minutes");
+    if (!fireBaseInitDone) return;
+    for (const PlayMilestone& milestone : kPlayMilestones) {
+        if (seconds < milestone.seconds) return;
+        Milestone(milestone.key);
+    }
 }
 
 void API::Milestone(const std::string& key) {
@@ -146,24 +245,25 @@ void API::Milestone(const std::string& key) {
     SendAttribution(key, {{key, key}});
 }
 
+void API::LogPaidImpression(AdKind kind, const AdValue& value) {
+    // The currency is not reported.
+    SendAnalytics("paid_ad_impression", {{"valuemicros", value.valueMicros},
+                                         {"precision", AdPrecisionName(value.precision)},
+                                         {"adunitid", AdKindName(kind)},
+                                         {"network", value.network}});
+}
+
+bool API::IsConnectedToInternet() {
+    return CanResolveHost(kProbeHost);
+}
+
 void API::SendAnalytics(const std::string& name, const std::vector<EventParameter>& parameters) {
-    if (!fireBaseInitDone) return;
-    std::string line = "Analytics event " + name;
-    for (const auto& parameter : parameters) {
-        line += " " + parameter.name + "=";
-        if (const int* number = std::get_if<int>(&parameter.value)) {
-            line += std::to_string(*number);
-        } else {
-            line += std::get<std::string>(parameter.value);
-        }
-    }
-    LogLine(line);
+    if (!fireBaseInitDone || analytics_ == nullptr) return;
+    analytics_->LogEvent(name, parameters);
 }
 
 void API::SendAttribution(const std::string& name, const std::map<std::string, std::string>& values) {
-    std::string line = "Attribution event " + name;
-    for (const auto& [key, value] : values) line += " " + key + "=" + value;
-    LogLine(line);
+    if (attribution_ != nullptr) attribution_->TrackEvent(name, values);
 }
 
 void ShowFullOrContinue(std::function<void()> closedCallback) {
@@ -171,6 +271,14 @@ void ShowFullOrContinue(std::function<void()> closedCallback) {
         API::Instance->ShowFull(std::move(closedCallback));
     } else if (closedCallback) {
         closedCallback();
+    }
+}
+
+void ShowVideoOrContinue(std::function<void()> rewardedCallback) {
+    if (API::Instance != nullptr) {
+        API::Instance->ShowVideo(std::move(rewardedCallback));
+    } else if (rewardedCallback) {
+        rewardedCallback();
     }
 }
 

@@ -35,6 +35,11 @@ struct ApiData {
     AdsInfor AdmobTestInfor;
 };
 
+// The configuration the app ships with. The desktop's house ads need no ids from a network, so
+// its sets name the house units; the test set holds the ad network's public sample ids, which
+// serve test ads only. A phone build puts the publisher's ids in the platform sets.
+ApiData DefaultApiData();
+
 // The set in force: the test set in test mode, else the iPhone set on an iPhone and the
 // Android set everywhere else.
 const AdmobInfor& ChooseAdmobInfor(const ApiData& data, std::string_view platformKind);

@@ -1,7 +1,10 @@
-# Application-wide screens and services of src/ui/ (sound, menu, scenes).
+# Application-wide screens and services of src/ui/ (sound, menu, scenes, the screens of the
+# outside services).
 set(UI_APP_SOURCES
   audio_manager.cpp
   game_scenes.cpp
+  house_ad_cards.cpp
+  leaderboard_screen.cpp
   menu_captions.cpp
   menu_layout.cpp
   menu_scene.cpp
@@ -9,6 +12,7 @@ set(UI_APP_SOURCES
   panel_home_controller.cpp
   panel_loading_controller.cpp
   panel_quit_game.cpp
+  service_screens.cpp
   widgets.cpp
 )
 list(TRANSFORM UI_APP_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -9,6 +9,7 @@
 #include "ui/panel_home_controller.h"
 #include "ui/panel_quit_game.h"
 #include "ui/play_scene.h"
+#include "ui/service_screens.h"
 #include "ui/widgets.h"
 
 namespace tess {
@@ -49,6 +50,8 @@ void RegisterPlaceholderPlayScene(Engine& engine) {
 }
 
 bool HandleBackAction(Engine& engine) {
+    // An advertisement or the leaderboard over the scene takes the key first.
+    if (HandleServiceBackAction(engine)) return true;
     Scene& scene = engine.ActiveScene();
     if (scene.Name() == kMainMenuScene) {
         Node* popupNode = FindInScene(scene, "PanelQuitGame");

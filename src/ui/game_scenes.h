@@ -17,8 +17,9 @@ void RegisterGameScenes(Engine& engine);
 // the menu's flow without the board.
 void RegisterPlaceholderPlayScene(Engine& engine);
 
-// The platform's back action (Escape on the desktop, the back key on a phone). On the menu's
-// home panel it opens the quit-application popup, and on that popup it answers "No"; in the
+// The platform's back action (Escape on the desktop, the back key on a phone). An advertisement
+// or the leaderboard on screen takes it first (HandleServiceBackAction). On the menu's home
+// panel it opens the quit-application popup, and on that popup it answers "No"; in the
 // stand-in play scene it goes back to the menu. Returns false when the active screen has no
 // use for it (the loading panel, or a scene that handles its own back action), so the front
 // end can decide what else to do.

@@ -7,15 +7,14 @@
 #include "engine/animator.h"
 #include "engine/display_object.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "pieces/block.h"
 #include "play/gameplay_control.h"
 #include "play/play_sound.h"
 #include "services/admob_manager.h"
+#include "services/gpg_leaderboard_manager.h"
 #include "services/share_sheet.h"
-#include "services/store_links.h"
 #include "ui/rate_popup_control.h"
 
 namespace tess {
@@ -83,9 +82,7 @@ Routine LosePopupClassicControl::IncreaseScore() {
         controller->SaveData();
         if (tBest != nullptr) tBest->text = std::to_string(record.HighScore);
         SetShown(ConfettiFx, true);
-        // The games service reports the best score; this build links none.
-        LogLine("Leaderboard: no games service in this build, best score " +
-                std::to_string(record.HighScore) + " kept on this device");
+        ReportScoreToLeaderboard(record.HighScore);
     }
     if (RateControl::OpensAfterClassicGame(Engine::Get().Prefs(), record))
         SetShown(controller->RatePopup, true);
@@ -126,9 +123,7 @@ void LosePopupClassicControl::bPlayClick() {
 void LosePopupClassicControl::ButtonShare() {
     AdmobManager::IsOpenApp = true;
     PlaySound("Tap");
-    PlatformServices& platform = Engine::Get().Platform();
-    ShareThroughClipboard(platform,
-                          {kShareText, StorePageUrl(platform.ApplicationIdentifier()), kShareTitle});
+    ShareGame(ShareFrom::ClassicGameOver);
     if (shareNotice != nullptr) {
         shareNotice->text = kShareNotice;
         shareNotice->node().SetActive(true);
@@ -138,7 +133,7 @@ void LosePopupClassicControl::ButtonShare() {
 void LosePopupClassicControl::ButtonRate() {
     AdmobManager::IsOpenApp = true;
     PlaySound("Tap");
-    LogLine("Leaderboard: no games service in this build");
+    ShowLeaderboardFromButton();
 }
 
 void LosePopupClassicControl::ButtonHome() {

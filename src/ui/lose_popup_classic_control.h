@@ -22,9 +22,6 @@ public:
     static constexpr float kCountSeconds = 1.4f;
     static constexpr float kCountSteps = 140.0f;
     static constexpr const char* kBestScoreIconShow = "LosePopup BestScoreIcon Show";
-    // The share sheet's message of this popup.
-    static constexpr const char* kShareText = "Tessellia";
-    static constexpr const char* kShareTitle = "Gridora";
     static constexpr const char* kShareNotice = "Link copied!";
 
     TextLabel* tScore = nullptr;
@@ -47,6 +44,7 @@ public:
     // Buttons.
     void bPlayClick();
     void ButtonShare();
+    // The leaderboard (not the rating page).
     void ButtonRate();
     void ButtonHome();
 };

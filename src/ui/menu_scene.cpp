@@ -21,6 +21,7 @@
 #include "ui/panel_home_controller.h"
 #include "ui/panel_loading_controller.h"
 #include "ui/panel_quit_game.h"
+#include "ui/service_screens.h"
 #include "ui/widgets.h"
 
 namespace tess {
@@ -36,6 +37,7 @@ constexpr float kModeCaptionWidth = 6.4f;
 constexpr float kModeCaptionLift = 0.12f;
 constexpr float kRoundButtonSize = 1.8f;
 constexpr float kRoundIconSize = 0.95f;
+constexpr float kServiceButtonStep = 2.25f;
 constexpr Color kDarkText{0.26f, 0.18f, 0.52f, 1};
 constexpr std::array<const char*, 7> kLoadingBlocks = {
     "block_red", "block_orange", "block_yellow", "block_green", "block_sky", "block_blue", "block_purple"};
@@ -161,18 +163,22 @@ PanelHomeController& BuildHomePanel(Scene& scene, PanelLoadingController& loadin
     row.localPosition = {0, -7.35f, 0};
     row.AddComponent<ScreenAnchor>(ScreenAnchor::Edge::Bottom, 2.15f);
     const Vec2 round{kRoundButtonSize, kRoundButtonSize};
-    AddRoundIcon(CreateButton(row, "ButtonShare", "button_round_blue", round, {-2.5f, 0, 0}, UiLayer::Button,
-                              [&home] { home.ButtonShare(); })
-                     .node(),
-                 "icon_share", UiLayer::ButtonIcon);
-    AddRoundIcon(CreateButton(row, "ButtonRate", "button_round_orange", round, {0, 0, 0}, UiLayer::Button,
-                              [&home] { home.ButtonRate(); })
-                     .node(),
-                 "icon_rate", UiLayer::ButtonIcon);
-    AddRoundIcon(CreateButton(row, "ButtonPolicy", "button_round_green", round, {2.5f, 0, 0}, UiLayer::Button,
-                              [&home] { home.ButtonPolicy(); })
-                     .node(),
-                 "icon_policy", UiLayer::ButtonIcon);
+    const std::array<std::tuple<const char*, const char*, const char*, void (PanelHomeController::*)()>, 4>
+        serviceButtons = {{
+            {"ButtonShare", "button_round_blue", "icon_share", &PanelHomeController::ButtonShare},
+            {"ButtonLeaderboard", "button_round_red", "icon_leaderboard",
+             &PanelHomeController::ButtonLeaderboard},
+            {"ButtonRate", "button_round_orange", "icon_rate", &PanelHomeController::ButtonRate},
+            {"ButtonPolicy", "button_round_green", "icon_policy", &PanelHomeController::ButtonPolicy},
+        }};
+    for (size_t k = 0; k < serviceButtons.size(); ++k) {
+        const auto& [name, face, icon, handler] = serviceButtons[k];
+        const float x = kServiceButtonStep * (static_cast<float>(k) - 1.5f);
+        AddRoundIcon(CreateButton(row, name, face, round, {x, 0, 0}, UiLayer::Button,
+                                  [&home, handler = handler] { (home.*handler)(); })
+                         .node(),
+                     icon, UiLayer::ButtonIcon);
+    }
 
     // The way out of the app on a desktop, where there is no back key to press.
     Node& corner = panel.CreateChild("QuitCorner");
@@ -247,7 +253,11 @@ void BuildMainMenu(Scene& scene) {
     Node& api = scene.CreateRoot("API");
     api.AddComponent<API>();
     api.AddComponent<AdmobManager>();
+    // The ads and the leaderboard draw over every scene, so they stay with the service front.
+    BuildServiceScreens(api);
     scene.CreateRoot("AudioManager").AddComponent<AudioManager>();
+    // For the home panel's leaderboard button.
+    AddLeaderboardManager(scene);
 
     BuildBackground(scene);
     PanelLoadingController& loading = BuildLoadingPanel(scene);

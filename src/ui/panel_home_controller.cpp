@@ -10,6 +10,7 @@
 #include "save/game_manager.h"
 #include "services/admob_manager.h"
 #include "services/api.h"
+#include "services/gpg_leaderboard_manager.h"
 #include "services/share_sheet.h"
 #include "services/store_links.h"
 #include "ui/menu_toast.h"
@@ -92,9 +93,15 @@ Routine PanelHomeController::LoadScenceCoroutine() {
 void PanelHomeController::ButtonShare() {
     AdmobManager::IsOpenApp = true;
     PlayUiSound(&AudioManager::Tap);
-    Engine& engine = Engine::Get();
-    ShareThroughClipboard(engine.Platform(), HomeShareMessage(engine.Platform().ApplicationIdentifier()));
+    ShareGame(ShareFrom::Home);
     if (toast != nullptr) toast->Show(kShareNotice);
+}
+
+void PanelHomeController::ButtonLeaderboard() {
+    // As the end popups' leaderboard button: the games service's screen counts as leaving.
+    AdmobManager::IsOpenApp = true;
+    PlayUiSound(&AudioManager::Tap);
+    ShowLeaderboardFromButton();
 }
 
 void PanelHomeController::ButtonRate() {

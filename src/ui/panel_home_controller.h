@@ -11,9 +11,10 @@ class PanelQuitGame;
 class TextLabel;
 
 // The home panel: the player's starting point. The two mode buttons record the choice in
-// the save record and load the play scene; the small buttons share the game, open its store
-// page to rate it and open the privacy policy, each first telling the ads manager that the
-// player is leaving on purpose; the quit button asks before the app closes.
+// the save record and load the play scene; the small buttons share the game, open the
+// leaderboard, open the store page to rate it and open the privacy policy, each first telling
+// the ads manager that the player is leaving on purpose; the quit button asks before the app
+// closes.
 //
 // A mode choice is saved before the play scene starts loading, so a crash while loading
 // still starts the chosen mode next time. Once a load has started, further mode presses are
@@ -39,6 +40,7 @@ public:
     void BtnClassic();
     void BtnChallenge();
     void ButtonShare();
+    void ButtonLeaderboard();
     void ButtonRate();
     void ButtonPolicy();
     void ButtonQuit();

@@ -21,6 +21,7 @@
 #include "play/quest_kinds.h"
 #include "ui/audio_manager.h"
 #include "ui/popup_builder.h"
+#include "ui/service_screens.h"
 #include "ui/top_adsbar.h"
 #include "ui/top_screen_builder.h"
 #include "ui/ui_manager.h"
@@ -163,6 +164,8 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     controller.LstBallSmallDogFx = controller.LstBallSmallDog;
     controller.LstSpawnSmallDog = {"spawn_bubble_cat_0", "spawn_bubble_cat_1", "spawn_bubble_cat_2"};
     GiveSoundSources(controllerNode, controller);
+    // The end popups' leaderboard buttons reach the games service through it.
+    AddLeaderboardManager(scene);
 }
 
 void RegisterPlayScene(Engine& engine, PlaySceneOptions options) {

@@ -40,8 +40,8 @@ struct PlaySceneOptions {
 
 // Builds the play scene "scn_play": the colour registry, the layout anchors, the board node and
 // its frame parent, the top bar and booster bar, the three tray pieces and the drag proxy, the
-// quest icons, the popups (the Challenge ones are hidden empty panels) and the controller with
-// its sound sources. Call it from a scene builder (Engine::RegisterScene).
+// quest icons, the popups (the Challenge ones are hidden empty panels), the controller with its
+// sound sources and the leaderboard manager. Call it from a scene builder (Engine::RegisterScene).
 void BuildPlayScene(Scene& scene, const PlaySceneOptions& options);
 
 inline constexpr const char* kPlaySceneName = "scn_play";

@@ -87,11 +87,13 @@ Node& BuildLosePopupClassic(Node& parent) {
                                  depth, [&control] { control.bPlayClick(); });
     play.node().AddComponent<Animator>().AddState(PlayButtonEntry());
     control.ButtonPlay = &play.node();
-    RoundPopupButton(card, "ButtonHome", "button_round_blue", "icon_home", {-1.2f, -4.0f, 0}, depth,
+    RoundPopupButton(card, "ButtonHome", "button_round_blue", "icon_home", {-2.1f, -4.0f, 0}, depth,
                      [&control] { control.ButtonHome(); });
-    RoundPopupButton(card, "ButtonShare", "button_round_orange", "icon_share", {1.2f, -4.0f, 0}, depth,
+    // ButtonRate opens the leaderboard.
+    RoundPopupButton(card, "ButtonRate", "button_round_red", "icon_leaderboard", {0, -4.0f, 0}, depth,
+                     [&control] { control.ButtonRate(); });
+    RoundPopupButton(card, "ButtonShare", "button_round_orange", "icon_share", {2.1f, -4.0f, 0}, depth,
                      [&control] { control.ButtonShare(); });
-    // The leaderboard button (ButtonRate) waits for a games service; this build has none.
 
     control.shareNotice = &CreateLabel(popup, "ShareNotice", "", 0.5f, {0, -5.75f, 0}, depth.Caption());
     control.shareNotice->node().SetActive(false);

@@ -28,6 +28,11 @@ inline constexpr int PopupButton = 120;
 inline constexpr int PopupIcon = 122;
 inline constexpr int PopupCaption = 124;
 inline constexpr int Toast = 200;
+// The screens of the outside services, over any scene: the leaderboard, then the advertisement
+// banner, then a full-screen advertisement over everything.
+inline constexpr int ServiceScreen = 300;
+inline constexpr int AdBanner = 400;
+inline constexpr int AdCard = 500;
 }  // namespace UiLayer
 
 // Pick priorities: a popup's shade swallows presses meant for the screen under it.
@@ -35,6 +40,9 @@ namespace UiPick {
 inline constexpr int Screen = 0;
 inline constexpr int Shade = 50;
 inline constexpr int Popup = 60;
+inline constexpr int ServiceScreen = 80;
+inline constexpr int AdBanner = 90;
+inline constexpr int AdCard = 100;
 }  // namespace UiPick
 
 // Makes a button feel pressed: it shrinks a little while the pointer holds it down.

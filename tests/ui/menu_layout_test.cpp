@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/collider.h"
 #include "engine/sprite.h"
 #include "menu_test_support.h"
+#include "services/house_ads.h"
+#include "services/service_host.h"
 
 namespace tess {
 namespace {
@@ -20,8 +23,9 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-// The menu on phones of several shapes: the shared camera scale, every control on screen,
-// no two controls on top of each other, the backdrop covering the whole screen.
+// The menu on phones of several shapes, with and without the house banner: the shared camera
+// scale, every control on screen and clear of the banner, no two controls on top of each other,
+// the backdrop covering the whole screen.
 TEST(MenuLayoutTest, EveryControlStaysOnScreenAndApartOnTallAndWideScreens) {
     struct Case {
         int width, height;
@@ -34,45 +38,61 @@ TEST(MenuLayoutTest, EveryControlStaysOnScreenAndApartOnTallAndWideScreens) {
         {540, 960, 9.5f},       // the desktop window
         {1920, 1080, 9.5f},     // a landscape window, letterboxed by the front end but still sane
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        HeadlessApp app;
-        app.engine().screen.Resize(c.width, c.height);
-        RegisterGameScenes(app.engine());
-        app.engine().LoadSceneNow("main_menu");
-        app.Seconds(2.1f);
-        Engine& engine = app.engine();
-        EXPECT_FLOAT_EQ(engine.camera.orthographicSize, c.orthographicSize);
-        const float halfWidth = VisibleHalfWidth(engine);
-        const float halfHeight = VisibleHalfHeight(engine);
-        const Rect visible{-halfWidth, -halfHeight, 2 * halfWidth, 2 * halfHeight};
-
-        Node* home = FindInScene(engine.ActiveScene(), "PanelHome");
-        ASSERT_TRUE(home != nullptr && home->ActiveInHierarchy());
-        std::vector<BoxCollider2D*> controls;
-        home->GetComponentsInChildren(controls);
-        ASSERT_EQ(controls.size(), 6u);
-        for (size_t i = 0; i < controls.size(); ++i) {
-            const Rect box = controls[i]->WorldRect();
-            EXPECT_TRUE(Inside(box, visible)) << controls[i]->node().name;
-            for (size_t j = i + 1; j < controls.size(); ++j) {
-                EXPECT_FALSE(Overlap(box, controls[j]->WorldRect()))
-                    << controls[i]->node().name << " and " << controls[j]->node().name;
+    for (const bool banner : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) +
+                         (banner ? " with banner" : ""));
+            HouseAdProvider houseAds(GameServiceClock::Shared());
+            std::optional<ScopedServiceHost> host;
+            if (banner) host.emplace(ServiceHost{&houseAds, nullptr, nullptr, nullptr, nullptr});
+            HeadlessApp app;
+            app.engine().screen.Resize(c.width, c.height);
+            RegisterGameScenes(app.engine());
+            app.engine().LoadSceneNow("main_menu");
+            app.Seconds(2.1f);
+            Engine& engine = app.engine();
+            EXPECT_FLOAT_EQ(engine.camera.orthographicSize, c.orthographicSize);
+            const float halfWidth = VisibleHalfWidth(engine);
+            const float halfHeight = VisibleHalfHeight(engine);
+            Rect visible{-halfWidth, -halfHeight, 2 * halfWidth, 2 * halfHeight};
+            if (banner) {
+                ASSERT_TRUE(houseAds.IsBannerShown());
+                // What the banner covers is not on screen for the menu.
+                const float bannerUnits =
+                    houseAds.BannerHeightPixels() * 2 * halfHeight / static_cast<float>(c.height);
+                EXPECT_GT(bannerUnits, 0.5f);
+                visible.y += bannerUnits;
+                visible.height -= bannerUnits;
             }
-        }
-        // The title stays clear of the controls.
-        Node* title = FindInScene(engine.ActiveScene(), "LogoPlate");
-        auto* plate = title->GetComponent<SpriteRenderer>();
-        const Vec3 at = title->Position();
-        const Rect titleBox{at.x - plate->size.x / 2, at.y - plate->size.y / 2, plate->size.x, plate->size.y};
-        EXPECT_TRUE(Inside(titleBox, visible));
-        for (auto* control : controls) {
-            EXPECT_FALSE(Overlap(titleBox, control->WorldRect())) << control->node().name;
-        }
 
-        auto* backdrop = FindInScene(engine.ActiveScene(), "Backdrop")->GetComponent<SpriteRenderer>();
-        EXPECT_GE(backdrop->size.x, 2 * halfWidth - 1e-4f);
-        EXPECT_GE(backdrop->size.y, 2 * halfHeight - 1e-4f);
+            Node* home = FindInScene(engine.ActiveScene(), "PanelHome");
+            ASSERT_TRUE(home != nullptr && home->ActiveInHierarchy());
+            std::vector<BoxCollider2D*> controls;
+            home->GetComponentsInChildren(controls);
+            ASSERT_EQ(controls.size(), 7u);
+            for (size_t i = 0; i < controls.size(); ++i) {
+                const Rect box = controls[i]->WorldRect();
+                EXPECT_TRUE(Inside(box, visible)) << controls[i]->node().name;
+                for (size_t j = i + 1; j < controls.size(); ++j) {
+                    EXPECT_FALSE(Overlap(box, controls[j]->WorldRect()))
+                        << controls[i]->node().name << " and " << controls[j]->node().name;
+                }
+            }
+            // The title stays clear of the controls.
+            Node* title = FindInScene(engine.ActiveScene(), "LogoPlate");
+            auto* plate = title->GetComponent<SpriteRenderer>();
+            const Vec3 at = title->Position();
+            const Rect titleBox{at.x - plate->size.x / 2, at.y - plate->size.y / 2, plate->size.x,
+                                plate->size.y};
+            EXPECT_TRUE(Inside(titleBox, visible));
+            for (auto* control : controls) {
+                EXPECT_FALSE(Overlap(titleBox, control->WorldRect())) << control->node().name;
+            }
+
+            auto* backdrop = FindInScene(engine.ActiveScene(), "Backdrop")->GetComponent<SpriteRenderer>();
+            EXPECT_GE(backdrop->size.x, 2 * halfWidth - 1e-4f);
+            EXPECT_GE(backdrop->size.y, 2 * halfHeight - 1e-4f);
+        }
     }
 }
 

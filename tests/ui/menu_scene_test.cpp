@@ -122,7 +122,6 @@ TEST_F(MenuModeTest, ClassicCountsAndSavesThenSavesTheModeThenLoadsThePlaySceneO
     GameManager::SaveData();
     prefs.flushedRecords.clear();
     app.audio().ClearHistory();
-    LogCapture log;
 
     Tap("BtnClassic");
     EXPECT_EQ(app.audio().Clips(), std::vector<std::string>{"Tap"});
@@ -134,8 +133,9 @@ TEST_F(MenuModeTest, ClassicCountsAndSavesThenSavesTheModeThenLoadsThePlaySceneO
     EXPECT_EQ(second.CountOpenModeClassic, 1);
     EXPECT_EQ(second.ModeGame, 1);
     EXPECT_EQ(second.CountOpenModeChallenger, 0);
-    EXPECT_TRUE(log.Contains("Attribution event Classic Classic=1"));
-    EXPECT_FALSE(log.Contains("Analytics event")) << "analytics is off without its service";
+    ASSERT_NE(analytics.Last("attribution", "Classic"), nullptr);
+    EXPECT_EQ(analytics.Last("attribution", "Classic")->values.at("Classic"), "1");
+    EXPECT_EQ(analytics.Count("analytics", "Classic"), 1);
 
     // Activation is held back until the first poll, 0.1 s after the load starts.
     EXPECT_EQ(ActiveSceneName(), "main_menu");
@@ -175,12 +175,12 @@ TEST_F(MenuModeTest, ChallengeShowsTheUpdatingNoticeAndStaysOnTheMenuUntilItsLev
 TEST_F(MenuModeTest, ChallengeOnceAvailableRecordsModeTwoAndLoadsThePlayScene) {
     StartAppAtHome();
     Named("PanelHome")->GetComponent<PanelHomeController>()->challengeAvailable = true;
-    LogCapture log;
     Tap("BtnChallenge");
     EXPECT_EQ(GameManager::dataSave->CountOpenModeChallenger, 1);
     EXPECT_EQ(GameManager::dataSave->ModeGame, 2);
     EXPECT_EQ(DecodeStored(prefs.GetString(SaveRecordKey)).ModeGame, 2);
-    EXPECT_TRUE(log.Contains("Attribution event Challenge Challenge=2"));
+    ASSERT_NE(analytics.Last("attribution", "Challenge"), nullptr);
+    EXPECT_EQ(analytics.Last("attribution", "Challenge")->values.at("Challenge"), "2");
     app.Seconds(0.2f);
     EXPECT_EQ(ActiveSceneName(), "scn_play");
 }

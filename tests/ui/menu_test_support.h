@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/memory_preferences.h"
 #include "engine/node.h"
 #include "platform/headless.h"
+#include "services/house_ads.h"
+#include "services/local_games_service.h"
+#include "services/service_host.h"
 #include "support/scene_taps.h"
+#include "support/service_fakes.h"
 #include "ui/game_scenes.h"
 #include "ui/widgets.h"
 
@@ -45,6 +50,23 @@ public:
 
     std::string ActiveSceneName() { return app.engine().ActiveScene().Name(); }
 
+    // The app's outside services: recording analytics, and when a test asks for them a scripted
+    // ad network or the house ads, and the local leaderboard. Chosen before StartApp.
+    void UseServices(const ServiceHost& host) {
+        services.reset();
+        services.emplace(host);
+    }
+    void UseAllServices() { UseServices(ServiceHost{&ads, &analytics, &analytics, &games, nullptr}); }
+    // The desktop's house ads instead of the scripted network.
+    void UseHouseAds() { UseServices(ServiceHost{&houseAds, &analytics, &analytics, &games, nullptr}); }
+
+    testing::RecordingAnalytics analytics;
+    testing::ScriptedAdProvider ads;
+    HouseAdProvider houseAds{GameServiceClock::Shared()};
+    MemoryPreferences leaderboardStore;
+    LocalGamesService games{leaderboardStore, GameServiceClock::Shared()};
+    std::optional<ScopedServiceHost> services{std::in_place,
+                                              ServiceHost{nullptr, &analytics, &analytics, nullptr, nullptr}};
     SnapshotPreferences prefs;
     HeadlessApp app{1, &prefs};
 };
