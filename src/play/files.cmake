@@ -14,6 +14,10 @@ set(PLAY_SOURCES
   gameplay_quests.cpp
   gameplay_score.cpp
   gameplay_tray.cpp
+  level_catalogue.cpp
+  level_cell_codes.cpp
+  level_file.cpp
+  level_rules.cpp
   play_sound.cpp
   quest_steps.cpp
 )
