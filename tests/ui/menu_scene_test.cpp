@@ -103,15 +103,16 @@ TEST_F(MenuStartTest, ALongTitleIsDrawnSmallerSoThatItStaysOnItsButton) {
     EXPECT_LT(label->height, Named("BtnClassic")->Find("Caption")->GetComponent<TextLabel>()->height);
 }
 
-TEST_F(MenuStartTest, TheHomePanelShowsTheBestScoreAndTheLevelReached) {
+TEST_F(MenuStartTest, TheHomePanelShowsTheBestScoreAndTheLevelChallengeOpens) {
     DataSaveModule record;
     record.HighScore = 4321;
+    record.Level = 6;  // a replay of level 6 was left unfinished
     record.LevelMax = 7;
     CreatDataNewModeClassic(record);
     SaveRecord(prefs, record);
     StartAppAtHome();
     EXPECT_EQ(Text(*this, "BestValue"), "4321");
-    EXPECT_EQ(Text(*this, "LevelBadge"), "7");
+    EXPECT_EQ(Text(*this, "LevelBadge"), "6");
 }
 
 using MenuModeTest = MenuFixture;
