@@ -46,6 +46,13 @@ LevelFolderRead ReadLevelFolder(const std::filesystem::path& folder, const Level
 // kept for the rest of the run; every refused level is logged when they are read.
 const LevelSet& ShippedLevels(const Resources& resources);
 
+// The level a Challenge game plays for the record's `Level`: level 1 for 0 or below (0 is the
+// Classic asset), the last level for any number beyond it.
+inline int ChallengeLevelToPlay(int level, int levelCount) {
+    if (level >= levelCount) level = levelCount - 1;
+    return level < 1 ? 1 : level;
+}
+
 inline constexpr int kMaxLevelFiles = 1000;
 inline constexpr const char* kLevelFolder = "levels";
 

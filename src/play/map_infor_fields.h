@@ -42,6 +42,13 @@ inline constexpr std::array<MapIntField, 18> kQuestTargetFields = {{
     {"CountQuestBoxBlue", &MapInfor::CountQuestBoxBlue},
 }};
 
+// The 18 targets of a level, in the order above.
+inline std::array<std::int32_t, 18> QuestTargetsOf(const MapInfor& map) {
+    std::array<std::int32_t, 18> targets{};
+    for (size_t k = 0; k < kQuestTargetFields.size(); ++k) targets[k] = map.*kQuestTargetFields[k].field;
+    return targets;
+}
+
 inline constexpr std::array<MapIntField, 2> kLimitFields = {{
     {"MaxTimePlay", &MapInfor::MaxTimePlay},
     {"MaxMovePlay", &MapInfor::MaxMovePlay},
