@@ -3,6 +3,7 @@ set(PLAY_SOURCES
   gameplay_board_frame.cpp
   gameplay_challenge.cpp
   gameplay_challenge_end.cpp
+  gameplay_challenge_tiles.cpp
   gameplay_classic.cpp
   gameplay_control.cpp
   gameplay_fit.cpp

@@ -46,6 +46,8 @@ void GameplayControl::Awake() {
     engine.Platform().SetSleepTimeout(kNeverSleep);
     engine.targetFrameRate = kPlayFrameRate;
     instance = this;
+    // The time limit's countdown is a delayed call by name.
+    BindOperation("CountTimeGame", [this] { CountTimeGame(); });
     if (!HasTemplate(gridPrefap)) gridPrefap = MakeGridPrefab();
     EnsureOwnServices();
 }

@@ -1,6 +1,5 @@
 # Sources of src/tutorial/, relative to src/.
 set(TUTORIAL_SOURCES
-  focus_spotlight.cpp
   tips_controller.cpp
 )
 list(TRANSFORM TUTORIAL_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -1,8 +1,10 @@
 # Sources of src/ui/, relative to src/: the play scene's composition, the play screen around the
 # board (top bar, booster bar, layout) and the popups that end or leave a game.
 set(UI_SOURCES
+  challenge_bar_builder.cpp
   challenge_popup_builder.cpp
   challenge_share.cpp
+  focus_spotlight.cpp
   goal_popup.cpp
   lose_popup_control.cpp
   lose_popup_classic_confetti.cpp

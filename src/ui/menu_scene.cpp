@@ -278,8 +278,11 @@ void BuildMainMenu(Scene& scene) {
     BuildBackground(scene);
     PanelLoadingController& loading = BuildLoadingPanel(scene);
     PanelHomeController& home = BuildHomePanel(scene, loading);
-    // The map has a button for every level that ships (level 0 is Classic mode's).
-    home.levelMap = &BuildLevelMap(scene, std::max(0, ShippedLevels(Engine::Get().resources).Count() - 1));
+    // The map has a button for every level that ships (level 0 is Classic mode's); without any,
+    // Challenge only says "Updating...".
+    const int challengeLevels = std::max(0, ShippedLevels(Engine::Get().resources).Count() - 1);
+    home.challengeAvailable = challengeLevels > 0;
+    home.levelMap = &BuildLevelMap(scene, challengeLevels);
     home.levelMap->onPlayLevel = [&home](int level) { home.PlayChallengeLevel(level); };
     home.quitPopup = &BuildQuitPopup(scene);
     home.toast = &BuildToast(scene);

@@ -34,9 +34,9 @@ public:
     TextLabel* bestScore = nullptr;
     TextLabel* levelReached = nullptr;  // the level Challenge opens
     Node* buttons = nullptr;            // the group that pops in when the panel shows
-    // False while Challenge levels cannot be played: the Challenge button then shows the
-    // "Updating..." notice instead of starting a level. True gives the real choice.
-    bool challengeAvailable = false;
+    // False when no Challenge level ships: the Challenge button then shows the "Updating..."
+    // notice instead of starting a level.
+    bool challengeAvailable = true;
 
     void OnEnable() override;
 

@@ -13,6 +13,7 @@
 #include "play/gameplay_control.h"
 #include "save/data_save_module.h"
 #include "ui/play_scene.h"
+#include "ui/ui_top_control.h"
 
 namespace tess::testing {
 
@@ -78,6 +79,13 @@ public:
         app.Frames(1);
         app.Release();
         app.Frames(1);
+    }
+
+    // Shows or hides a quest's panel on the top bar, with the bar's Challenge half that holds the
+    // panels: what a Challenge level does for each quest it asks for.
+    void OpenQuestPanel(Node* icon, bool open = true) {
+        if (UITopControl::instance != nullptr) SetShown(UITopControl::instance->ModeChallenger, true);
+        if (icon != nullptr) SetShown(icon->Parent(), open);
     }
 
     // Kinds and fills of the whole board, to compare before and after.

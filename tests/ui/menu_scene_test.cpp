@@ -156,8 +156,9 @@ TEST_F(MenuModeTest, ASecondModePressWhileThePlaySceneLoadsIsIgnored) {
     EXPECT_EQ(GameManager::dataSave->CountOpenModeClassic, 1);
 }
 
-TEST_F(MenuModeTest, ChallengeShowsTheUpdatingNoticeAndStaysOnTheMenuUntilItsLevelsArePlayable) {
+TEST_F(MenuModeTest, ChallengeShowsTheUpdatingNoticeAndStaysOnTheMenuWhenNoLevelShips) {
     StartAppAtHome();
+    Named("PanelHome")->GetComponent<PanelHomeController>()->challengeAvailable = false;
     app.audio().ClearHistory();
     const int flushes = prefs.SaveCount();
     Tap("BtnChallenge");
@@ -173,9 +174,9 @@ TEST_F(MenuModeTest, ChallengeShowsTheUpdatingNoticeAndStaysOnTheMenuUntilItsLev
     EXPECT_FALSE(Shown("ToastPill")) << "the notice goes by itself";
 }
 
-TEST_F(MenuModeTest, ChallengeOnceAvailableRecordsModeTwoAndLoadsThePlayScene) {
+TEST_F(MenuModeTest, ChallengeRecordsModeTwoAndLoadsThePlayScene) {
     StartAppAtHome();
-    Named("PanelHome")->GetComponent<PanelHomeController>()->challengeAvailable = true;
+    EXPECT_TRUE(Named("PanelHome")->GetComponent<PanelHomeController>()->challengeAvailable);
     Tap("BtnChallenge");
     EXPECT_EQ(GameManager::dataSave->CountOpenModeChallenger, 1);
     EXPECT_EQ(GameManager::dataSave->ModeGame, 2);

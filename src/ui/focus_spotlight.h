@@ -7,10 +7,11 @@ namespace tess {
 class Node;
 class SpriteRenderer;
 
-// The spotlight mask of the play scene (the tutorial's FocusTus): it dims the whole screen but
-// a round hole around its node. Its size is given as the scene editor would, in canvas units of
-// the 1080 x 1920 design canvas, and stands for the hole's diameter; the shade reaches far past
-// any screen. While shown it takes every press, so nothing is played through it.
+// The spotlight mask of the play scene (FocusTus): it dims the whole screen but a round hole
+// around its node. The lose sequence closes it in on a spent counter; tutorials point with it. Its size is
+// given as the scene editor would, in canvas units of the 1080 x 1920 design canvas, and stands for the
+// hole's diameter; the shade reaches far past any screen. While shown it takes every press, so nothing is
+// played through it.
 class FocusSpotlight : public Component {
 public:
     // World units per canvas unit: the 1080-unit-wide canvas spans 10.6875 world units.

@@ -1,4 +1,4 @@
-#include "tutorial/focus_spotlight.h"
+#include "ui/focus_spotlight.h"
 
 #include <algorithm>
 #include <cmath>
