@@ -8,7 +8,7 @@
 #include "engine/sprite.h"
 #include "play/gameplay_control.h"
 #include "play/play_sound.h"
-#include "play/quest_counters.h"
+#include "play/quest_kinds.h"
 #include "ui/challenge_share.h"
 #include "ui/quest_icons.h"
 #include "ui/top_audio_sources.h"
@@ -63,8 +63,10 @@ void LosePopupControl::InitInfoGoal(const QuestCounts& counts) {
     // The goals the player did reach are ticked, so the popup shows what was missing.
     std::array<bool, 18> met{};
     if (const GameplayControl* controller = GameplayControl::instance) {
-        const QuestCounts collected = QuestCountersOf(*controller);
-        for (size_t k = 0; k < met.size(); ++k) met[k] = counts[k] > 0 && collected[k] >= counts[k];
+        for (const QuestRow& quest : kQuests) {
+            const auto k = static_cast<size_t>(quest.kind);
+            met[k] = counts[k] > 0 && controller->*quest.counter >= counts[k];
+        }
     }
     ShowQuestChecks(goals, met);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "play/map_infor_fields.h"
+#include "play/quest_kinds.h"
 
 namespace tess {
 
@@ -37,7 +39,19 @@ inline constexpr std::array<QuestIcon, 18> kQuestIcons = {{
 }};
 static_assert(kQuestIcons.size() == kQuestTargetFields.size());
 
+namespace quest_icon_checks {
+// The icons follow the quest table's rows (and with them the level's targets).
+constexpr bool SameOrderAsTheQuests() {
+    for (size_t k = 0; k < kQuestIcons.size(); ++k) {
+        const std::string_view icon = kQuestIcons[k].quest;
+        if (icon != kQuests[k].name) return false;
+    }
+    return true;
+}
+static_assert(SameOrderAsTheQuests(), "kQuestIcons must follow kQuests");
+}  // namespace quest_icon_checks
+
 // The index of the score quest in both lists: its entry shows a number of points.
-inline constexpr size_t kScoreQuestIndex = 7;
+inline constexpr size_t kScoreQuestIndex = static_cast<size_t>(QuestKind::Score);
 
 }  // namespace tess

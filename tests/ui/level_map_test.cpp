@@ -7,7 +7,9 @@
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "menu_test_support.h"
+#include "play/gameplay_control.h"
 #include "save/game_manager.h"
+#include "save/save_storage.h"
 #include "ui/button_level_controller.h"
 #include "ui/game_scenes.h"
 #include "ui/level_map_controller.h"
@@ -124,6 +126,20 @@ TEST_F(LevelMapTest, ADragScrollsTheMapAndItsReleaseOnALevelStartsNothing) {
     app.Seconds(2.0f);
     testing::TapNamed(app, "PanelLevelMap/Content/Level20/ButtonLevel");
     EXPECT_EQ(played, 20);
+}
+
+TEST_F(LevelMapTest, APassedLevelPickedOnTheMapIsTheOneThePlaySceneOpens) {
+    OpenMapAt(4);
+    testing::TapNamed(app, "PanelLevelMap/Content/Level2/ButtonLevel");
+    EXPECT_EQ(GameManager::dataSave->Level, 2);
+    EXPECT_EQ(GameManager::dataSave->ModeGame, 2);
+    EXPECT_EQ(GameManager::dataSave->CountOpenModeChallenger, 1);
+    EXPECT_EQ(LoadSaveRecord(prefs).record.Level, 2) << "stored before the play scene loads";
+    app.Seconds(0.3f);
+    ASSERT_EQ(ActiveSceneName(), "scn_play");
+    ASSERT_NE(GameplayControl::instance, nullptr);
+    EXPECT_EQ(GameplayControl::instance->Level, 2);
+    EXPECT_TRUE(testing::IsShownNamed(app.engine(), "PanelTips"));
 }
 
 TEST_F(LevelMapTest, ALockedLevelIgnoresItsPressAndTheBackActionClosesTheMap) {
