@@ -175,6 +175,23 @@ Routine GameplayControl::CreateBoardEffectCoroutineModeChallenger() {
     ResetGridBoard();
     co_await WaitSeconds(kBoardDelaySeconds);
 
+    LayOutChallengeBoard();
+    co_await WaitSeconds(kGoalSeconds);
+
+    const MapInfor& level = CurrentMap();
+    if (level.IsIceSpread) SpawnRandom_IceSpread();
+    if (level.IsSpawnChocolate) SpawnRandom_Chocolate();
+    if (level.IsHaveBlockTime) SpawnRandom_BlockTime10();
+    if (level.IsHaveBlockTime15) SpawnRandom_BlockTime15();
+    if (level.IsHaveBlockTime20) SpawnRandom_BlockTime20();
+    if (level.AutoSpawnBubble && level.CountQuest > 0) SpawnBubbleOutBoder();
+    SpawnBlockMove();
+    CheckLose();
+    LoadListGridTargetRocket();
+    boardRoutine_ = {};
+}
+
+void GameplayControl::LayOutChallengeBoard() {
     if (UiManager* layout = UiManager::Instance()) layout->SetPossBoardBackGround();
     LoadDataBlockMove();
     LstGhost.clear();
@@ -198,19 +215,6 @@ Routine GameplayControl::CreateBoardEffectCoroutineModeChallenger() {
         }
     }
     CreateMapPanel();
-    co_await WaitSeconds(kGoalSeconds);
-
-    const MapInfor& level = CurrentMap();
-    if (level.IsIceSpread) SpawnRandom_IceSpread();
-    if (level.IsSpawnChocolate) SpawnRandom_Chocolate();
-    if (level.IsHaveBlockTime) SpawnRandom_BlockTime10();
-    if (level.IsHaveBlockTime15) SpawnRandom_BlockTime15();
-    if (level.IsHaveBlockTime20) SpawnRandom_BlockTime20();
-    if (level.AutoSpawnBubble && level.CountQuest > 0) SpawnBubbleOutBoder();
-    SpawnBlockMove();
-    CheckLose();
-    LoadListGridTargetRocket();
-    boardRoutine_ = {};
 }
 
 Routine GameplayControl::InfoTopBarChallenger() {

@@ -260,6 +260,9 @@ public:
     // routines of the first, so a restart during the set-up builds one board.
     void CreateBoardEffectModeChallenger();
     Routine CreateBoardEffectCoroutineModeChallenger();
+    // What the board routine does once the old board is gone: the supply table of the level,
+    // fresh lists and counters, every tile on its cell, the frame.
+    void LayOutChallengeBoard();
     Routine InfoTopBarChallenger();
     // A tile of the level on its cell: the kind, its cake part, markers, spawn points, hint and
     // layers (gameplay_challenge_tiles.cpp).
