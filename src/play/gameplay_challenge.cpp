@@ -139,19 +139,9 @@ void GameplayControl::CreateBoardModeChallenger() {
     SizeMatrixX = map.CountX;
     SizeMatrixY = map.CountY;
     grids.Resize(SizeMatrixX, SizeMatrixY);
-    Engine& engine = Engine::Get();
-    engine.pool.DespawnAll();
+    Engine::Get().pool.DespawnAll();
     for (int x = 0; x < SizeMatrixX; ++x) {
-        for (int y = 0; y < SizeMatrixY; ++y) {
-            Node& cellNode = engine.pool.Spawn(gridPrefap, CellPosition(x, y), 0, Board);
-            Grid* grid = cellNode.GetComponent<Grid>();
-            if (grid == nullptr) grid = &cellNode.AddComponent<Grid>();
-            grid->ResetGrid();
-            ListAllGrids.push_back(grid);
-            grid->X = x;
-            grid->Y = y;
-            grids.Set(x, y, grid);
-        }
+        for (int y = 0; y < SizeMatrixY; ++y) CreateCell(x, y);
     }
 }
 

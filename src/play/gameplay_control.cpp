@@ -141,6 +141,18 @@ Vec3 GameplayControl::CellPosition(int x, int y) const {
             centre.y + static_cast<float>(SizeMatrixY - 1) / 2 - static_cast<float>(y), 0};
 }
 
+Grid& GameplayControl::CreateCell(int x, int y) {
+    Node& cellNode = Engine::Get().pool.Spawn(gridPrefap, CellPosition(x, y), 0, Board);
+    Grid* grid = cellNode.GetComponent<Grid>();
+    if (grid == nullptr) grid = &cellNode.AddComponent<Grid>();
+    grid->ResetGrid();
+    ListAllGrids.push_back(grid);
+    grid->X = x;
+    grid->Y = y;
+    grids.Set(x, y, grid);
+    return *grid;
+}
+
 void GameplayControl::SetStartBlock(Block* block) {
     if (block == nullptr) return;
     _startBlock = block;

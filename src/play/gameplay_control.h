@@ -326,6 +326,9 @@ public:
     bool AnyTrayPieceShown() const;
     // World position of cell [x, y] on the current board.
     Vec3 CellPosition(int x, int y) const;
+    // A cell from the pool at [x, y] of the board being built: reset, on the board node, in
+    // ListAllGrids and grids.
+    Grid& CreateCell(int x, int y);
 
 private:
     void EnsureOwnServices();

@@ -55,12 +55,6 @@ std::optional<std::string> ReadCapped(const fs::path& path) {
     return text;
 }
 
-std::string Summary(const LevelProblems& problems) {
-    std::string joined;
-    for (const LevelProblem& problem : problems) joined += (joined.empty() ? "" : "; ") + Describe(problem);
-    return joined;
-}
-
 }  // namespace
 
 bool LevelSet::Playable(int level) const {
@@ -137,7 +131,7 @@ LevelFolderRead ReadLevelFolder(const fs::path& folder, const LevelSpriteLimits&
             }
         }
         if (!report.problems.empty()) {
-            read.levels.refused[static_cast<size_t>(level)] = report.file + ": " + Summary(report.problems);
+            read.levels.refused[static_cast<size_t>(level)] = report.file + ": " + Describe(report.problems);
             perLevel.push_back(std::move(report));
         }
     }
@@ -157,7 +151,7 @@ const LevelSet& ShippedLevels(const Resources& resources) {
         LevelFolderRead read = ReadLevelFolder(resources.Root() / kLevelFolder);
         if (!read.error.empty()) LogLine("Levels: " + read.error + "; only Classic mode can be played");
         for (const LevelFileReport& report : read.reports)
-            LogLine("Levels: " + report.file + " refused: " + Summary(report.problems));
+            LogLine("Levels: " + report.file + " refused: " + Describe(report.problems));
         slot = std::make_unique<LevelSet>(std::move(read.levels));
         if (slot->maps.empty()) {
             slot->maps.emplace_back();

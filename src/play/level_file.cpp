@@ -333,6 +333,12 @@ std::string Describe(const LevelProblem& problem) {
     return problem.field.empty() ? problem.message : problem.field + ": " + problem.message;
 }
 
+std::string Describe(const LevelProblems& problems) {
+    std::string joined;
+    for (const LevelProblem& problem : problems) joined += (joined.empty() ? "" : "; ") + Describe(problem);
+    return joined;
+}
+
 LevelFileRead ReadLevelFile(std::string_view text) {
     LevelFileRead read;
     Problems problems(read.problems);

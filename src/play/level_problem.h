@@ -16,5 +16,7 @@ using LevelProblems = std::vector<LevelProblem>;
 
 // "field: message", or the message alone when no field is named.
 std::string Describe(const LevelProblem& problem);
+// Every problem so, joined by "; ".
+std::string Describe(const LevelProblems& problems);
 
 }  // namespace tess

@@ -30,7 +30,7 @@ namespace {
 constexpr Vec2 kWideButton{5.4f, 5.4f * 150.0f / 420.0f};
 constexpr float kRoundButton = 1.45f;
 constexpr float kEndCardWidth = 8.4f;
-constexpr float kEndCardHeight = 8.6f;
+constexpr float kEndCardHeight = 9.0f;
 constexpr float kGoalSlot = 1.6f;
 constexpr Color kGold{1.0f, 0.78f, 0.2f, 1};
 
@@ -103,6 +103,26 @@ AnimatorState StarsInState(Node& stars) {
     };
     state.events.push_back({1.0f, "EndAnimationIn"});
     return state;
+}
+
+// What the win and the lose popup share under their card's heading: the level's goals, the main
+// button, the row of home, share and leaderboard, the share notice under the card, and the
+// animator with the leave state. Returns the animator.
+template <class Control>
+Animator& FinishEndPopup(Node& popup, Node& card, Control& control, const PopupDepth& depth, float goalsY,
+                         const char* button, const char* caption, std::function<void()> onPress,
+                         float noticeY) {
+    control.goals = GoalsOnCard(card, depth, goalsY, true);
+    control.Quests = control.goals.entries;
+    control.TxtQuestScore = control.goals.counts[kScoreQuestIndex];
+    WordButton(card, button, "button_green", caption, kWideButton, {0, goalsY - 2.05f, 0}, depth,
+               std::move(onPress));
+    EndButtons(card, control, depth, -3.2f);
+    control.shareNotice = &ShareNotice(popup, depth, noticeY);
+    auto& animator = popup.AddComponent<Animator>();
+    animator.AddState(LeaveState(card, 0.35f));
+    control.AnimatorPanel = &animator;
+    return animator;
 }
 
 Node& BuildUpdatingNotice(Node& parent, WinPopupControl& control) {
@@ -236,18 +256,9 @@ Node& BuildPanelVictory(Node& parent) {
     }
     control.FxStarFinish1 = stars.Children().front().get();
     control.FxStarFinish2 = stars.Children().back().get();
-    control.goals = GoalsOnCard(card, depth, 0.65f, true);
-    control.Quests = control.goals.entries;
-    control.TxtQuestScore = control.goals.counts[kScoreQuestIndex];
-    WordButton(card, "bNext", "button_green", "NEXT LEVEL", kWideButton, {0, -1.45f, 0}, depth,
-               [&control] { control.bNext(); });
-    EndButtons(card, control, depth, -3.2f);
-    control.shareNotice = &ShareNotice(popup, depth, -6.0f);
-
-    auto& animator = popup.AddComponent<Animator>();
-    animator.AddState(StarsInState(stars));
-    animator.AddState(LeaveState(card, 0.35f));
-    control.AnimatorPanel = &animator;
+    FinishEndPopup(
+        popup, card, control, depth, 0.6f, "bNext", "NEXT LEVEL", [&control] { control.bNext(); }, -6.0f)
+        .AddState(StarsInState(stars));
     control.PanelUpdating = &BuildUpdatingNotice(popup, control);
     // Every piece of the panel exists before the first show, so the popup hides its notice
     // once, when it is created.
@@ -263,16 +274,9 @@ Node& BuildLosePopup(Node& parent) {
     Node& card = BuildPopupCard(popup, depth, {kEndCardWidth, kEndCardHeight}, {0, 0.3f, 0}, "Level Failed");
     control.reasonText = &CreateCardText(card, "Reason", "", 0.85f, 6.8f, {0, 2.65f, 0}, depth.Caption());
     CreateCardText(card, "Caption", "Your goals", 0.5f, 6.6f, {0, 1.7f, 0}, depth.Caption());
-    control.goals = GoalsOnCard(card, depth, 0.45f, true);
-    control.Quests = control.goals.entries;
-    control.TxtQuestScore = control.goals.counts[kScoreQuestIndex];
-    WordButton(card, "bPlayClick", "button_green", "Play again", kWideButton, {0, -1.5f, 0}, depth,
-               [&control] { control.bPlayClick(); });
-    EndButtons(card, control, depth, -3.2f);
-    control.shareNotice = &ShareNotice(popup, depth, -4.9f);
-    auto& animator = popup.AddComponent<Animator>();
-    animator.AddState(LeaveState(card, 0.35f));
-    control.AnimatorPanel = &animator;
+    FinishEndPopup(
+        popup, card, control, depth, 0.45f, "bPlayClick", "Play again", [&control] { control.bPlayClick(); },
+        -4.9f);
     popup.SetActive(false);
     return popup;
 }

@@ -35,8 +35,8 @@ void GoalPopup::InitInfoGoal(int level, const QuestCounts& counts) {
             controller != nullptr && level >= 0 && level < static_cast<int>(controller->ListMap.size())
                 ? &controller->ListMap[static_cast<size_t>(level)]
                 : nullptr;
-        limits->text = map != nullptr ? LimitText(map->MaxMovePlay, map->MaxTimePlay) : "";
-        SetShown(&limits->node(), !limits->text.empty());
+        const std::string limit = map != nullptr ? LimitText(map->MaxMovePlay, map->MaxTimePlay) : "";
+        limits->text = limit.empty() ? kNoLimit : limit;
     }
     if (controller != nullptr) controller->Level = level;
 }

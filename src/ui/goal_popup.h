@@ -18,7 +18,9 @@ public:
     std::array<TextLabel*, 18> TxtCountQuest{};
     QuestGoalEntries goals;
     TextLabel* title = nullptr;
-    TextLabel* limits = nullptr;  // "in 25 moves", "in 2:00"; hidden without a limit
+    // "in 25 moves", "in 2:00", or for a level without a limit kNoLimit.
+    TextLabel* limits = nullptr;
+    static constexpr const char* kNoLimit = "Take your time!";
 
     void InitInfoGoal(int level, const QuestCounts& counts);
     // "in 25 moves", "in 1:30", "in 25 moves and 1:30", or empty.

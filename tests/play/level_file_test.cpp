@@ -23,12 +23,6 @@ bool Mentions(const LevelProblems& problems, const std::string& field, const std
     return false;
 }
 
-std::string AllOf(const LevelProblems& problems) {
-    std::string text;
-    for (const LevelProblem& problem : problems) text += Describe(problem) + "\n";
-    return text;
-}
-
 TEST(LevelFileTest, TheDrawnBoardBecomesXMajorTilesWithItsLayersAndCake) {
     const LevelFileRead read = ReadLevelFile(R"({
         "board": [
@@ -44,7 +38,7 @@ TEST(LevelFileTest, TheDrawnBoardBecomesXMajorTilesWithItsLayersAndCake) {
         "MaxMovePlay": 20,
         "IsBlockDown": true
     })");
-    ASSERT_TRUE(read.problems.empty()) << AllOf(read.problems);
+    ASSERT_TRUE(read.problems.empty()) << Describe(read.problems);
     const MapInfor& map = read.map;
     EXPECT_EQ(map.CountX, 4);
     EXPECT_EQ(map.CountY, 3);
@@ -65,12 +59,12 @@ TEST(LevelFileTest, TheDrawnBoardBecomesXMajorTilesWithItsLayersAndCake) {
     EXPECT_EQ(map.CountQuestBlock, 12);
     EXPECT_EQ(map.MaxMovePlay, 20);
     EXPECT_TRUE(map.IsBlockDown);
-    EXPECT_TRUE(CheckLevel(map).empty()) << AllOf(CheckLevel(map));
+    EXPECT_TRUE(CheckLevel(map).empty()) << Describe(CheckLevel(map));
 }
 
 TEST(LevelFileTest, WhatIsLeftOutTakesTheValuesOfANewAsset) {
     const LevelFileRead read = ReadLevelFile(R"({"CountQuestScore": 100})");
-    ASSERT_TRUE(read.problems.empty()) << AllOf(read.problems);
+    ASSERT_TRUE(read.problems.empty()) << Describe(read.problems);
     EXPECT_EQ(read.map.CountX, 10);
     EXPECT_EQ(read.map.CountY, 10);
     ASSERT_EQ(read.map.ListTile.size(), 100u);
@@ -91,7 +85,7 @@ TEST(LevelFileTest, ATutorialLessonCarriesItsBoardTrayAndTarget) {
             "startBlock": [4, -1, -1], "startBlockMovePos": 1, "endBlockMovePosX": 1, "andBlockMovePosY": 0
         }]
     })");
-    ASSERT_TRUE(read.problems.empty()) << AllOf(read.problems);
+    ASSERT_TRUE(read.problems.empty()) << Describe(read.problems);
     ASSERT_EQ(read.map.LstTutorial.size(), 1u);
     const TutorialModule& lesson = read.map.LstTutorial[0];
     ASSERT_EQ(lesson.ListTile.size(), 4u);
@@ -99,7 +93,7 @@ TEST(LevelFileTest, ATutorialLessonCarriesItsBoardTrayAndTarget) {
     EXPECT_TRUE(lesson.ListTile[2].IsHint);   // [1, 0]
     EXPECT_EQ(lesson.startBlock, (std::vector<std::int32_t>{4, -1, -1}));
     EXPECT_EQ(lesson.endBlockMovePosX, 1);
-    EXPECT_TRUE(CheckLevel(read.map).empty()) << AllOf(CheckLevel(read.map));
+    EXPECT_TRUE(CheckLevel(read.map).empty()) << Describe(CheckLevel(read.map));
 }
 
 // Files that cannot be read as a level: each names the field at fault.
@@ -137,7 +131,7 @@ TEST(LevelFileTest, MalformedFilesNameTheFieldAtFault) {
         const LevelFileRead read = ReadLevelFile(c.text);
         EXPECT_TRUE(Mentions(read.problems, c.field, c.fragment))
             << c.what << ": expected \"" << c.field << ": ..." << c.fragment << "\", got\n"
-            << AllOf(read.problems);
+            << Describe(read.problems);
     }
 }
 

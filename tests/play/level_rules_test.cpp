@@ -13,12 +13,6 @@
 namespace tess {
 namespace {
 
-std::string AllOf(const LevelProblems& problems) {
-    std::string text;
-    for (const LevelProblem& problem : problems) text += Describe(problem) + "\n";
-    return text;
-}
-
 LevelProblems ProblemsOf(const std::string& text) {
     LevelFileRead read = ReadLevelFile(text);
     if (!read.problems.empty()) return read.problems;
@@ -104,7 +98,7 @@ TEST(LevelRulesTest, EachBrokenLevelIsRefusedWithTheFieldAtFault) {
             found =
                 found || (problem.field == c.field && problem.message.find(c.fragment) != std::string::npos);
         EXPECT_TRUE(found) << c.what << ": expected \"" << c.field << ": ..." << c.fragment << "\", got\n"
-                           << AllOf(problems);
+                           << Describe(problems);
     }
 }
 
@@ -129,7 +123,7 @@ TEST(LevelRulesTest, TheShippedLevelsAllPass) {
     const LevelFolderRead read = ReadLevelFolder(resources.Root() / kLevelFolder);
     ASSERT_TRUE(read.error.empty()) << read.error;
     for (const LevelFileReport& report : read.reports)
-        ADD_FAILURE() << report.file << ": " << AllOf(report.problems);
+        ADD_FAILURE() << report.file << ": " << Describe(report.problems);
     EXPECT_GE(read.levels.Count(), 21);
     for (int level = 0; level < read.levels.Count(); ++level)
         EXPECT_TRUE(read.levels.Playable(level)) << level;

@@ -16,15 +16,8 @@ int RunCheckLevels(const std::string& folder, std::ostream& out, std::ostream& e
         err << "tessellia-sim: " << read.error << "\n";
         return kExitScenarioError;
     }
-    for (const LevelFileReport& report : read.reports) {
-        out << (path / report.file).string() << ":";
-        const char* separator = " ";
-        for (const LevelProblem& problem : report.problems) {
-            out << separator << Describe(problem);
-            separator = "; ";
-        }
-        out << "\n";
-    }
+    for (const LevelFileReport& report : read.reports)
+        out << (path / report.file).string() << ": " << Describe(report.problems) << "\n";
     const int levels = read.levels.Count();
     if (read.reports.empty()) {
         out << "all " << levels << " levels pass (level 0 is the Classic asset)\n";

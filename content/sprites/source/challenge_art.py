@@ -33,9 +33,9 @@ def map_dot():
 def level_halo():
     """A soft golden glow behind the button of the level being played now."""
     sprite = Sprite(240, 240)
-    for r, opacity in ((118, 0.18), (104, 0.22), (90, 0.3)):
-        sprite.add(circle(120, 120, r, fill="#FFD54A", opacity=opacity))
-    sprite.add(circle(120, 120, 100, stroke="#FFF3B8", width=6, opacity=0.85))
+    for r, opacity in ((118, 0.22), (106, 0.3), (94, 0.45)):
+        sprite.add(circle(120, 120, r, fill="#FFE27A", opacity=opacity))
+    sprite.add(circle(120, 120, 100, stroke="#FFFFFF", width=6, opacity=0.9))
     return sprite
 
 
