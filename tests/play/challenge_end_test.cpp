@@ -12,6 +12,7 @@
 #include "save/save_storage.h"
 #include "support/challenge_fixture.h"
 #include "ui/lose_popup_control.h"
+#include "ui/popup_back_action.h"
 #include "ui/win_popup_control.h"
 
 namespace tess {
@@ -231,6 +232,13 @@ TEST(LosePopupTest, AFullBoardGreysAndPlayAgainRetriesTheSameLevel) {
     EXPECT_TRUE(IsShown(game.Cell(0, 0)._loseGrid)) << "the board greyed";
     ASSERT_TRUE(IsShown(controller.LosePopup));
     EXPECT_EQ(LosePopupOf(controller).reasonText->text, "No more space!");
+
+    // The back key asks whether to leave, over the popup.
+    EXPECT_TRUE(HandlePlayBackAction());
+    EXPECT_TRUE(IsShown(controller.PanelQuitLevelMap));
+    EXPECT_TRUE(HandlePlayBackAction()) << "and the second one says no";
+    EXPECT_FALSE(IsShown(controller.PanelQuitLevelMap));
+    EXPECT_TRUE(IsShown(controller.LosePopup));
 
     // The retry deals at random: a level with room for any tray this time.
     controller.ListMap[1] = Level(R"("CountQuestBlock": 20)", "B . . . . . . . . .");
