@@ -15,6 +15,7 @@
 #include "play/gameplay_control.h"
 #include "play/play_sound.h"
 #include "services/api.h"
+#include "services/gpg_leaderboard_manager.h"
 #include "ui/focus_spotlight.h"
 #include "ui/lose_popup_control.h"
 #include "ui/top_audio_sources.h"
@@ -53,8 +54,7 @@ void StoreWin(GameplayControl& controller, int won) {
     // A replayed level sends the player on to the highest open level, never back.
     record.Level = std::max(controller.Level, record.LevelMax);
     controller.SaveData();
-    LogLine("Analytics: LevelPlay LevelPlay=" + std::to_string(controller.Level) +
-            " (no analytics service in this build)");
+    if (API* api = API::Instance) api->LogLevelPlay(controller.Level);
 }
 
 }  // namespace
@@ -80,8 +80,8 @@ Routine GameplayControl::WinCoroutine() {
         GameplayControl* controller = instance;
         if (controller == nullptr) return;
         StoreWin(*controller, won);
-        LogLine("Leaderboard: no games service in this build, level " +
-                std::to_string(controller->dataSave().LevelMax) + " kept on this device");
+        // The highest level reached goes to the same board as the Classic best score.
+        ReportScoreToLeaderboard(controller->dataSave().LevelMax);
         controller->StartRoutine(controller->OutAnimation(EndOutAnimationType::EOT_SHOW_WIN_POPUP));
     });
 }

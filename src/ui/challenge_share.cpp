@@ -2,28 +2,24 @@
 
 #include "engine/display_object.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "play/gameplay_control.h"
 #include "play/play_sound.h"
 #include "services/admob_manager.h"
+#include "services/gpg_leaderboard_manager.h"
 #include "services/share_sheet.h"
-#include "services/store_links.h"
 
 namespace tess {
 namespace {
 
-constexpr const char* kShareTitle = "Tessellia Challenge";
 constexpr const char* kShareNotice = "Link copied!";
 
 }  // namespace
 
-void ShareChallenge(const std::string& text, TextLabel* notice) {
-    AdmobManager::IsOpenApp = true;
+void ShareChallenge(ShareFrom from, TextLabel* notice) {
     PlaySound("Tap");
-    PlatformServices& platform = Engine::Get().Platform();
-    ShareThroughClipboard(platform, {text, StorePageUrl(platform.ApplicationIdentifier()), kShareTitle});
+    ShareGame(from);
     if (notice != nullptr) {
         notice->text = kShareNotice;
         notice->node().SetActive(true);
@@ -33,7 +29,7 @@ void ShareChallenge(const std::string& text, TextLabel* notice) {
 void ShowChallengeLeaderboard() {
     AdmobManager::IsOpenApp = true;
     PlaySound("Tap");
-    LogLine("Leaderboard: no games service in this build");
+    ShowLeaderboardFromButton();
 }
 
 void AskQuitToMenu() {

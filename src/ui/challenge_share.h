@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string>
+#include "services/share_sheet.h"
 
 namespace tess {
 
 class TextLabel;
 
-// What the share, leaderboard and home buttons of the Challenge end popups do: each first tells
-// the ads manager that leaving the app is the player's choice. Sharing puts the message on the
-// clipboard (the desktop has no share sheet) and shows `notice`.
-void ShareChallenge(const std::string& text, TextLabel* notice);
+// What the share, leaderboard and home buttons of the Challenge end popups do: sharing and the
+// leaderboard first tell the ads manager that leaving the app is the player's choice. Sharing
+// hands the popup's message to the share sheet (the clipboard on the desktop) and shows `notice`.
+void ShareChallenge(ShareFrom from, TextLabel* notice);
 void ShowChallengeLeaderboard();
 void AskQuitToMenu();
 

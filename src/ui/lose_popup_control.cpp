@@ -81,7 +81,7 @@ void LosePopupControl::bPlayClick() {
 }
 
 void LosePopupControl::ButtonShare() {
-    ShareChallenge(kShareText, shareNotice);
+    ShareChallenge(ShareFrom::ChallengeLose, shareNotice);
 }
 
 void LosePopupControl::ButtonRate() {

@@ -20,7 +20,6 @@ class LosePopupControl : public Component {
 public:
     enum class Reason { NoSpace, OutOfMoves, OutOfTime };
     static constexpr const char* kOutState = "PanelChallengerOut";
-    static constexpr const char* kShareText = "Play now";
 
     bool IsLoseTimeMove = false;
     Node* FocusPoss = nullptr;

@@ -18,38 +18,6 @@
 namespace tess {
 namespace {
 
-// The level-up events of the analytics, by the number of the level reached.
-void LogLevelUp(API& api, int level) {
-    switch (level) {
-        case 2:
-            api.LogShow_LevelUp_2();
-            break;
-        case 4:
-            api.LogShow_LevelUp_4();
-            break;
-        case 5:
-            api.LogShow_LevelUp_5();
-            break;
-        case 6:
-            api.LogShow_LevelUp_6();
-            break;
-        case 8:
-            api.LogShow_LevelUp_8();
-            break;
-        case 9:
-            api.LogShow_LevelUp_9();
-            break;
-        case 10:
-            api.LogShow_LevelUp_10();
-            break;
-        case 12:
-            api.LogShow_LevelUp_12();
-            break;
-        default:
-            break;
-    }
-}
-
 void StopEffects() {
     if (AudioSource* effects = PlayEffectsSource()) effects->Stop();
 }
@@ -106,11 +74,11 @@ void WinPopupControl::bNext() {
     } else {
         EndAnimationOut();
     }
-    if (API* api = API::Instance) LogLevelUp(*api, controller->Level);
+    if (API* api = API::Instance) api->LogLevelUpFor(controller->Level);
 }
 
 void WinPopupControl::ButtonShare() {
-    ShareChallenge(kShareText, shareNotice);
+    ShareChallenge(ShareFrom::Win, shareNotice);
 }
 
 void WinPopupControl::ButtonRate() {

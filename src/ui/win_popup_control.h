@@ -21,7 +21,6 @@ public:
     static inline WinPopupControl* Ins = nullptr;
     static constexpr const char* kInState = "PanelChallengerIn";
     static constexpr const char* kOutState = "PanelChallengerOut";
-    static constexpr const char* kShareText = "Play now!";
 
     Node* FxStarFinish1 = nullptr;
     Node* FxStarFinish2 = nullptr;

@@ -173,7 +173,6 @@ TEST(ChallengeWinTest, AWinStoresTheNextLevelAndTheHighestReachedBeforeThePopup)
         EXPECT_EQ(game.scene.record.LevelMax, c.storedLevelMax);
         EXPECT_GE(game.scene.saves, 1);
         EXPECT_TRUE(IsShown(controller.PanelVictory));
-        EXPECT_TRUE(game.log.Contains("LevelPlay=" + std::to_string(c.next)));
 
         // What was stored is what the next start of the app reads.
         MemoryPreferences store;
