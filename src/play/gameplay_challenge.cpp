@@ -90,20 +90,23 @@ bool GameplayControl::LevelPlayable(int level) const {
            ListMapRefused[static_cast<size_t>(level)].empty();
 }
 
+bool GameplayControl::LeaveUnplayableLevel() {
+    const int level = ChallengeLevelToPlay(Level, static_cast<int>(ListMap.size()));
+    if (ListMap.size() >= 2 && LevelPlayable(level)) return false;
+    // Nothing is shown to the player: the menu comes back, and the record stays as it was.
+    const std::string why = ListMap.size() < 2 ? "no Challenge level was loaded"
+                            : static_cast<size_t>(level) < ListMapRefused.size()
+                                ? ListMapRefused[static_cast<size_t>(level)]
+                                : "it did not load";
+    LogLine("GameplayControl: level " + std::to_string(level) + " cannot be played (" + why + "); back to the menu");
+    IsFailed = true;
+    Engine::Get().LoadScene(kMenuScene);
+    return true;
+}
+
 void GameplayControl::InitNewGameModeChallenger() {
     Level = ChallengeLevelToPlay(Level, static_cast<int>(ListMap.size()));
-    if (ListMap.size() < 2 || !LevelPlayable(Level)) {
-        // Nothing is shown to the player: the menu comes back, and the record stays as it was.
-        const std::string why = ListMap.size() < 2 ? "no Challenge level was loaded"
-                                : static_cast<size_t>(Level) < ListMapRefused.size()
-                                    ? ListMapRefused[static_cast<size_t>(Level)]
-                                    : "it did not load";
-        LogLine("GameplayControl: level " + std::to_string(Level) + " cannot be played (" + why +
-                "); back to the menu");
-        IsFailed = true;
-        Engine::Get().LoadScene(kMenuScene);
-        return;
-    }
+    if (LeaveUnplayableLevel()) return;
     ShowAdsContinueGame = 0;
     if (TopAdsBar != nullptr) TopAdsBar->node().SetActive(true);
     if (UITopControl* topBar = UITopControl::instance) {

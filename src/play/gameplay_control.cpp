@@ -170,7 +170,8 @@ void GameplayControl::Start() {
     } else {
         Level = dataSave().Level;
         IsFailed = true;
-        SetShown(PanelTips, true);
+        // A level that cannot be played sends the player back before its tips show.
+        if (!LeaveUnplayableLevel()) SetShown(PanelTips, true);
     }
 }
 

@@ -274,6 +274,9 @@ public:
     void Set_IceSpread(Grid& grid, int levelIceSpread);
     // Whether ListMap holds a level `level` that can be played.
     bool LevelPlayable(int level) const;
+    // When the level the record asks for cannot be played (its file was refused, or no level
+    // shipped): logs why and goes back to the menu, leaving the record alone. True if it left.
+    bool LeaveUnplayableLevel();
     // The spawns a level may start with once its board stands (gameplay_obstacles.cpp).
     virtual void SpawnRandom_IceSpread();
     virtual void SpawnRandom_Chocolate();

@@ -107,7 +107,8 @@ void GiveQuestPanels(const PlayScreenParts& screen, GameplayControl& controller)
 void GiveLevels(const PlaySceneOptions& options, GameplayControl& controller) {
     if (!options.levels.empty()) {
         controller.ListMap = options.levels;
-        controller.ListMapRefused.assign(options.levels.size(), "");
+        controller.ListMapRefused = options.levelsRefused;
+        controller.ListMapRefused.resize(options.levels.size());
         return;
     }
     const LevelSet& shipped = ShippedLevels(Engine::Get().resources);

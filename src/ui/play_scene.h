@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -32,6 +33,8 @@ struct PlaySceneOptions {
     PlayServices services;
     // The level assets; index 0 is the Classic asset. Empty: the levels that ship in content/levels.
     std::vector<MapInfor> levels;
+    // Per level of `levels`, why it cannot be played (empty: it can); missing entries can.
+    std::vector<std::string> levelsRefused;
     TutorialLink* tutorial = nullptr;
     PlayLayout layout;
     // Adds the controller to its node. Tests pass a subclass that watches the steps of a move.

@@ -219,18 +219,28 @@ TEST(ChallengeBoardTest, TheRecordsLevelIsPlayedWithinTheLevelsThereAre) {
 }
 
 TEST(ChallengeBoardTest, ALevelThatDidNotLoadGoesBackToTheMenuAndLeavesTheRecord) {
-    ChallengeScene game({MapInfor{}, MapInfor{}});
-    game.scene.record.Level = 1;
-    game.scene.record.LevelMax = 4;
-    game.scene.Start(0);
-    game.Controller().ListMapRefused = {"", "level_001.json: board: row 1, cell 2: unknown cell code \"Zz\""};
-    game.TapTips();
-    game.scene.app.Seconds(0.2f);
-    EXPECT_EQ(game.scene.app.engine().ActiveScene().Name(), "main_menu");
-    EXPECT_TRUE(game.log.Contains("level 1 cannot be played (level_001.json: board: row 1, cell 2"));
-    EXPECT_EQ(game.scene.record.Level, 1);
-    EXPECT_EQ(game.scene.record.LevelMax, 4);
-    EXPECT_EQ(game.scene.saves, 0);
+    const std::string why = "level_001.json: board: row 1, cell 2: unknown cell code \"Zz\"";
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "the level the scene opens on" : "a level reached from another");
+        ChallengeScene game({MapInfor{}, MapInfor{}, LevelFrom(R"({"board": [". ."], "CountQuestBlock": 2})")});
+        game.scene.record.Level = atStart ? 1 : 2;
+        game.scene.record.LevelMax = 4;
+        if (atStart) game.scene.options.levelsRefused = {"", why};
+        game.scene.Load(0);
+        if (!atStart) {
+            EXPECT_TRUE(IsShown(game.Controller().PanelTips));
+            game.Controller().ListMapRefused[2] = why;
+            game.TapTips();
+        } else {
+            EXPECT_EQ(GameplayControl::instance, nullptr) << "the scene is gone before its tips show";
+        }
+        game.scene.app.Seconds(0.2f);
+        EXPECT_EQ(game.scene.app.engine().ActiveScene().Name(), "main_menu");
+        EXPECT_TRUE(game.log.Contains("cannot be played (" + why + "); back to the menu"));
+        EXPECT_EQ(game.scene.record.Level, atStart ? 1 : 2);
+        EXPECT_EQ(game.scene.record.LevelMax, 4);
+        EXPECT_EQ(game.scene.saves, 0);
+    }
 }
 
 // A subclass that counts the deals of a level, to see how many set-ups ran.

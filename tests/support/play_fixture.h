@@ -26,13 +26,17 @@ public:
     // Builds and starts the scene: one frame runs the controller's start, `settleSeconds` more
     // let the board appear and the tray be dealt and grown.
     GameplayControl& Start(float settleSeconds = 0.6f) {
+        Load(settleSeconds);
+        return Controller();
+    }
+    // The same for a scene that may leave at once (a Challenge level that cannot be played).
+    void Load(float settleSeconds = 0.6f) {
         options.services.dataSave = &record;
         options.services.SaveData = [this] { ++saves; };
         RegisterPlayScene(app.engine(), options);
         app.engine().LoadSceneNow(kPlaySceneName);
         app.Frames(1);
         if (settleSeconds > 0) app.Seconds(settleSeconds);
-        return Controller();
     }
 
     GameplayControl& Controller() { return *GameplayControl::instance; }
