@@ -98,7 +98,8 @@ bool GameplayControl::LeaveUnplayableLevel() {
                             : static_cast<size_t>(level) < ListMapRefused.size()
                                 ? ListMapRefused[static_cast<size_t>(level)]
                                 : "it did not load";
-    LogLine("GameplayControl: level " + std::to_string(level) + " cannot be played (" + why + "); back to the menu");
+    LogLine("GameplayControl: level " + std::to_string(level) + " cannot be played (" + why +
+            "); back to the menu");
     IsFailed = true;
     Engine::Get().LoadScene(kMenuScene);
     return true;

@@ -222,7 +222,8 @@ TEST(ChallengeBoardTest, ALevelThatDidNotLoadGoesBackToTheMenuAndLeavesTheRecord
     const std::string why = "level_001.json: board: row 1, cell 2: unknown cell code \"Zz\"";
     for (const bool atStart : {true, false}) {
         SCOPED_TRACE(atStart ? "the level the scene opens on" : "a level reached from another");
-        ChallengeScene game({MapInfor{}, MapInfor{}, LevelFrom(R"({"board": [". ."], "CountQuestBlock": 2})")});
+        ChallengeScene game(
+            {MapInfor{}, MapInfor{}, LevelFrom(R"({"board": [". ."], "CountQuestBlock": 2})")});
         game.scene.record.Level = atStart ? 1 : 2;
         game.scene.record.LevelMax = 4;
         if (atStart) game.scene.options.levelsRefused = {"", why};

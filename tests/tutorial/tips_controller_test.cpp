@@ -57,9 +57,11 @@ TEST(TipsControllerTest, TheLineSpeaksOfWhatTheLevelAsksFor) {
         const char* tip;
     };
     const Case cases[] = {
-        {R"({"board": [". ."], "CountQuestBlock": 1, "MaxTimePlay": 60})", "The clock is ticking: clear lines quickly"},
+        {R"({"board": [". ."], "CountQuestBlock": 1, "MaxTimePlay": 60})",
+         "The clock is ticking: clear lines quickly"},
         {R"({"board": [". X"], "CountQuestBlock": 1})", "Stones never break: build your lines around them"},
-        {R"({"board": [". _"], "CountQuestBlock": 1})", "Lines across the gaps clear as soon as their cells are full"},
+        {R"({"board": [". _"], "CountQuestBlock": 1})",
+         "Lines across the gaps clear as soon as their cells are full"},
         {R"({"board": [". B"], "CountQuestBlock": 1})", "Finish the lines already on the board first"},
         {R"({"board": [". ."], "CountQuestScore": 10})", "Clear several lines at once for a big bonus"},
         {R"({"board": [". ."], "CountQuestBlock": 1})", "Fill a row or a column to clear it"},
