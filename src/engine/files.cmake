@@ -17,6 +17,7 @@ set(ENGINE_SOURCES
   resources.cpp
   routine.cpp
   scene.cpp
+  scroll_view.cpp
   skeleton_animation.cpp
   tween.cpp
 )

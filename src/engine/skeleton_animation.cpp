@@ -20,7 +20,8 @@ void SkeletonAnimation::SetAnimation(int track, const std::string& animation, bo
 void SkeletonAnimation::AddAnimation(int track, const std::string& animation, bool loop, float delay) {
     if (track != 0) return;
     if (current_.name.empty()) {
-        current_ = {animation, loop, delay, 0};
+        // Nothing playing: the animation starts once the delay has passed.
+        current_ = {animation, loop, delay, -delay};
         return;
     }
     queue_.push_back({animation, loop, delay, 0});

@@ -23,7 +23,8 @@ public:
 
     // Plays `animation` now on `track` (only track 0 is kept).
     void SetAnimation(int track, const std::string& animation, bool loop);
-    // Plays `animation` after the current one ends (plus `delay`).
+    // Plays `animation` after the current one ends (plus `delay`), or after `delay` when nothing
+    // plays; the track time counts up from -delay meanwhile.
     void AddAnimation(int track, const std::string& animation, bool loop, float delay = 0);
     const std::string& CurrentAnimation() const { return current_.name; }
     float TrackTime() const { return current_.time; }

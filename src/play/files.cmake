@@ -3,6 +3,7 @@ set(PLAY_SOURCES
   gameplay_board_frame.cpp
   gameplay_challenge.cpp
   gameplay_challenge_end.cpp
+  gameplay_challenge_tiles.cpp
   gameplay_classic.cpp
   gameplay_control.cpp
   gameplay_fit.cpp
@@ -14,6 +15,10 @@ set(PLAY_SOURCES
   gameplay_quests.cpp
   gameplay_score.cpp
   gameplay_tray.cpp
+  level_catalogue.cpp
+  level_cell_codes.cpp
+  level_file.cpp
+  level_rules.cpp
   play_sound.cpp
   quest_steps.cpp
 )

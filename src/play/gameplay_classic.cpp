@@ -86,14 +86,7 @@ Routine GameplayControl::CreateBoardClassic() {
     const DataSaveModule& record = dataSave();
     for (int x = 0; x < SizeMatrixX; ++x) {
         for (int y = 0; y < SizeMatrixY; ++y) {
-            Node& cellNode = engine.pool.Spawn(gridPrefap, CellPosition(x, y), 0, Board);
-            Grid* grid = cellNode.GetComponent<Grid>();
-            if (grid == nullptr) grid = &cellNode.AddComponent<Grid>();
-            grid->ResetGrid();
-            ListAllGrids.push_back(grid);
-            grid->X = x;
-            grid->Y = y;
-            grids.Set(x, y, grid);
+            Grid* grid = &CreateCell(x, y);
             const int index = x * kClassicBoardSize + y;
             if (RecordEntry(record.board, static_cast<size_t>(index), 0) == 1)
                 RestoreBlockClassic(*grid, index);

@@ -46,6 +46,8 @@ void GameplayControl::Awake() {
     engine.Platform().SetSleepTimeout(kNeverSleep);
     engine.targetFrameRate = kPlayFrameRate;
     instance = this;
+    // The time limit's countdown is a delayed call by name.
+    BindOperation("CountTimeGame", [this] { CountTimeGame(); });
     if (!HasTemplate(gridPrefap)) gridPrefap = MakeGridPrefab();
     EnsureOwnServices();
 }
@@ -139,6 +141,18 @@ Vec3 GameplayControl::CellPosition(int x, int y) const {
             centre.y + static_cast<float>(SizeMatrixY - 1) / 2 - static_cast<float>(y), 0};
 }
 
+Grid& GameplayControl::CreateCell(int x, int y) {
+    Node& cellNode = Engine::Get().pool.Spawn(gridPrefap, CellPosition(x, y), 0, Board);
+    Grid* grid = cellNode.GetComponent<Grid>();
+    if (grid == nullptr) grid = &cellNode.AddComponent<Grid>();
+    grid->ResetGrid();
+    ListAllGrids.push_back(grid);
+    grid->X = x;
+    grid->Y = y;
+    grids.Set(x, y, grid);
+    return *grid;
+}
+
 void GameplayControl::SetStartBlock(Block* block) {
     if (block == nullptr) return;
     _startBlock = block;
@@ -156,7 +170,8 @@ void GameplayControl::Start() {
     } else {
         Level = dataSave().Level;
         IsFailed = true;
-        SetShown(PanelTips, true);
+        // A level that cannot be played sends the player back before its tips show.
+        if (!LeaveUnplayableLevel()) SetShown(PanelTips, true);
     }
 }
 

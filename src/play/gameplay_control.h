@@ -117,6 +117,8 @@ public:
     NodeTemplate BubblePrefap;  // (scene)
     GridArray grids{8, 8};
     std::vector<MapInfor> ListMap;  // (scene) index 0 is the Classic asset
+    // Per level of ListMap: why it cannot be played (its file is missing or broken), or empty.
+    std::vector<std::string> ListMapRefused;
     std::function<void()> ActiveBooster;
     bool canMoveBlock = false;
     std::vector<Grid*> LstGhost;
@@ -155,6 +157,11 @@ public:
     bool DestroyHorizontal = false;
     bool _isWin = false;
     bool _isShowWin = false;
+    // The lose sequence has begun. A level ends once: no win starts after it, and no second lose
+    // (the win test's IsFailed cannot tell a lost level from a won one).
+    bool _isLose = false;
+    // The tutorial's spotlight mask (scene): the lose sequence closes it in on a spent counter.
+    Node* FocusTus = nullptr;
     // The best Classic score as it stood before the game just lost. A new best is stored the
     // moment the game is lost (so a closed app cannot lose it); the game-over popup compares
     // with this value to celebrate it.
@@ -170,7 +177,8 @@ public:
          _autoSpawnBubbleBigLv2 = false, _autoSpawnRocket = false, _autoSpawnThreeRocket = false,
          _autoSpawnWaterMelon = false, _autoSpawnBrickLv1 = false, _autoSpawnBrickLv2 = false,
          _autoSpawnBombToxic10 = false, _autoSpawnBombToxic15 = false, _autoSpawnRocketToxic5 = false,
-         _autoSpawnRocketToxic7 = false, _autoSpawnChainIron = false, _autoSpawnBoxColor = false;
+         _autoSpawnRocketToxic7 = false, _autoSpawnChainIron = false, _autoSpawnBalloon = false,
+         _autoSpawnBoxColor = false;
     std::vector<int> LstGridTarget;
     std::vector<ListBlockVideoAds> LstBlockMoveVideo;
 
@@ -239,11 +247,42 @@ public:
     // in about 3 s, and the end popup of `type`, opened one frame later.
     virtual Routine LoseCoroutineModeClassic();
     Routine GreyBoardClassic();
+    // Greys every placed block without ice in the order of ListAllGrids, `stepSeconds` of real
+    // time apart (gameplay_lose.cpp).
+    Routine GreyBoard(double stepSeconds);
     Routine OutAnimation(EndOutAnimationType type);
     // The sound of a placement that cleared lines.
     virtual void SoundEat();
     // The Challenge board from the level asset (gameplay_challenge.cpp).
     virtual void InitNewGameModeChallenger();
+    void CreateBoardModeChallenger();
+    // The goal popup, the top-bar routine and the board routine; a second call stops the
+    // routines of the first, so a restart during the set-up builds one board.
+    void CreateBoardEffectModeChallenger();
+    Routine CreateBoardEffectCoroutineModeChallenger();
+    // What the board routine does once the old board is gone: the supply table of the level,
+    // fresh lists and counters, every tile on its cell, the frame.
+    void LayOutChallengeBoard();
+    Routine InfoTopBarChallenger();
+    // A tile of the level on its cell: the kind, its cake part, markers, spawn points, hint and
+    // layers (gameplay_challenge_tiles.cpp).
+    void SetUpTileChallenge(Grid& grid, const Tile& tile);
+    void Set_IceNormal(Grid& grid, int levelIceNormal);
+    void Set_Chocolate(Grid& grid, int levelChocolate);
+    void Set_ChainIron(Grid& grid, int levelChainIron);
+    void Set_BubbleBig(Grid& grid, int levelBubbleBig);
+    void Set_IceSpread(Grid& grid, int levelIceSpread);
+    // Whether ListMap holds a level `level` that can be played.
+    bool LevelPlayable(int level) const;
+    // When the level the record asks for cannot be played (its file was refused, or no level
+    // shipped): logs why and goes back to the menu, leaving the record alone. True if it left.
+    bool LeaveUnplayableLevel();
+    // The spawns a level may start with once its board stands (gameplay_obstacles.cpp).
+    virtual void SpawnRandom_IceSpread();
+    virtual void SpawnRandom_Chocolate();
+    virtual void SpawnRandom_BlockTime10();
+    virtual void SpawnRandom_BlockTime15();
+    virtual void SpawnRandom_BlockTime20();
     // The frame around the board's shape (gameplay_board_frame.cpp).
     virtual void CreateMapPanel();
     // Which of the four neighbours of cell `index` of ListAllGrids are present: "1" or "0" for
@@ -255,8 +294,12 @@ public:
     virtual void SpawnItem();
     // Places a new set of six bubbles beside the board (the last one was popped).
     virtual void SpawnBubbleOutBoder();
-    // The move limit (gameplay_limits.cpp).
+    // The move and time limits and their warning beeps (gameplay_limits.cpp).
     virtual void SpendMove();
+    void CountTimeGame();
+    Routine SoundWarning();
+    // The lose sequence's spotlight closing in on the spent counter.
+    Routine FocusSpentLimit(Node* focus);
     // The win test after a quest counter rose: locks play once every quest is met; and the top
     // bar's confirmation, which starts the win sequence once (gameplay_quests.cpp).
     virtual void CheckWin();
@@ -286,9 +329,15 @@ public:
     bool AnyTrayPieceShown() const;
     // World position of cell [x, y] on the current board.
     Vec3 CellPosition(int x, int y) const;
+    // A cell from the pool at [x, y] of the board being built: reset, on the board node, in
+    // ListAllGrids and grids.
+    Grid& CreateCell(int x, int y);
 
 private:
     void EnsureOwnServices();
+    // The Challenge set-up's routines, stopped by the next set-up.
+    RoutineHandle boardRoutine_;
+    RoutineHandle topBarRoutine_;
     std::unique_ptr<DataSaveModule> ownRecord_;
     std::vector<PieceMatrix> ownShapes_;
     std::unique_ptr<PieceSupply> ownSupply_;

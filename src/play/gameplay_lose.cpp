@@ -1,5 +1,6 @@
 // The end of a game: the Classic lose sequence (sounds stop, the board greys out, an
-// advertisement break, the game-over popup) and the routine that opens the end popups.
+// advertisement break, the game-over popup), the greying both modes share and the routine that
+// opens the end popups.
 #include <utility>
 
 #include "cells/grid.h"
@@ -7,10 +8,13 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "play/gameplay_control.h"
+#include "play/map_infor_fields.h"
 #include "play/play_sound.h"
 #include "services/api.h"
+#include "ui/lose_popup_control.h"
 #include "ui/rate_popup_control.h"
 #include "ui/top_audio_sources.h"
+#include "ui/win_popup_control.h"
 
 namespace tess {
 namespace {
@@ -39,7 +43,10 @@ Routine GameplayControl::GreyBoardClassic() {
         if (grid != nullptr && grid->TypeId == 1) ++blocks;
     }
     if (blocks == 0) co_return;
-    const double step = kGreyBoardSeconds / blocks;
+    co_await GreyBoard(kGreyBoardSeconds / blocks);
+}
+
+Routine GameplayControl::GreyBoard(double stepSeconds) {
     // Each block has its own moment on the real clock, so the greying lasts about 3 s at any
     // frame rate: a frame may grey several blocks when the steps are shorter than a frame.
     const double start = Engine::Get().time.realTime;
@@ -47,7 +54,7 @@ Routine GameplayControl::GreyBoardClassic() {
     for (Grid* grid : ListAllGrids) {
         if (grid == nullptr || !IsGreyedAtTheEnd(*grid)) continue;
         ++greyed;
-        const double due = start + greyed * step;
+        const double due = start + greyed * stepSeconds;
         const double now = Engine::Get().time.realTime;
         if (due > now) co_await WaitRealSeconds(static_cast<float>(due - now));
         grid->SetGridLose();
@@ -80,12 +87,21 @@ Routine GameplayControl::OutAnimation(EndOutAnimationType type) {
     co_await NextFrame();
     switch (type) {
         case EndOutAnimationType::EOT_SHOW_LOSE_POPUP:
-            // The Challenge lose popup is an empty panel: it is given no goals (InitInfoGoal).
-            SetShown(IsModeChallenge() ? LosePopup : LosePopupClassic, true);
+            if (!IsModeChallenge()) {
+                SetShown(LosePopupClassic, true);
+                break;
+            }
+            SetShown(LosePopup, true);
+            if (auto* popup = LosePopup != nullptr ? LosePopup->GetComponent<LosePopupControl>() : nullptr)
+                popup->InitInfoGoal(QuestTargetsOf(CurrentMap()));
             break;
         case EndOutAnimationType::EOT_SHOW_WIN_POPUP:
             StopPlaySources();
             SetShown(PanelVictory, true);
+            // The level just won: `Level` already names the next one.
+            if (WinPopupControl* popup = WinPopupControl::Ins;
+                popup != nullptr && Level >= 1 && static_cast<size_t>(Level - 1) < ListMap.size())
+                popup->InitInfoGoal(QuestTargetsOf(ListMap[static_cast<size_t>(Level - 1)]));
             if (Level % kRateEveryLevels == 1 && RateControl::IsDue(Engine::Get().Prefs()))
                 SetShown(RatePopup, true);
             break;

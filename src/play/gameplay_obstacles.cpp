@@ -18,4 +18,12 @@ void GameplayControl::SpawnItem() {}
 
 void GameplayControl::SpawnBubbleOutBoder() {}
 
+// What a level may start with once its board stands: a patch of spreading ice, a chocolate
+// cell, timed blocks of 10, 15 or 20 moves. Nothing spawns yet.
+void GameplayControl::SpawnRandom_IceSpread() {}
+void GameplayControl::SpawnRandom_Chocolate() {}
+void GameplayControl::SpawnRandom_BlockTime10() {}
+void GameplayControl::SpawnRandom_BlockTime15() {}
+void GameplayControl::SpawnRandom_BlockTime20() {}
+
 }  // namespace tess

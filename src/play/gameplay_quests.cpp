@@ -23,9 +23,11 @@ void GameplayControl::CheckWin() {
     CancelInvoke(kTimeCountdown);
 }
 
-// Does not look at IsFailed: CheckWin has set it by the time the top bar confirms.
+// Does not look at IsFailed: CheckWin has set it by the time the top bar confirms. A lose
+// sequence that has begun keeps the win away: quests met by the clears of the move that ran out
+// of moves still count on the bar, but the level is lost.
 void GameplayControl::ShowWin() {
-    if (_isShowWin || !AllQuestsMet(*this, kWinTestOrder)) return;
+    if (_isShowWin || _isLose || !AllQuestsMet(*this, kWinTestOrder)) return;
     _isShowWin = true;
     StartRoutine(WinCoroutine());
 }

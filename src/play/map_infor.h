@@ -22,9 +22,24 @@ struct Tile {
     bool IsHint = false;
 };
 
-// One step of a level's scripted tutorial; the tutorial feature gives the steps their content.
-struct TutorialPlayStep {};
-struct TutorialStep {};
+// The lesson of a level's tutorial: its board (X-major like a level's tiles), the shape ids dealt
+// into the three tray slots (a negative id leaves the slot empty), the slot the hand points at
+// (counted from 1) and the cell the piece must go to. Only the first entry of a level is played.
+struct TutorialModule {
+    std::vector<Tile> ListTile;
+    std::vector<std::int32_t> startBlock;
+    std::int32_t startBlockMovePos = 1;
+    std::int32_t endBlockMovePosX = 0;
+    std::int32_t andBlockMovePosY = 0;
+};
+
+// A recorded tutorial move without a board; kept with the level, read by nothing yet.
+struct TutorialModulePlay {
+    std::vector<std::int32_t> startBlock;
+    std::int32_t startBlockMovePos = 1;
+    std::int32_t endBlockMovePosX = 0;
+    std::int32_t andBlockMovePosY = 0;
+};
 
 // A level: the board's size and cells, the quest targets, the switches of the obstacles that keep
 // appearing, the limits and the tutorial. Index 0 of the controller's list is the Classic asset,
@@ -62,8 +77,8 @@ struct MapInfor {
     std::int32_t MaxTimePlay = 0;  // seconds; 0 = no time limit
     std::int32_t MaxMovePlay = 0;  // moves; 0 = no move limit
 
-    std::vector<TutorialPlayStep> LstTutorialPlays;
-    std::vector<TutorialStep> LstTutorial;  // not empty: the level has a tutorial
+    std::vector<TutorialModulePlay> LstTutorialPlays;
+    std::vector<TutorialModule> LstTutorial;  // not empty: the level has a tutorial
 
     bool IsBlockDown = false, IsBlockUp = false;
 };

@@ -20,6 +20,9 @@ public:
     virtual void SetHandRendererEnabled(bool enabled) = 0;
     // Starts the scripted first Classic game, which deals its own pieces.
     virtual void ShowTutorialClassic() = 0;
+    // Starts the lesson of a Challenge level; when it ends the level's own set-up follows
+    // (GameplayControl::CreateBoardEffectModeChallenger).
+    virtual void ShowTutorialPlays() = 0;
 };
 
 }  // namespace tess

@@ -2,14 +2,17 @@
 # outside services).
 set(UI_APP_SOURCES
   audio_manager.cpp
+  button_level_controller.cpp
   game_scenes.cpp
   house_ad_cards.cpp
   leaderboard_screen.cpp
+  level_map_builder.cpp
   menu_captions.cpp
   menu_layout.cpp
   menu_scene.cpp
   menu_toast.cpp
   panel_home_controller.cpp
+  panel_level_map.cpp
   panel_loading_controller.cpp
   panel_quit_game.cpp
   service_screens.cpp

@@ -7,6 +7,7 @@
 #include "ui/menu_layout.h"
 #include "ui/menu_scene.h"
 #include "ui/panel_home_controller.h"
+#include "ui/panel_level_map.h"
 #include "ui/panel_quit_game.h"
 #include "ui/play_scene.h"
 #include "ui/service_screens.h"
@@ -58,6 +59,12 @@ bool HandleBackAction(Engine& engine) {
         auto* popup = popupNode != nullptr ? popupNode->GetComponent<PanelQuitGame>() : nullptr;
         if (popup != nullptr && popup->IsOpen()) {
             popup->BNo();
+            return true;
+        }
+        Node* mapNode = FindInScene(scene, "PanelLevelMap");
+        auto* map = mapNode != nullptr ? mapNode->GetComponent<PanelLevelMap>() : nullptr;
+        if (map != nullptr && map->IsOpen()) {
+            map->BtnBack();
             return true;
         }
         Node* homeNode = FindInScene(scene, "PanelHome");

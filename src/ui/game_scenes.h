@@ -19,7 +19,8 @@ void RegisterPlaceholderPlayScene(Engine& engine);
 
 // The platform's back action (Escape on the desktop, the back key on a phone). An advertisement
 // or the leaderboard on screen takes it first (HandleServiceBackAction). On the menu's home
-// panel it opens the quit-application popup, and on that popup it answers "No"; in the
+// panel it opens the quit-application popup, on that popup it answers "No", and on the level
+// map it closes the map; in the
 // stand-in play scene it goes back to the menu. Returns false when the active screen has no
 // use for it (the loading panel, or a scene that handles its own back action), so the front
 // end can decide what else to do.

@@ -12,13 +12,16 @@
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "pieces/loading_control.h"
+#include "play/level_catalogue.h"
 #include "save/game_manager.h"
 #include "services/admob_manager.h"
 #include "services/api.h"
+#include "ui/level_map_builder.h"
 #include "ui/menu_captions.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_toast.h"
 #include "ui/panel_home_controller.h"
+#include "ui/panel_level_map.h"
 #include "ui/panel_loading_controller.h"
 #include "ui/panel_quit_game.h"
 #include "ui/service_screens.h"
@@ -36,6 +39,8 @@ constexpr float kModeCaptionWidth = 6.4f;
 // Button art has its face a little above the sprite's centre (the shadow is below).
 constexpr float kModeCaptionLift = 0.12f;
 constexpr float kRoundButtonSize = 1.8f;
+constexpr float kMapButtonSize = 1.75f;
+constexpr float kMapButtonGap = 0.2f;
 constexpr float kRoundIconSize = 0.95f;
 constexpr float kServiceButtonStep = 2.25f;
 constexpr Color kDarkText{0.26f, 0.18f, 0.52f, 1};
@@ -119,12 +124,12 @@ PanelLoadingController& BuildLoadingPanel(Scene& scene) {
     return controller;
 }
 
-Node& BuildModeButton(Node& parent, const std::string& name, const std::string& sprite, float y,
-                      std::function<void()> onClick, TextLabel*& caption) {
-    Button& button =
-        CreateButton(parent, name, sprite, kModeButtonSize, {0, y, 0}, UiLayer::Button, std::move(onClick));
-    caption = &AddCaption(button.node(), name, kModeCaptionHeight, kModeCaptionWidth, UiLayer::Caption,
-                          {0, kModeCaptionLift, 0});
+Node& BuildModeButton(Node& parent, const std::string& name, const std::string& sprite, Vec3 position,
+                      Vec2 size, std::function<void()> onClick, TextLabel*& caption) {
+    Button& button = CreateButton(parent, name, sprite, size, position, UiLayer::Button, std::move(onClick));
+    caption =
+        &AddCaption(button.node(), name, kModeCaptionHeight, size.x * kModeCaptionWidth / kModeButtonSize.x,
+                    UiLayer::Caption, {0, kModeCaptionLift, 0});
     return button.node();
 }
 
@@ -147,12 +152,23 @@ PanelHomeController& BuildHomePanel(Scene& scene, PanelLoadingController& loadin
     TextLabel* classicCaption = nullptr;
     TextLabel* challengeCaption = nullptr;
     BuildModeButton(
-        buttons, "BtnClassic", "button_green", 0.2f, [&home] { home.BtnClassic(); }, classicCaption);
+        buttons, "BtnClassic", "button_green", {0, 0.2f, 0}, kModeButtonSize, [&home] { home.BtnClassic(); },
+        classicCaption);
+    // Challenge shares its row with the map button, so the row is as wide as the Classic button.
+    const float rowLeft = -kModeButtonSize.x / 2;
+    const float challengeWidth = kModeButtonSize.x - kMapButtonSize - kMapButtonGap;
     Node& challenge = BuildModeButton(
-        buttons, "BtnChallenge", "button_orange", -2.95f, [&home] { home.BtnChallenge(); }, challengeCaption);
-    // The level reached, on a star at the button's corner: numbers need no translation.
+        buttons, "BtnChallenge", "button_orange", {rowLeft + challengeWidth / 2, -2.95f, 0},
+        {challengeWidth, kModeButtonSize.y}, [&home] { home.BtnChallenge(); }, challengeCaption);
+    Button& mapButton =
+        CreateButton(buttons, "ButtonLevelMap", "button_round_blue", {kMapButtonSize, kMapButtonSize},
+                     {-rowLeft - kMapButtonSize / 2, -2.95f + 0.08f, 0}, UiLayer::Button,
+                     [&home] { home.ButtonLevelMap(); });
+    CreateSprite(mapButton.node(), "Icon", "icon_map", {kMapButtonSize * 0.58f, kMapButtonSize * 0.58f},
+                 {0, 0.03f, 0}, UiLayer::ButtonIcon);
+    // The level Challenge opens, on a star at the button's corner: numbers need no translation.
     Node& badge = challenge.CreateChild("LevelBadge");
-    badge.localPosition = {3.35f, 0.85f, 0};
+    badge.localPosition = {challengeWidth / 2 - 0.45f, 0.85f, 0};
     CreateSprite(badge, "Star", "star", {1.45f, 1.45f}, {}, UiLayer::ButtonIcon);
     home.levelReached = &CreateLabel(badge, "Level", "1", 0.6f, {0, -0.08f, 0}, UiLayer::Caption + 1);
     home.levelReached->node().AddComponent<FittedText>(0.6f, 0.85f);
@@ -262,6 +278,12 @@ void BuildMainMenu(Scene& scene) {
     BuildBackground(scene);
     PanelLoadingController& loading = BuildLoadingPanel(scene);
     PanelHomeController& home = BuildHomePanel(scene, loading);
+    // The map has a button for every level that ships (level 0 is Classic mode's); without any,
+    // Challenge only says "Updating...".
+    const int challengeLevels = std::max(0, ShippedLevels(Engine::Get().resources).Count() - 1);
+    home.challengeAvailable = challengeLevels > 0;
+    home.levelMap = &BuildLevelMap(scene, challengeLevels);
+    home.levelMap->onPlayLevel = [&home](int level) { home.PlayChallengeLevel(level); };
     home.quitPopup = &BuildQuitPopup(scene);
     home.toast = &BuildToast(scene);
 }

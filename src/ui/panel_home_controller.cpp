@@ -1,5 +1,6 @@
 #include "ui/panel_home_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/engine.h"
@@ -14,6 +15,7 @@
 #include "services/share_sheet.h"
 #include "services/store_links.h"
 #include "ui/menu_toast.h"
+#include "ui/panel_level_map.h"
 #include "ui/panel_quit_game.h"
 #include "ui/widgets.h"
 
@@ -35,7 +37,7 @@ void PanelHomeController::OnEnable() {
 void PanelHomeController::RefreshRecordTexts() {
     const auto& record = GameManager::dataSave;
     if (bestScore != nullptr) bestScore->text = std::to_string(record ? record->HighScore : 0);
-    if (levelReached != nullptr) levelReached->text = std::to_string(record ? record->LevelMax : 1);
+    if (levelReached != nullptr) levelReached->text = std::to_string(record ? std::max(record->Level, 1) : 1);
 }
 
 void PanelHomeController::BtnClassic() {
@@ -48,6 +50,23 @@ void PanelHomeController::BtnChallenge() {
         if (toast != nullptr) toast->Show(kChallengeNotice);
         return;
     }
+    ChooseMode(2);
+}
+
+void PanelHomeController::ButtonLevelMap() {
+    if (loadingPlayScene_ || levelMap == nullptr) return;
+    levelMap->Open();
+}
+
+void PanelHomeController::PlayChallengeLevel(int level) {
+    if (loadingPlayScene_) return;
+    if (!challengeAvailable) {
+        BtnChallenge();
+        return;
+    }
+    // The play scene opens the level the record names, as Challenge does; the record is saved
+    // with the mode choice below.
+    if (GameManager::dataSave) GameManager::dataSave->Level = level;
     ChooseMode(2);
 }
 

@@ -18,8 +18,12 @@
 #include "pieces/block_prefab.h"
 #include "play/frame_config.h"
 #include "play/gameplay_control.h"
+#include "play/level_catalogue.h"
 #include "play/quest_kinds.h"
 #include "ui/audio_manager.h"
+#include "ui/challenge_bar_builder.h"
+#include "ui/challenge_popup_builder.h"
+#include "ui/focus_spotlight.h"
 #include "ui/popup_builder.h"
 #include "ui/service_screens.h"
 #include "ui/top_adsbar.h"
@@ -81,24 +85,35 @@ Tray BuildTray(Scene& scene, const PlayLayout& layout, UiManager& uiManager) {
 }
 
 void GivePopups(Node& popups, GameplayControl& controller) {
-    controller.LosePopup = HiddenChild(popups, "LosePopup");
+    controller.FocusTus = &BuildLoseSpotlight(popups).node();
+    controller.GoalAgain = &BuildGoalPopup(popups);
+    controller.LosePopup = &BuildLosePopup(popups);
     controller.LosePopupClassic = &BuildLosePopupClassic(popups);
+    controller.PanelVictory = &BuildPanelVictory(popups);
     controller.RatePopup = &BuildRatePopup(popups);
-    controller.GoalAgain = HiddenChild(popups, "GoalAgain");
     controller.PanelShowVideoAds = HiddenChild(popups, "PanelShowVideoAds");
-    controller.PanelVictory = HiddenChild(popups, "PanelVictory");
-    controller.PanelTips = HiddenChild(popups, "PanelTips");
+    controller.PanelTips = &BuildPanelTips(popups);
     controller.PanelQuitLevelMap = &BuildPanelQuitLevelMap(popups);
     controller.ShowVideoAdsContinueGame = HiddenChild(popups, "ShowVideoAdsContinueGame");
 }
 
-// One hidden panel per quest with its icon, in the order of the goal displays.
-void GiveQuestPanels(Node& quests, GameplayControl& controller) {
-    for (QuestKind kind : kGoalDisplayOrder) {
-        const QuestRow& quest = Quest(kind);
-        Node* panel = HiddenChild(quests, std::string("Panel") + quest.name);
-        controller.*quest.icon = &panel->CreateChild(std::string("TransQuest") + quest.name);
+// The quest icons of the top bar; each one's parent is its quest's panel.
+void GiveQuestPanels(const PlayScreenParts& screen, GameplayControl& controller) {
+    for (const QuestRow& quest : kQuests)
+        controller.*quest.icon = screen.questIcons[static_cast<size_t>(quest.kind)];
+}
+
+// The levels the scene was given, or else the shipped ones with the reasons any was refused.
+void GiveLevels(const PlaySceneOptions& options, GameplayControl& controller) {
+    if (!options.levels.empty()) {
+        controller.ListMap = options.levels;
+        controller.ListMapRefused = options.levelsRefused;
+        controller.ListMapRefused.resize(options.levels.size());
+        return;
     }
+    const LevelSet& shipped = ShippedLevels(Engine::Get().resources);
+    controller.ListMap = shipped.maps;
+    controller.ListMapRefused = shipped.refused;
 }
 
 // One pair of sound sources for the whole app: the sound manager's when the app started from the
@@ -122,7 +137,10 @@ void GiveSoundSources(Node& controllerNode, GameplayControl& controller) {
 void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     const PlayLayout& layout = options.layout;
 
-    FillDefaultBlockColorDefine(scene.CreateRoot("BlockColorDefine").AddComponent<BlockColorDefine>());
+    auto& registry = scene.CreateRoot("BlockColorDefine").AddComponent<BlockColorDefine>();
+    FillDefaultBlockColorDefine(registry);
+    registry.FxTimeMove = LimitAppearEffect();
+    registry.FxWarningTimeMoveEnd = LimitWarningEffect();
 
     // Everything around the board: backdrop, layout anchors, tray art, top bar, booster bar.
     const PlayScreenParts screen = BuildPlayScreen(scene, layout);
@@ -135,7 +153,6 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     Node& frame = board.CreateChild("gameplayPlaceholder");
 
     const Tray tray = BuildTray(scene, layout, uiManager);
-    Node& quests = scene.CreateRoot("QuestPanels");
     Node& popups = scene.CreateRoot("Popups");
     Node& scoreEffect = scene.CreateRoot("TextGetScoreEffect");
     scoreEffect.localPosition = {0, layout.board.y, 0};
@@ -148,7 +165,7 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
                                                         : controllerNode.AddComponent<GameplayControl>();
     controller.services = options.services;
     controller.tutorial = options.tutorial;
-    controller.ListMap = options.levels.empty() ? std::vector<MapInfor>{MapInfor{}} : options.levels;
+    GiveLevels(options, controller);
     controller.Board = &board;
     controller.gameplayPlaceholder = &frame;
     controller.tilePanels_fill = MakeFrameTiles("frame_fill_");
@@ -159,7 +176,7 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     controller.listStartBlock = tray.pieces;
     controller.TopAdsBar = screen.boosterBar;
     GivePopups(popups, controller);
-    GiveQuestPanels(quests, controller);
+    GiveQuestPanels(screen, controller);
     controller.LstBallSmallDog = {"bubble_cat_0", "bubble_cat_1", "bubble_cat_2"};
     controller.LstBallSmallDogFx = controller.LstBallSmallDog;
     controller.LstSpawnSmallDog = {"spawn_bubble_cat_0", "spawn_bubble_cat_1", "spawn_bubble_cat_2"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -30,8 +31,10 @@ struct PlayLayout {
 
 struct PlaySceneOptions {
     PlayServices services;
-    // The level assets; index 0 is the Classic asset. Empty: one Classic asset with everything off.
+    // The level assets; index 0 is the Classic asset. Empty: the levels that ship in content/levels.
     std::vector<MapInfor> levels;
+    // Per level of `levels`, why it cannot be played (empty: it can); missing entries can.
+    std::vector<std::string> levelsRefused;
     TutorialLink* tutorial = nullptr;
     PlayLayout layout;
     // Adds the controller to its node. Tests pass a subclass that watches the steps of a move.
@@ -40,8 +43,9 @@ struct PlaySceneOptions {
 
 // Builds the play scene "scn_play": the colour registry, the layout anchors, the board node and
 // its frame parent, the top bar and booster bar, the three tray pieces and the drag proxy, the
-// quest icons, the popups (the Challenge ones are hidden empty panels), the controller with its
-// sound sources and the leaderboard manager. Call it from a scene builder (Engine::RegisterScene).
+// quest icons, the popups of both modes, the tips panel and the spotlight, the controller with its
+// levels and sound sources, and the leaderboard manager. Call it from a scene builder
+// (Engine::RegisterScene).
 void BuildPlayScene(Scene& scene, const PlaySceneOptions& options);
 
 inline constexpr const char* kPlaySceneName = "scn_play";

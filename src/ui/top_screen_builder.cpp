@@ -13,6 +13,7 @@
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "ui/challenge_bar_builder.h"
 #include "ui/menu_layout.h"
 #include "ui/popup_card.h"
 #include "ui/top_adsbar.h"
@@ -123,7 +124,8 @@ void AddTopBarStates(Animator& animator, Node& content, Node& pause) {
     animator.AddState(std::move(in));
 }
 
-UITopControl& BuildTopBar(Scene& scene, const PlayLayout& layout) {
+UITopControl& BuildTopBar(Scene& scene, const PlayLayout& layout,
+                          std::array<Node*, kQuestKindCount>& questIcons) {
     Node& bar = scene.CreateRoot("TopBar");
     bar.localPosition = {0, layout.topBarY, 0};
     auto& animator = bar.AddComponent<Animator>();
@@ -152,17 +154,7 @@ UITopControl& BuildTopBar(Scene& scene, const PlayLayout& layout) {
 
     Node& challenge = content.CreateChild("ModeChallenger");
     top.ModeChallenger = &challenge;
-    top.TxtLevel = &CreateLabel(challenge, "TxtLevel", "", 0.75f, {0, 0.1f, 0}, PlayScreenLayer::Caption);
-    top.InfoTime = &challenge.CreateChild("InfoTime");
-    top.InfoTime->localPosition = {3.2f, 0.15f, 0};
-    CreateSprite(*top.InfoTime, "Icon", "icon_time", {0.7f, 0.7f}, {-1.0f, 0, 0},
-                 PlayScreenLayer::ButtonIcon);
-    top.TxtTime = &CreateLabel(*top.InfoTime, "TxtTime", "", 0.62f, {0.35f, 0, 0}, PlayScreenLayer::Caption);
-    top.InfoMove = &challenge.CreateChild("InfoMove");
-    top.InfoMove->localPosition = {3.2f, 0.15f, 0};
-    CreateSprite(*top.InfoMove, "Icon", "icon_moves", {0.7f, 0.7f}, {-1.0f, 0, 0},
-                 PlayScreenLayer::ButtonIcon);
-    top.TxtMove = &CreateLabel(*top.InfoMove, "TxtMove", "", 0.62f, {0.35f, 0, 0}, PlayScreenLayer::Caption);
+    questIcons = BuildChallengeBar(challenge, top).questIcons;
     // The controller shows the group of the mode it plays.
     classic.SetActive(false);
     challenge.SetActive(false);
@@ -270,7 +262,7 @@ PlayScreenParts BuildPlayScreen(Scene& scene, const PlayLayout& layout) {
 
     PlayScreenParts parts;
     parts.layout = &BuildLayout(scene, layout);
-    parts.topBar = &BuildTopBar(scene, layout);
+    parts.topBar = &BuildTopBar(scene, layout, parts.questIcons);
     parts.boosterBar = &BuildBoosterBar(scene, layout, *parts.layout);
     parts.layout->TopBar = &parts.topBar->node();
     parts.layout->BoosterBar = &parts.boosterBar->node();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "play/quest_kinds.h"
 #include "ui/play_scene.h"
 
 namespace tess {
@@ -26,6 +29,8 @@ struct PlayScreenParts {
     UiManager* layout = nullptr;
     UITopControl* topBar = nullptr;
     TopAdsbar* boosterBar = nullptr;
+    // The icon of each quest kind on the top bar, in QuestKind order; its parent is its panel.
+    std::array<Node*, kQuestKindCount> questIcons{};
 };
 
 // Builds everything around the board, on the design screen: the backdrop, the layout manager

@@ -137,7 +137,7 @@ TEST(LineQuestTest, ClearedBlocksCountForAnOpenBlockQuestOnly) {
         LineBoard board;
         GameplayControl& controller = *board.control;
         controller.ListMap[0].CountQuestBlock = 20;
-        SetShown(controller.TransQuestBlock->Parent(), open);
+        board.scene.OpenQuestPanel(controller.TransQuestBlock, open);
         board.FillRow(9, 6);
         board.Place(6, 9);
         EXPECT_EQ(ActivePoolNodes("FxStarActionPhase"), open ? 1 : 0) << open;

@@ -34,7 +34,7 @@ public:
     MapInfor& Level() { return Controller().ListMap[0]; }
     void OpenQuest(QuestKind kind, int target) {
         Level().*Quest(kind).target = target;
-        SetShown((Controller().*Quest(kind).icon)->Parent(), true);
+        scene.OpenQuestPanel(Controller().*Quest(kind).icon);
     }
     // Row 9 full but for [6, 9], then a single cell there: 1 cell and a line bonus of 10.
     void ClearARow() {

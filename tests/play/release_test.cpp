@@ -89,6 +89,7 @@ public:
     bool IsHandShown() const override { return true; }
     void SetHandRendererEnabled(bool enabled) override { handEnabled = enabled; }
     void ShowTutorialClassic() override {}
+    void ShowTutorialPlays() override {}
 
     bool showing = true;
     int count = 0;
@@ -155,7 +156,9 @@ TEST_F(ReleaseTest, AChallengeTutorialMoveWithoutLinesRunsItsStepsInOrder) {
     scene.record.ModeGame = 2;
     scene.record.Level = 1;
     scene.Start(0);
-    // Challenge boards come from level assets; a plain 10 x 10 board serves this move.
+    // Challenge boards come from level assets, after the tips panel; a plain 10 x 10 board,
+    // without the panel, serves this move.
+    SetShown(control->PanelTips, false);
     control->StartRoutine(control->CreateBoardClassic());
     control->IsFailed = false;
     scene.app.Seconds(0.6f);

@@ -202,7 +202,7 @@ TEST(ScoreQuestTest, PlacementPointsFeedAnOpenScoreQuestOnly) {
         controller._score = 7;
         controller.ListMap[0].CountQuestScore = c.target;
         controller.QuestScore = c.before;
-        SetShown(controller.TransQuestScore->Parent(), c.shown);
+        board.scene.OpenQuestPanel(controller.TransQuestScore, c.shown);
         board.FillRow(9, 6);
         board.Place(6, 9);
         // The top bar keeps a counter at its target when it redraws.

@@ -13,6 +13,7 @@
 #include "play/gameplay_control.h"
 #include "save/data_save_module.h"
 #include "ui/play_scene.h"
+#include "ui/ui_top_control.h"
 
 namespace tess::testing {
 
@@ -25,13 +26,17 @@ public:
     // Builds and starts the scene: one frame runs the controller's start, `settleSeconds` more
     // let the board appear and the tray be dealt and grown.
     GameplayControl& Start(float settleSeconds = 0.6f) {
+        Load(settleSeconds);
+        return Controller();
+    }
+    // The same for a scene that may leave at once (a Challenge level that cannot be played).
+    void Load(float settleSeconds = 0.6f) {
         options.services.dataSave = &record;
         options.services.SaveData = [this] { ++saves; };
         RegisterPlayScene(app.engine(), options);
         app.engine().LoadSceneNow(kPlaySceneName);
         app.Frames(1);
         if (settleSeconds > 0) app.Seconds(settleSeconds);
-        return Controller();
     }
 
     GameplayControl& Controller() { return *GameplayControl::instance; }
@@ -78,6 +83,13 @@ public:
         app.Frames(1);
         app.Release();
         app.Frames(1);
+    }
+
+    // Shows or hides a quest's panel on the top bar, with the bar's Challenge half that holds the
+    // panels: what a Challenge level does for each quest it asks for.
+    void OpenQuestPanel(Node* icon, bool open = true) {
+        if (UITopControl::instance != nullptr) SetShown(UITopControl::instance->ModeChallenger, true);
+        if (icon != nullptr) SetShown(icon->Parent(), open);
     }
 
     // Kinds and fills of the whole board, to compare before and after.

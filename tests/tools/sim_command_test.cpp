@@ -31,6 +31,18 @@ TEST(CommandLineTest, ReadsTheScenarioAndTheAutoplayForms) {
     EXPECT_EQ(autoplay.command->autoplay.seed, 18446744073708551615ull);
     EXPECT_TRUE(autoplay.command->autoplay.check);
 
+    ParsedCommandLine challenge =
+        ParseCommandLine({"--autoplay", "4", "--mode", "challenge", "--level", "12"});
+    ASSERT_TRUE(challenge.command) << challenge.error;
+    EXPECT_EQ(challenge.command->autoplay.mode, GameMode::Challenge);
+    EXPECT_EQ(challenge.command->autoplay.level, 12);
+
+    ParsedCommandLine levels = ParseCommandLine({"--check-levels", "my/levels"});
+    ASSERT_TRUE(levels.command) << levels.error;
+    EXPECT_EQ(levels.command->action, CommandLine::Action::CheckLevels);
+    EXPECT_EQ(levels.command->levelsFolder, "my/levels");
+    EXPECT_EQ(ParseCommandLine({"--check-levels"}).command->levelsFolder, "");
+
     EXPECT_EQ(ParseCommandLine({"-"}).command->scenarioPath, "-");
     EXPECT_EQ(ParseCommandLine({"--help"}).command->action, CommandLine::Action::Help);
 }
@@ -43,7 +55,10 @@ TEST(CommandLineTest, RefusesWhatItCannotUnderstand) {
         {{"--autoplay", "3x"}, "number of games"},
         {{"--autoplay", "-3"}, "number of games"},
         {{"--autoplay", "2", "--seed", "seven"}, "--seed needs a whole number"},
-        {{"--autoplay", "2", "--mode", "challenge"}, "Classic games only"},
+        {{"--autoplay", "2", "--mode", "puzzle"}, "classic or challenge"},
+        {{"--autoplay", "2", "--level", "3"}, "--level goes with --mode challenge"},
+        {{"--autoplay", "2", "--mode", "challenge", "--level", "0"}, "--level needs a level number"},
+        {{"--check-levels", "--autoplay", "2"}, "takes only a folder"},
         {{"--autoplay", "2", "--move-frames", "0"}, "--move-frames"},
         {{"--check"}, "go with --autoplay"},
         {{"a.json", "b.json"}, "one scenario at a time"},
@@ -114,6 +129,30 @@ TEST_F(SimCommandTest, EveryKindOfBadInputExitsTwoWithAMessage) {
         EXPECT_EQ(out.str().find("\"snapshot\""), std::string::npos)
             << "nothing reported as done: " << out.str();
     }
+}
+
+TEST_F(SimCommandTest, CheckLevelsNamesEachBrokenFileAndExitsOne) {
+    Write("level_000.json", "{}");
+    Write("level_001.json", R"({"CountQuestBlock": 8})");
+    Write("level_002.json", R"({"board": [". ."]})");
+    Write("level_003.json", R"({"board": [". 40"], "CountQuestBlock": 8, "MaxMovePlay": -2})");
+    EXPECT_EQ(Run({"--check-levels", folder.string()}), kExitCheckFailed);
+    const std::string report = out.str();
+    EXPECT_NE(report.find((folder / "level_002.json").string() + ": CountQuest: the level has no quest"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("level_003.json: board: cell [1, 0]: kind 40 is not a kind a level can place; "
+                          "MaxMovePlay: is -2"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("level_001.json"), std::string::npos) << report;
+    EXPECT_NE(err.str().find("2 broken files"), std::string::npos) << err.str();
+
+    std::filesystem::remove(folder / "level_002.json");
+    std::filesystem::remove(folder / "level_003.json");
+    EXPECT_EQ(Run({"--check-levels", folder.string()}), kExitOk) << out.str();
+    EXPECT_EQ(Run({"--check-levels", (folder / "nowhere").string()}), kExitScenarioError);
+    EXPECT_NE(err.str().find("cannot read the level folder"), std::string::npos) << err.str();
 }
 
 TEST_F(SimCommandTest, StandardInputIsNamedInMessages) {

@@ -69,7 +69,7 @@ TEST(MenuLayoutTest, EveryControlStaysOnScreenAndApartOnTallAndWideScreens) {
             ASSERT_TRUE(home != nullptr && home->ActiveInHierarchy());
             std::vector<BoxCollider2D*> controls;
             home->GetComponentsInChildren(controls);
-            ASSERT_EQ(controls.size(), 7u);
+            ASSERT_EQ(controls.size(), 8u);  // two modes, the map, share, leaderboard, rate, policy, quit
             for (size_t i = 0; i < controls.size(); ++i) {
                 const Rect box = controls[i]->WorldRect();
                 EXPECT_TRUE(Inside(box, visible)) << controls[i]->node().name;

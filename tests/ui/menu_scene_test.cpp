@@ -103,15 +103,16 @@ TEST_F(MenuStartTest, ALongTitleIsDrawnSmallerSoThatItStaysOnItsButton) {
     EXPECT_LT(label->height, Named("BtnClassic")->Find("Caption")->GetComponent<TextLabel>()->height);
 }
 
-TEST_F(MenuStartTest, TheHomePanelShowsTheBestScoreAndTheLevelReached) {
+TEST_F(MenuStartTest, TheHomePanelShowsTheBestScoreAndTheLevelChallengeOpens) {
     DataSaveModule record;
     record.HighScore = 4321;
+    record.Level = 6;  // a replay of level 6 was left unfinished
     record.LevelMax = 7;
     CreatDataNewModeClassic(record);
     SaveRecord(prefs, record);
     StartAppAtHome();
     EXPECT_EQ(Text(*this, "BestValue"), "4321");
-    EXPECT_EQ(Text(*this, "LevelBadge"), "7");
+    EXPECT_EQ(Text(*this, "LevelBadge"), "6");
 }
 
 using MenuModeTest = MenuFixture;
@@ -155,8 +156,9 @@ TEST_F(MenuModeTest, ASecondModePressWhileThePlaySceneLoadsIsIgnored) {
     EXPECT_EQ(GameManager::dataSave->CountOpenModeClassic, 1);
 }
 
-TEST_F(MenuModeTest, ChallengeShowsTheUpdatingNoticeAndStaysOnTheMenuUntilItsLevelsArePlayable) {
+TEST_F(MenuModeTest, ChallengeShowsTheUpdatingNoticeAndStaysOnTheMenuWhenNoLevelShips) {
     StartAppAtHome();
+    Named("PanelHome")->GetComponent<PanelHomeController>()->challengeAvailable = false;
     app.audio().ClearHistory();
     const int flushes = prefs.SaveCount();
     Tap("BtnChallenge");
@@ -172,9 +174,9 @@ TEST_F(MenuModeTest, ChallengeShowsTheUpdatingNoticeAndStaysOnTheMenuUntilItsLev
     EXPECT_FALSE(Shown("ToastPill")) << "the notice goes by itself";
 }
 
-TEST_F(MenuModeTest, ChallengeOnceAvailableRecordsModeTwoAndLoadsThePlayScene) {
+TEST_F(MenuModeTest, ChallengeRecordsModeTwoAndLoadsThePlayScene) {
     StartAppAtHome();
-    Named("PanelHome")->GetComponent<PanelHomeController>()->challengeAvailable = true;
+    EXPECT_TRUE(Named("PanelHome")->GetComponent<PanelHomeController>()->challengeAvailable);
     Tap("BtnChallenge");
     EXPECT_EQ(GameManager::dataSave->CountOpenModeChallenger, 1);
     EXPECT_EQ(GameManager::dataSave->ModeGame, 2);

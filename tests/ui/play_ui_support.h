@@ -25,6 +25,7 @@ public:
     bool IsHandShown() const override { return false; }
     void SetHandRendererEnabled(bool) override {}
     void ShowTutorialClassic() override {}
+    void ShowTutorialPlays() override {}
 
     bool showing = false;
     int count = 0;

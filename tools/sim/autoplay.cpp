@@ -65,7 +65,8 @@ bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, Autop
     result.seed = options.seed + static_cast<std::uint64_t>(index);
     ScenarioSetup setup;
     setup.seed = result.seed;
-    setup.mode = GameMode::Classic;
+    setup.mode = options.mode;
+    setup.level = options.level;
     // A player who has had the first-game tutorial: the bot plays free games, not the script.
     setup.saveRecordJson = R"({"IsShowTutorialClassic":true})";
     SimSession session(result.seed);
@@ -95,7 +96,15 @@ bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, Autop
     while (true) {
         if (!state.playing) return fail("the play scene is gone", state, false);
         result.bestCombo = std::max(result.bestCombo, state.ComboMatchCount);
-        if (state.IsFailed) return finish("lost: no piece fits");
+        if (state._isWin) {
+            result.won = true;
+            return finish("won");
+        }
+        if (state.IsFailed) {
+            const bool challenge = options.mode == GameMode::Challenge;
+            return finish(challenge && ChooseGreedyMove(state) ? "lost: time or moves ran out"
+                                                               : "lost: no piece fits");
+        }
         if (result.moves >= options.maxMoves) return finish("stopped at the move limit");
         const std::optional<BotMove> move = ChooseGreedyMove(state);
         if (!move) {
@@ -183,6 +192,14 @@ int RunAutoplay(const AutoplayOptions& options, const GameFactory& makeGame, std
                   played > 0 ? static_cast<double>(scoreSum) / played : 0.0, bestScore, lines, bestCombo,
                   wall, wall > 0 ? played / wall : 0.0, simulated, wall > 0 ? simulated / wall : 0.0);
     out << summary << '\n';
+    if (options.mode == GameMode::Challenge) {
+        const auto won = std::count_if(report.games.begin(), report.games.end(),
+                                       [](const GameResult& game) { return game.won; });
+        std::snprintf(summary, sizeof summary, "level %d: won %lld of %zu games (win rate %.1f%%)",
+                      options.level, static_cast<long long>(won), report.games.size(),
+                      played > 0 ? 100.0 * static_cast<double>(won) / played : 0.0);
+        out << summary << '\n';
+    }
     if (!report.failure.empty()) {
         out << (report.checkFailed ? "check failed: " : "stopped: ") << report.failure << '\n';
         if (!report.failureState.empty()) out << "state: " << report.failureState << '\n';

@@ -17,6 +17,8 @@ struct AutoplayOptions {
     bool check = false;      // verify the invariants after every move
     int moveFrames = 6;      // frames the finger takes from the tray to the cell
     int maxMoves = 100000;   // a game that lasts longer than this is stopped
+    GameMode mode = GameMode::Classic;
+    int level = 1;  // the Challenge level every game plays
 };
 
 struct GameResult {
@@ -30,6 +32,7 @@ struct GameResult {
     double simulatedSeconds = 0;
     std::uint64_t frames = 0;
     std::string ending;  // why the game ended, in words
+    bool won = false;    // a Challenge level whose quests were all met
 };
 
 struct AutoplayReport {
@@ -42,8 +45,8 @@ struct AutoplayReport {
 
 using GameFactory = std::function<std::unique_ptr<SimGame>()>;
 
-// Plays Classic games with the greedy bot, each in a fresh session of its own, through the
-// same input a player gives (a press on the piece, a glide, a release over the cell). After
+// Plays Classic games, or games of one Challenge level, with the greedy bot, each in a fresh session of its
+// own, through the same input a player gives (a press on the piece, a glide, a release over the cell). After
 // every move the board is left to settle: the release sequence's 0.45 s and any clear still in
 // flight. `onGame` hears about each game as it ends.
 AutoplayReport PlayGames(const AutoplayOptions& options, const GameFactory& makeGame,

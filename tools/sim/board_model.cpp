@@ -12,7 +12,8 @@ BoardModel::BoardModel(int width, int height)
       height_(height > 0 ? height : 0),
       occupied_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0),
       filled_(occupied_.size(), 0),
-      placeableForClear_(occupied_.size(), 1) {}
+      placeableForClear_(occupied_.size(), 1),
+      hole_(occupied_.size(), 0) {}
 
 BoardModel::BoardModel(const PlayState& state) : BoardModel(state.width, state.height) {
     for (const CellState& cell : state.cells) {
@@ -20,6 +21,7 @@ BoardModel::BoardModel(const PlayState& state) : BoardModel(state.width, state.h
         occupied_[Index(cell.x, cell.y)] = cell.TypeId != 0;
         filled_[Index(cell.x, cell.y)] = cell.haveBlockCell;
         placeableForClear_[Index(cell.x, cell.y)] = cell.TypeId != kBlockedCell && cell.TypeId != kNoCell;
+        hole_[Index(cell.x, cell.y)] = cell.TypeId == kNoCell;
     }
 }
 
@@ -64,16 +66,27 @@ BoardModel::Placement BoardModel::Place(const PieceMatrix& matrix, int x, int y)
     }
     // Every line that is full now was completed by this piece: a full line never stays on the
     // board. The cells of all of them clear together, so a crossing cell counts for both.
+    // A line of holes alone is no line: it has no cell a piece could have completed.
     std::vector<char> fullRow(static_cast<size_t>(height_), 1);
     std::vector<char> fullColumn(static_cast<size_t>(width_), 1);
+    std::vector<char> rowHasCell(static_cast<size_t>(height_), 0);
+    std::vector<char> columnHasCell(static_cast<size_t>(width_), 0);
     for (int cx = 0; cx < width_; ++cx) {
         for (int cy = 0; cy < height_; ++cy) {
             if (!Filled(cx, cy)) fullRow[static_cast<size_t>(cy)] = fullColumn[static_cast<size_t>(cx)] = 0;
+            if (!hole_[Index(cx, cy)])
+                rowHasCell[static_cast<size_t>(cy)] = columnHasCell[static_cast<size_t>(cx)] = 1;
         }
     }
+    for (int cy = 0; cy < height_; ++cy)
+        fullRow[static_cast<size_t>(cy)] &= rowHasCell[static_cast<size_t>(cy)];
+    for (int cx = 0; cx < width_; ++cx)
+        fullColumn[static_cast<size_t>(cx)] &= columnHasCell[static_cast<size_t>(cx)];
+    // Holes stay where they are when their line clears.
     for (int cx = 0; cx < width_; ++cx) {
         for (int cy = 0; cy < height_; ++cy) {
-            if (fullRow[static_cast<size_t>(cy)] || fullColumn[static_cast<size_t>(cx)])
+            if ((fullRow[static_cast<size_t>(cy)] || fullColumn[static_cast<size_t>(cx)]) &&
+                !hole_[Index(cx, cy)])
                 SetBlock(cx, cy, false);
         }
     }

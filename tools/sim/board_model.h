@@ -56,6 +56,8 @@ private:
     std::vector<char> occupied_;
     std::vector<char> filled_;
     std::vector<char> placeableForClear_;
+    // Holes in the board's shape: filled for the line test, but never cleared by a line.
+    std::vector<char> hole_;
 };
 
 // The Classic line bonus by the number of lines one placement destroyed.

@@ -23,10 +23,15 @@ std::string Usage() {
            "  tessellia-sim SCENARIO.json [--log]\n"
            "      runs a scenario (\"-\" reads it from standard input) and prints one JSON line per "
            "snapshot\n"
-           "  tessellia-sim --autoplay N [--seed S] [--mode classic] [--check] [--move-frames F]\n"
-           "      plays N Classic games with the greedy bot; game k plays with seed S + k (S defaults to 1)\n"
+           "  tessellia-sim --autoplay N [--seed S] [--mode classic|challenge] [--level L] [--check]\n"
+           "                [--move-frames F]\n"
+           "      plays N games with the greedy bot, Classic games or Challenge level L (default 1);\n"
+           "      game k plays with seed S + k (S defaults to 1)\n"
+           "  tessellia-sim --check-levels [DIR]\n"
+           "      checks every level file of DIR (default: the shipped levels), one line per broken file\n"
            "  tessellia-sim --help\n"
-           "exit status: 0 done, 1 --check found a broken invariant, 2 bad arguments or scenario,\n"
+           "exit status: 0 done, 1 --check found a broken invariant or --check-levels a broken file,\n"
+           "             2 bad arguments or scenario,\n"
            "             3 the game could not be played\n";
 }
 
@@ -35,6 +40,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine command;
     bool autoplay = false;
     bool autoplayOnly = false;  // an option that only makes sense with --autoplay
+    bool checkLevels = false;
+    bool levelGiven = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&](const char* name) -> const std::string* {
@@ -73,11 +80,29 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--mode") {
             const std::string* text = value("--mode");
             if (text == nullptr) return result;
-            if (*text != "classic") {
-                result.error = "--autoplay plays Classic games only (--mode classic), not \"" + *text + "\"";
+            if (*text == "classic") {
+                command.autoplay.mode = GameMode::Classic;
+            } else if (*text == "challenge") {
+                command.autoplay.mode = GameMode::Challenge;
+            } else {
+                result.error = "--mode is classic or challenge, not \"" + *text + "\"";
                 return result;
             }
             autoplayOnly = true;
+        } else if (argument == "--level") {
+            const std::string* text = value("--level");
+            if (text == nullptr) return result;
+            if (!ReadNumber(*text, 1, 9999, command.autoplay.level)) {
+                result.error = "--level needs a level number from 1 to 9999, not \"" + *text + "\"";
+                return result;
+            }
+            levelGiven = true;
+            autoplayOnly = true;
+        } else if (argument == "--check-levels") {
+            // The folder is optional: the next argument, unless it is another option.
+            if (i + 1 < arguments.size() && !arguments[i + 1].empty() && arguments[i + 1][0] != '-')
+                command.levelsFolder = arguments[++i];
+            checkLevels = true;
         } else if (argument == "--move-frames") {
             const std::string* text = value("--move-frames");
             if (text == nullptr) return result;
@@ -97,13 +122,22 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         }
     }
-    if (autoplay && !command.scenarioPath.empty()) {
+    if (checkLevels) {
+        if (autoplay || autoplayOnly || !command.scenarioPath.empty()) {
+            result.error = "--check-levels takes only a folder";
+        } else {
+            command.action = CommandLine::Action::CheckLevels;
+            result.command = command;
+        }
+    } else if (levelGiven && command.autoplay.mode != GameMode::Challenge) {
+        result.error = "--level goes with --mode challenge";
+    } else if (autoplay && !command.scenarioPath.empty()) {
         result.error = "give a scenario or --autoplay, not both";
     } else if (autoplay) {
         command.action = CommandLine::Action::Autoplay;
         result.command = command;
     } else if (autoplayOnly) {
-        result.error = "--seed, --mode, --check and --move-frames go with --autoplay";
+        result.error = "--seed, --mode, --level, --check and --move-frames go with --autoplay";
     } else if (!command.scenarioPath.empty()) {
         command.action = CommandLine::Action::RunScenario;
         result.command = command;

@@ -10,11 +10,12 @@ namespace tess::sim {
 
 // What tessellia-sim was asked to do.
 struct CommandLine {
-    enum class Action { Help, RunScenario, Autoplay };
+    enum class Action { Help, RunScenario, Autoplay, CheckLevels };
     Action action = Action::Help;
     std::string scenarioPath;  // "-" reads standard input
     bool echoLog = false;      // also print the game's log on standard error
     AutoplayOptions autoplay;
+    std::string levelsFolder;  // --check-levels: empty for the shipped levels
 };
 
 struct ParsedCommandLine {

@@ -3,6 +3,7 @@
 set(SIM_SOURCES
   autoplay.cpp
   board_model.cpp
+  check_levels.cpp
   command_line.cpp
   game_adapter.cpp
   greedy_bot.cpp

@@ -145,11 +145,14 @@ Failure GameAdapter::EnterPlayScene(const ScenarioSetup& setup) {
     GameplayControl* controller = GameplayControl::instance;
     if (controller == nullptr) return "the play scene has no controller";
     if (setup.mode == GameMode::Challenge) {
-        // A Challenge level starts when its tips panel closes.
+        // A Challenge level starts when its tips panel closes: a tap on it, as a player's.
         session_->app().Frames(1);
         if (IsShown(controller->PanelTips)) {
-            SetShown(controller->PanelTips, false);
-            controller->StartNewGame();
+            session_->app().PressAt(controller->PanelTips->Position());
+            session_->app().Frames(1);
+            session_->app().Release();
+            session_->app().Frames(1);
+            if (IsShown(controller->PanelTips)) return "the tips panel did not close at a tap";
         }
     }
     return WaitUntilPlayable();

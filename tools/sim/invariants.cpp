@@ -99,6 +99,20 @@ std::vector<std::string> CheckRestingState(const PlayState& state) {
     return broken;
 }
 
+namespace {
+
+constexpr int kModeGameChallenge = 2;
+constexpr const char* kScoreQuest = "Score";
+
+const QuestState* FindQuest(const PlayState& state, const std::string& name) {
+    for (const QuestState& quest : state.quests) {
+        if (quest.name == name) return &quest;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove& move,
                                           const PlayState& after) {
     std::vector<std::string> broken;
@@ -117,12 +131,31 @@ std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove
             }
         }
     }
-    const int expected = before.score + move.predicted.placed + LineBonus(move.predicted.Lines());
-    if (after.score != expected) {
-        broken.push_back("the score went from " + std::to_string(before.score) + " to " +
-                         std::to_string(after.score) + ", the rules say " + std::to_string(expected) + " (" +
-                         std::to_string(move.predicted.placed) + " cells, " +
-                         std::to_string(move.predicted.Lines()) + " lines)");
+    const int points = move.predicted.placed + LineBonus(move.predicted.Lines());
+    const std::string why = " (" + std::to_string(move.predicted.placed) + " cells, " +
+                            std::to_string(move.predicted.Lines()) + " lines)";
+    if (before.modeGame != kModeGameChallenge) {
+        const int expected = before.score + points;
+        if (after.score != expected) {
+            broken.push_back("the score went from " + std::to_string(before.score) + " to " +
+                             std::to_string(after.score) + ", the rules say " + std::to_string(expected) +
+                             why);
+        }
+    } else {
+        // A Challenge placement feeds the open score quest instead, which the top bar holds at
+        // its target; the Classic score stays.
+        if (after.score != before.score) broken.push_back("a Challenge placement changed the Classic score");
+        const QuestState* was = FindQuest(before, kScoreQuest);
+        const QuestState* now = FindQuest(after, kScoreQuest);
+        if (was != nullptr && now != nullptr && was->target > 0) {
+            const int expected =
+                was->counter < was->target ? std::min(was->target, was->counter + points) : was->counter;
+            if (now->counter != expected) {
+                broken.push_back("the score quest went from " + std::to_string(was->counter) + " to " +
+                                 std::to_string(now->counter) + ", the rules say " +
+                                 std::to_string(expected) + why);
+            }
+        }
     }
     const bool lines = move.predicted.Lines() > 0;
     const int combo = lines ? before.ComboMatchCount + 1 : 0;

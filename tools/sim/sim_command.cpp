@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "sim/check_levels.h"
 #include "sim/command_line.h"
 #include "sim/exit_status.h"
 #include "sim/scenario_parser.h"
@@ -47,6 +48,8 @@ int RunSimCommand(const std::vector<std::string>& arguments, const GameFactory& 
             return kExitOk;
         case CommandLine::Action::Autoplay:
             return RunAutoplay(command.autoplay, makeGame, out);
+        case CommandLine::Action::CheckLevels:
+            return RunCheckLevels(command.levelsFolder, out, err);
         case CommandLine::Action::RunScenario:
             break;
     }

@@ -1,0 +1,241 @@
+// One tile of a Challenge level on its cell: the kind from the cell-kind table with its level,
+// look, counter and list, what a few kinds start with besides (a colour, a skin, a timer), the
+// covered parts of cakes, the exit markers, the spawn points, the hint, and the five layers.
+// Every kind of the table is set up here, also those whose behaviour in play is still plain.
+#include <string>
+
+#include "cells/cell_displays.h"
+#include "cells/cell_kinds.h"
+#include "cells/grid.h"
+#include "cells/grid_items.h"
+#include "engine/display_object.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/skeleton_animation.h"
+#include "engine/sprite.h"
+#include "pieces/block_color_define.h"
+#include "play/gameplay_control.h"
+
+namespace tess {
+namespace {
+
+constexpr const char* kIdle = "idle";
+// Creatures start their idle animation after a random delay, so that a board of them does not
+// breathe in step.
+constexpr float kIdleDelaySeconds = 2.0f;
+constexpr int kSkins = 3;
+constexpr int kEmptyBallStart = 3;
+
+// The countdown a timed item starts with, chosen by the level's switches.
+struct StartTimer {
+    int TypeId;
+    int Grid::*value;
+    TextLabel* Grid::*text;
+    void (Grid::*handler)();
+    int (*start)(const MapInfor& map);
+};
+
+constexpr StartTimer kStartTimers[] = {
+    {ItemKind::BlockTime, &Grid::TimeBlockTime, &Grid::TxtBlockTime, &Grid::BlockTime_Handle,
+     [](const MapInfor& map) { return map.IsHaveBlockTime     ? 10
+                                      : map.IsHaveBlockTime15 ? 15
+                                                              : 20; }},
+    {ItemKind::TimeBombIce, &Grid::TimeBombIce, &Grid::TxtTimeBombIce, &Grid::TimeBombIce_Handle,
+     [](const MapInfor& map) { return map.AutoSpawnBoomIce     ? 10
+                                      : map.AutoSpawnBoomIce15 ? 15
+                                                               : 20; }},
+    {ItemKind::EmptyBall, &Grid::TimeEmptyBall, &Grid::TxtTimeEmptyBall, &Grid::TimeEmptyBall_Handle,
+     [](const MapInfor&) { return kEmptyBallStart; }},
+    {ItemKind::BombToxic, &Grid::TimeBombToxic, &Grid::TxtTimeBombToxic, &Grid::TimeBombToxic_Handle,
+     [](const MapInfor& map) { return map.AutoSpawnBombToxic10 ? 10 : 15; }},
+    {ItemKind::RocketToxic, &Grid::TimeRocketToxic, &Grid::TxtTimeRocketToxic, &Grid::TimeRocketToxic_Handle,
+     [](const MapInfor& map) { return map.AutoSpawnRocketToxic5 ? 5 : 7; }},
+};
+
+const CellDisplay* DisplayRow(Node* Grid::*field) {
+    for (const CellDisplay& display : kCellDisplays) {
+        if (display.field == field) return &display;
+    }
+    return nullptr;
+}
+
+// The entry `level` - 1 of a list, or nothing when the level lies outside it.
+const std::string* ByLevel(const std::vector<std::string>& list, int level) {
+    if (level < 1 || static_cast<size_t>(level) > list.size()) return nullptr;
+    return &list[static_cast<size_t>(level - 1)];
+}
+
+SkeletonAnimation* SkeletonOf(Node* object) {
+    return object != nullptr ? object->GetComponent<SkeletonAnimation>() : nullptr;
+}
+
+// Loops `animation` after a random delay of up to two seconds.
+void IdleAfterARandomDelay(SkeletonAnimation& skeleton, const std::string& animation) {
+    const float delay = Engine::Get().random.Range(0.0f, kIdleDelaySeconds);
+    skeleton.SetAnimation(0, "", false);
+    skeleton.AddAnimation(0, animation, true, delay);
+}
+
+}  // namespace
+
+void GameplayControl::SetUpTileChallenge(Grid& grid, const Tile& tile) {
+    const BlockColorDefine& registry = BlockColorDefine::Instance();
+    Random& random = Engine::Get().random;
+    grid.TypeId = tile.TypeId;
+    SetShown(grid.RenderGrid, true);
+    SetShown(grid.RenderColorBg, true);
+
+    const CellKind* kind = FindCellKind(tile.TypeId);
+    if (kind != nullptr && kind->setUp == LevelSetUp::AsInPlay) {
+        if (tile.TypeId == ItemKind::Block) {
+            grid.ShowPlacedBlock(ListColorBlock[static_cast<size_t>(
+                random.Range(0, static_cast<int>(ListColorBlock.size())))]);
+        } else if (tile.TypeId == ItemKind::NoCell) {
+            grid.haveBlockCell = true;
+            SetShown(grid.RenderGrid, false);
+            SetShown(grid.RenderColorBg, false);
+        } else {
+            Node* object = kind->display != nullptr ? grid.*kind->display : nullptr;
+            SetShown(object, true);
+            grid.haveBlockCell = kind->filled;
+            if (kind->level != nullptr)
+                grid.*kind->level = kind->tileLevel != nullptr ? tile.*kind->tileLevel : kind->startLevel;
+            if (kind->look != nullptr) SetSprite(object, registry.*kind->look);
+            // Sprites by strength (iron box, brick, cake): the one of the item's level.
+            const CellDisplay* row = kind->display != nullptr ? DisplayRow(kind->display) : nullptr;
+            if (row != nullptr && row->looks != nullptr && row->kind == DisplayKind::Sprite &&
+                kind->level != nullptr) {
+                if (const std::string* look = ByLevel(registry.*row->looks, grid.*kind->level))
+                    SetSprite(object, *look);
+            }
+            if (kind->counter != nullptr) this->*kind->counter += 1;
+            if (kind->list != nullptr) (this->*kind->list).push_back(&grid);
+        }
+    }
+
+    switch (tile.TypeId) {
+        case ItemKind::CakeCream:
+            grid.IdCakeCream = tile.IdCake;
+            break;
+        case ItemKind::BubbleLevel1:
+        case ItemKind::BubbleLevel2:
+            grid.SkinDog = random.Range(0, kSkins);
+            if (SkeletonAnimation* creature = SkeletonOf(grid.Bubble)) {
+                if (static_cast<size_t>(grid.SkinDog) < LstBallSmallDog.size())
+                    creature->skeletonData = LstBallSmallDog[static_cast<size_t>(grid.SkinDog)];
+                if (const std::string* skin = ByLevel(registry.LstBubble, grid.LevelBubble))
+                    creature->skin = *skin;
+                SetSprite(grid.Bubble, creature->skeletonData + "_" + creature->skin);
+                if (!LstStringIdle_SmallDog.empty()) {
+                    const auto idle =
+                        static_cast<size_t>(random.Range(0, static_cast<int>(LstStringIdle_SmallDog.size())));
+                    IdleAfterARandomDelay(*creature, LstStringIdle_SmallDog[idle]);
+                }
+            }
+            break;
+        case ItemKind::BubbleSpawner:
+            grid.SkinDog = random.Range(0, kSkins);
+            if (SkeletonAnimation* spawner = SkeletonOf(grid.TileSpawnBb)) {
+                if (static_cast<size_t>(grid.SkinDog) < LstSpawnSmallDog.size()) {
+                    spawner->skeletonData = LstSpawnSmallDog[static_cast<size_t>(grid.SkinDog)];
+                    SetSprite(grid.TileSpawnBb, spawner->skeletonData);
+                }
+                IdleAfterARandomDelay(*spawner, kIdle);
+            }
+            break;
+        case ItemKind::Ghost:
+            if (SkeletonAnimation* ghost = SkeletonOf(grid.TileGhost)) ghost->SetAnimation(0, kIdle, true);
+            break;
+        case ItemKind::BrickSpawner:
+            grid.ListGridsBrick = {&grid};
+            break;
+        default:
+            break;
+    }
+    for (const StartTimer& timer : kStartTimers) {
+        if (timer.TypeId != tile.TypeId) continue;
+        grid.*timer.value = timer.start(CurrentMap());
+        if (TextLabel* text = grid.*timer.text) text->text = std::to_string(grid.*timer.value);
+        (grid.*timer.handler)();
+    }
+
+    // A covered part of a cake: it names the cake's anchor, which must be a cell of this board.
+    if (tile.IdCake != -1 && tile.TypeId != ItemKind::CakeCream) {
+        if (tile.IdCake >= 0 && static_cast<size_t>(tile.IdCake) < ListAllGrids.size()) {
+            grid.TypeId = ItemKind::CakeCream;
+            grid.IdCakeCream = tile.IdCake;
+        } else {
+            LogLine("Level " + std::to_string(Level) + ": cell [" + std::to_string(grid.X) + ", " +
+                    std::to_string(grid.Y) + "] names cake " + std::to_string(tile.IdCake) +
+                    ", which is not a cell of the board; it is left out");
+        }
+    }
+
+    const Vec3 at = grid.node().Position();
+    grid.DestroyItemFall = tile.DestroyItemFall >= 1;
+    if (grid.DestroyItemFall) SpawnEffect(registry.DestroyItemFall, at);
+    grid.DestroyItemFly = tile.DestroyItemFly >= 1;
+    if (grid.DestroyItemFly) SpawnEffect(registry.DestroyItemFly, at);
+    if (tile.BlockSpawnWaterMelon > 0) ListGridsSpawnWaterMelon.push_back(&grid);
+    if (tile.BlockSpawnBalloon > 0) ListGridsSpawnBalloon.push_back(&grid);
+    if (tile.IsHint) SetShown(grid.hintGrid, true);
+
+    Set_IceNormal(grid, tile.LevelIceNormal);
+    Set_Chocolate(grid, tile.LevelChocolate);
+    Set_ChainIron(grid, tile.LevelChainIron);
+    Set_BubbleBig(grid, tile.LevelBubbleBig);
+    Set_IceSpread(grid, tile.LevelIceSpread);
+}
+
+// Under ice, creatures and spawners hold still; the ghost too, whatever froze it.
+void GameplayControl::Set_IceNormal(Grid& grid, int levelIceNormal) {
+    const float timeScale = levelIceNormal < 1 ? 1.0f : 0.0f;
+    if (levelIceNormal >= 1) {
+        CountSpawnIceNormal += 1;
+        grid.LevelIceNormal = levelIceNormal;
+        if (const std::string* look = ByLevel(BlockColorDefine::Instance().LstIceNormal, levelIceNormal))
+            SetSprite(grid.IceNormalRender, *look);
+        SetShown(grid.IceNormalRender, true);
+    }
+    for (Node* creature : {grid.Bubble, grid.TileSpawnBb}) {
+        if (SkeletonAnimation* skeleton = IsShown(creature) ? SkeletonOf(creature) : nullptr)
+            skeleton->timeScale = timeScale;
+    }
+    if (SkeletonAnimation* ghost = IsShown(grid.TileGhost) ? SkeletonOf(grid.TileGhost) : nullptr)
+        ghost->timeScale = timeScale;
+}
+
+void GameplayControl::Set_Chocolate(Grid& grid, int levelChocolate) {
+    if (levelChocolate <= 0) return;
+    grid.LevelChocolate = levelChocolate;
+    SetShown(grid.TileSpawnChocolate, true);
+    if (const std::string* look = ByLevel(BlockColorDefine::Instance().LstChocolate, levelChocolate))
+        SetSprite(grid.TileSpawnChocolate, *look);
+    ListGridsChocolate.push_back(&grid);
+}
+
+void GameplayControl::Set_ChainIron(Grid& grid, int levelChainIron) {
+    if (levelChainIron <= 0) return;
+    grid.LevelChainIron = levelChainIron;
+    SetShown(grid.ChainIron, true);
+    CountSpawnChainIron += 1;
+}
+
+void GameplayControl::Set_BubbleBig(Grid& grid, int levelBubbleBig) {
+    if (levelBubbleBig <= 0) return;
+    CountSpawnBubbleBig += 1;
+    grid.LevelBubbleBig = levelBubbleBig;
+    SetShown(grid.BubbleBig, true);
+    if (const std::string* look = ByLevel(BlockColorDefine::Instance().LstBubbleBig, levelBubbleBig))
+        SetSprite(grid.BubbleBig, *look);
+}
+
+void GameplayControl::Set_IceSpread(Grid& grid, int levelIceSpread) {
+    if (levelIceSpread <= 0) return;
+    grid.LevelIceSpread = levelIceSpread;
+    SetShown(grid.IceSpreadRender, true);
+    ListGridsIceSpread.push_back(&grid);
+}
+
+}  // namespace tess

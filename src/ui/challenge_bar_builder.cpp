@@ -1,0 +1,203 @@
+#include "ui/challenge_bar_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/animator.h"
+#include "engine/ease.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/sprite.h"
+#include "play/play_sound.h"
+#include "ui/quest_icons.h"
+#include "ui/top_screen_builder.h"
+#include "ui/ui_top_control.h"
+#include "ui/widgets.h"
+
+namespace tess {
+namespace {
+
+constexpr float kSlotSize = 1.38f;
+constexpr float kSlotSpacing = 1.5f;
+constexpr float kQuestRowWidth = 4.6f;  // between the level number and the limit counters
+constexpr float kQuestRowX = 0.35f;
+constexpr float kLimitsX = 3.5f;
+constexpr float kLimitsGap = 0.9f;  // between the move and the time counter when both show
+constexpr float kCounterScale = 0.82f;
+constexpr Color kWarningRed{1.0f, 0.42f, 0.42f, 1};
+constexpr const char* kIconCollected = "DogCollectedAnimation";
+
+// Lays the shown children of its node out in a centred row, closer together when many show.
+class CentredRow : public Component {
+public:
+    CentredRow(float spacing, float width) : spacing_(spacing), width_(width) {}
+    void Update() override {
+        int shown = 0;
+        for (const auto& child : node().Children()) shown += child->ActiveSelf() ? 1 : 0;
+        if (shown == 0) return;
+        const float spacing = std::min(spacing_, width_ / static_cast<float>(shown));
+        int index = 0;
+        for (const auto& child : node().Children()) {
+            if (!child->ActiveSelf()) continue;
+            child->localPosition.x =
+                (static_cast<float>(index) - static_cast<float>(shown - 1) / 2) * spacing;
+            ++index;
+        }
+    }
+
+private:
+    float spacing_;
+    float width_;
+};
+
+// The move and the time counter share their corner: one shows in the middle, both stack and
+// shrink a little.
+class LimitStack : public Component {
+public:
+    Node* moves = nullptr;
+    Node* time = nullptr;
+    void Update() override {
+        const bool both = moves != nullptr && time != nullptr && moves->ActiveSelf() && time->ActiveSelf();
+        const float scale = both ? kCounterScale : 1.0f;
+        for (Node* counter : {moves, time}) {
+            if (counter == nullptr) continue;
+            counter->localScale = {scale, scale, 1};
+            counter->localPosition.y = !both ? 0.1f : counter == moves ? kLimitsGap / 2 : -kLimitsGap / 2;
+        }
+    }
+};
+
+// The quest icon's pop when an item is collected for it.
+AnimatorState IconCollected() {
+    AnimatorState state;
+    state.name = kIconCollected;
+    state.length = 0.3f;
+    state.apply = [](Node& icon, float t) {
+        const float scale = 1 + 0.35f * std::sin(std::clamp(t, 0.0f, 1.0f) * 3.14159f);
+        icon.localScale = {scale, scale, 1};
+    };
+    return state;
+}
+
+// A limit counter: its icon and number on a dark pill, with the two animations the limits play.
+Node& BuildLimitCounter(Node& parent, const std::string& name, const std::string& icon, TextLabel*& text) {
+    Node& counter = parent.CreateChild(name);
+    CreateSprite(counter, "Pill", "counter_pill", {2.35f, 2.35f * 110.0f / 280.0f}, {},
+                 PlayScreenLayer::PanelDecor);
+    CreateSprite(counter, "Icon", icon, {0.66f, 0.66f}, {-0.72f, 0.02f, 0}, PlayScreenLayer::ButtonIcon);
+    text = &CreateLabel(counter, "Txt" + name.substr(4), "", 0.6f, {0.3f, 0, 0}, PlayScreenLayer::Caption);
+    text->node().AddComponent<FittedText>(0.6f, 1.2f);
+    counter.AddComponent<WarningEndMoveTime>();
+    TextLabel* label = text;
+    auto& animator = counter.AddComponent<Animator>();
+    AnimatorState normal;
+    normal.name = "Normal_TextTimeMove";
+    normal.length = 0.4f;
+    normal.apply = [label](Node& node, float t) {
+        const float scale = 1 + 0.3f * (1 - Evaluate(Ease::OutCubic, t));
+        node.Children()[2]->localScale = {scale, scale, 1};
+        label->color = Color::White();
+    };
+    animator.AddState(std::move(normal));
+    // Seven pulses, the number turning red for good; the end raises EndMoveTime.
+    AnimatorState warning;
+    warning.name = "Warning_TextTimeMove";
+    warning.length = 2.1f;
+    warning.apply = [label](Node& node, float t) {
+        const float pulse = std::fabs(std::sin(t * 7 * 3.14159f));
+        const float scale = 1 + 0.25f * pulse * (1 - t * 0.5f);
+        node.Children()[2]->localScale = {scale, scale, 1};
+        label->color = kWarningRed;
+    };
+    warning.events.push_back({2.1f, "EndMoveTime"});
+    animator.AddState(std::move(warning));
+    counter.SetActive(false);
+    return counter;
+}
+
+// An effect that grows and fades on its counter, then goes back to the pool.
+NodeTemplate CounterEffect(const std::string& name, const std::string& sprite, Color tint, float size,
+                           float seconds) {
+    return {name, [sprite, tint, size, seconds](Node& node) {
+                auto& art =
+                    node.AddComponent<SpriteRenderer>(sprite, PlayScreenLayer::Caption + 2, Vec2{size, size});
+                art.color = tint;
+                auto& animator = node.AddComponent<Animator>();
+                AnimatorState grow;
+                grow.name = "Grow";
+                grow.length = seconds;
+                grow.apply = [&art, tint](Node& self, float t) {
+                    const float scale = 0.4f + 0.9f * Evaluate(Ease::OutCubic, t);
+                    self.localScale = {scale, scale, 1};
+                    art.color = {tint.r, tint.g, tint.b, tint.a * (1 - t)};
+                    if (t >= 1 && Engine::TryGet() != nullptr) Engine::Get().pool.Despawn(self);
+                };
+                animator.AddState(std::move(grow));
+                node.AddComponent<PlayOnEnable>("Grow");
+            }};
+}
+
+}  // namespace
+
+void WarningEndMoveTime::Awake() {
+    BindOperation("EndMoveTime", [this] { EndMoveTime(); });
+}
+
+void WarningEndMoveTime::EndMoveTime() {
+    PlaySound("WarningMove");
+}
+
+void PlayOnEnable::OnEnable() {
+    if (auto* animator = node().GetComponent<Animator>(); animator != nullptr && animator->HasState(state))
+        animator->Play(state, 0);
+}
+
+ChallengeBarParts BuildChallengeBar(Node& group, UITopControl& top) {
+    ChallengeBarParts parts;
+    Node& level = group.CreateChild("Level");
+    level.localPosition = {-2.75f, 0.15f, 0};
+    CreateLabel(level, "Caption", "LEVEL", 0.34f, {0, 0.5f, 0}, PlayScreenLayer::Caption);
+    top.TxtLevel = &CreateLabel(level, "TxtLevel", "", 0.8f, {0, -0.1f, 0}, PlayScreenLayer::Caption);
+    top.TxtLevel->node().AddComponent<FittedText>(0.8f, 1.3f);
+
+    Node& row = group.CreateChild("Quests");
+    row.localPosition = {kQuestRowX, 0.12f, 0};
+    row.AddComponent<CentredRow>(kSlotSpacing, kQuestRowWidth);
+    for (size_t k = 0; k < kQuestIcons.size(); ++k) {
+        const std::string name = kQuestIcons[k].quest;
+        Node& panel = row.CreateChild("Panel" + name);
+        CreateSprite(panel, "Slot", "quest_slot", {kSlotSize, kSlotSize}, {}, PlayScreenLayer::PanelDecor);
+        Node& icon =
+            CreateSprite(panel, "TransQuest" + name, kQuestIcons[k].sprite,
+                         {kSlotSize * 0.62f, kSlotSize * 0.62f}, {0, 0.14f, 0}, PlayScreenLayer::ButtonIcon)
+                .node();
+        icon.AddComponent<Animator>().AddState(IconCollected());
+        TextLabel& count =
+            CreateLabel(panel, "TxtQuest" + name, "0", 0.42f, {0, -0.4f, 0}, PlayScreenLayer::Caption);
+        count.node().AddComponent<FittedText>(0.42f, kSlotSize * 0.92f);
+        top.*kQuestTexts[k].text = &count;
+        parts.questIcons[k] = &icon;
+        panel.SetActive(false);
+    }
+
+    Node& limits = group.CreateChild("Limits");
+    limits.localPosition = {kLimitsX, 0.05f, 0};
+    top.InfoMove = &BuildLimitCounter(limits, "InfoMove", "icon_moves", top.TxtMove);
+    top.InfoTime = &BuildLimitCounter(limits, "InfoTime", "icon_time", top.TxtTime);
+    auto& stack = limits.AddComponent<LimitStack>();
+    stack.moves = top.InfoMove;
+    stack.time = top.InfoTime;
+    return parts;
+}
+
+NodeTemplate LimitAppearEffect() {
+    return CounterEffect("FxTimeMove", "sparkle", {1, 0.93f, 0.6f, 1}, 1.6f, 0.5f);
+}
+
+NodeTemplate LimitWarningEffect() {
+    return CounterEffect("FxWarningTimeMoveEnd", "star_burst", {1, 0.4f, 0.4f, 1}, 2.0f, 0.8f);
+}
+
+}  // namespace tess

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/scene.h"
+#include "play/quest_kinds.h"
+
+namespace tess {
+
+class Node;
+class UITopControl;
+
+// The warning animation of a limit counter raises EndMoveTime at its end: one more beep.
+class WarningEndMoveTime : public Component {
+public:
+    void Awake() override;
+    void EndMoveTime();
+};
+
+// Plays an animator state of its node each time the node is shown (a pooled effect).
+class PlayOnEnable : public Component {
+public:
+    explicit PlayOnEnable(std::string stateName) : state(std::move(stateName)) {}
+    std::string state;
+    void OnEnable() override;
+};
+
+struct ChallengeBarParts {
+    // The icon of each quest kind, in QuestKind order; its parent is the quest's panel.
+    std::array<Node*, kQuestKindCount> questIcons{};
+};
+
+// The Challenge half of the top bar, under `group`: the level number, a row of quest panels
+// (icon and amount still to collect, hidden until a level asks for the quest, the shown ones
+// centred) and the move and time counters, each with the resting and warning animations the
+// limits play. The bar's texts are given to `top`.
+ChallengeBarParts BuildChallengeBar(Node& group, UITopControl& top);
+
+// The effects the limits spawn on their counter: when it comes on, and at its warning.
+NodeTemplate LimitAppearEffect();
+NodeTemplate LimitWarningEffect();
+
+}  // namespace tess

@@ -1,0 +1,41 @@
+#include "ui/challenge_share.h"
+
+#include "engine/display_object.h"
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/sprite.h"
+#include "play/gameplay_control.h"
+#include "play/play_sound.h"
+#include "services/admob_manager.h"
+#include "services/gpg_leaderboard_manager.h"
+#include "services/share_sheet.h"
+
+namespace tess {
+namespace {
+
+constexpr const char* kShareNotice = "Link copied!";
+
+}  // namespace
+
+void ShareChallenge(ShareFrom from, TextLabel* notice) {
+    PlaySound("Tap");
+    ShareGame(from);
+    if (notice != nullptr) {
+        notice->text = kShareNotice;
+        notice->node().SetActive(true);
+    }
+}
+
+void ShowChallengeLeaderboard() {
+    AdmobManager::IsOpenApp = true;
+    PlaySound("Tap");
+    ShowLeaderboardFromButton();
+}
+
+void AskQuitToMenu() {
+    PlaySound("Tap");
+    if (GameplayControl* controller = GameplayControl::instance)
+        SetShown(controller->PanelQuitLevelMap, true);
+}
+
+}  // namespace tess

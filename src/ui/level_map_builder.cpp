@@ -1,0 +1,171 @@
+#include "ui/level_map_builder.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/animator.h"
+#include "engine/collider.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/scroll_view.h"
+#include "engine/sprite.h"
+#include "ui/button_level_controller.h"
+#include "ui/level_map_controller.h"
+#include "ui/menu_layout.h"
+#include "ui/panel_level_map.h"
+#include "ui/widgets.h"
+
+namespace tess {
+namespace {
+
+// Drawing orders of the map, over the home panel and under the menu's toast.
+namespace MapLayer {
+constexpr int Backdrop = 100;
+constexpr int Path = 104;
+constexpr int Halo = 106;
+constexpr int Button = 108;
+constexpr int Face = 109;
+constexpr int Star = 110;
+constexpr int Number = 111;
+constexpr int Avatar = 114;
+constexpr int Header = 118;
+constexpr int HeaderButton = 120;
+constexpr int HeaderIcon = 122;
+constexpr int Title = 124;
+}  // namespace MapLayer
+
+// The level buttons lie above the backdrop; the header lies above the buttons.
+constexpr int kBackdropPick = UiPick::Shade;
+constexpr int kButtonPick = UiPick::Popup;
+constexpr int kHeaderPick = UiPick::Popup + 2;
+constexpr int kHeaderButtonPick = UiPick::Popup + 4;
+
+constexpr float kButtonSize = 1.75f;
+constexpr float kStarSize = 0.55f;
+constexpr float kPathSwing = 2.4f;  // how far the path winds left and right
+constexpr float kPathStep = 0.85f;  // radians of winding per level
+constexpr int kDotsBetween = 3;
+constexpr float kHeaderHeight = 2.1f;
+constexpr float kAvatarBob = 0.12f;
+
+Vec3 ButtonPosition(int level, float spacing) {
+    const float k = static_cast<float>(level - 1);
+    return {kPathSwing * std::sin(k * kPathStep), k * spacing, 0};
+}
+
+ButtonLevelController& BuildLevelButton(Node& content, PanelLevelMap& panel, int level) {
+    const Vec3 at = ButtonPosition(level, panel.buttonSpacing);
+    Node& slot = content.CreateChild("Level" + std::to_string(level));
+    slot.localPosition = at;
+    auto& controller = slot.AddComponent<ButtonLevelController>();
+    controller.Level = level;
+    controller.Halo = &CreateSprite(slot, "Halo", "level_halo", {kButtonSize * 1.45f, kButtonSize * 1.45f},
+                                    {}, MapLayer::Halo)
+                           .node();
+    Button& button = CreateButton(
+        slot, "ButtonLevel", "level_button_locked", {kButtonSize, kButtonSize}, {}, MapLayer::Button,
+        [&panel, level] { panel.PressLevel(level); }, kButtonPick);
+    controller.ButtonLevel = &button;
+    controller.ImageActive = &CreateSprite(button.node(), "ImageActive", "level_button",
+                                           {kButtonSize, kButtonSize}, {}, MapLayer::Face)
+                                  .node();
+    controller.TextLevel = &CreateLabel(button.node(), "TextLevel", std::to_string(level), 0.72f,
+                                        {0, 0.1f, 0}, MapLayer::Number);
+    controller.TextLevel->node().AddComponent<FittedText>(0.72f, 1.2f);
+    Node& stars = slot.CreateChild("GroupStar");
+    stars.localPosition = {0, -0.92f, 0};
+    for (int k = 0; k < 3; ++k) {
+        const float x = 0.52f * static_cast<float>(k - 1);
+        CreateSprite(stars, "Star" + std::to_string(k), "star", {kStarSize, kStarSize},
+                     {x, k == 1 ? -0.08f : 0, 0}, MapLayer::Star);
+    }
+    controller.GroupStar = &stars;
+    return controller;
+}
+
+void BuildPath(Node& content, int levelCount, float spacing) {
+    Node& path = content.CreateChild("Path");
+    for (int level = 1; level < levelCount; ++level) {
+        const Vec3 from = ButtonPosition(level, spacing);
+        const Vec3 to = ButtonPosition(level + 1, spacing);
+        for (int dot = 1; dot <= kDotsBetween; ++dot) {
+            const float t = static_cast<float>(dot) / (kDotsBetween + 1);
+            CreateSprite(path, "Dot", "map_dot", {0.32f, 0.32f}, from + (to - from) * t, MapLayer::Path);
+        }
+    }
+}
+
+// The avatar bobs gently over its button.
+void AddAvatarBob(Node& avatar) {
+    auto& animator = avatar.AddComponent<Animator>();
+    AnimatorState bob;
+    bob.name = "Bob";
+    bob.length = 1.2f;
+    bob.loop = true;
+    bob.apply = [](Node& node, float t) {
+        if (node.Children().empty()) return;
+        node.Children().front()->localPosition.y = kAvatarBob * std::sin(t * 6.2832f);
+    };
+    animator.AddState(std::move(bob));
+    animator.Play("Bob");
+}
+
+void BuildHeader(Node& panel, PanelLevelMap& map) {
+    Node& header = panel.CreateChild("Header");
+    header.localPosition = {0, 8.45f, 0};
+    header.AddComponent<ScreenAnchor>(ScreenAnchor::Edge::Top, kHeaderHeight / 2);
+    CreateSprite(header, "Bar", "top_bar", {10.6875f * 1.04f, kHeaderHeight}, {}, MapLayer::Header)
+        .node()
+        .AddComponent<BoxCollider2D>(Vec2{10.6875f * 1.04f, kHeaderHeight}, kHeaderPick);
+    Node& ribbon = CreateSprite(header, "Ribbon", "panel_ribbon", {5.2f, 5.2f * 180.0f / 820.0f},
+                                {0.3f, 0.05f, 0}, MapLayer::HeaderButton)
+                       .node();
+    CreateLabel(ribbon, "Title", "Levels", 0.72f, {0, 0.14f, 0}, MapLayer::Title)
+        .node()
+        .AddComponent<FittedText>(0.72f, 3.2f);
+    Button& back = CreateButton(
+        header, "ButtonBack", "button_round_blue", {1.3f, 1.3f}, {-4.3f, 0.05f, 0}, MapLayer::HeaderButton,
+        [&map] { map.BtnBack(); }, kHeaderButtonPick);
+    CreateSprite(back.node(), "Icon", "icon_home", {0.7f, 0.7f}, {0, 0.03f, 0}, MapLayer::HeaderIcon);
+}
+
+}  // namespace
+
+PanelLevelMap& BuildLevelMap(Scene& scene, int levelCount) {
+    Node& root = scene.CreateRoot("PanelLevelMap");
+    auto& panel = root.AddComponent<PanelLevelMap>();
+    SpriteRenderer& backdrop =
+        CreateSprite(root, "Backdrop", "bg_menu", {10.6875f, 19}, {}, MapLayer::Backdrop);
+    backdrop.node().AddComponent<CoverScreen>(1080.0f / 1920.0f);
+    backdrop.node().AddComponent<BoxCollider2D>(Vec2{200, 200}, kBackdropPick);
+
+    Node& content = root.CreateChild("Content");
+    auto& map = root.AddComponent<LevelMapController>();
+    map.Content = &content;
+    panel.map = &map;
+    BuildPath(content, levelCount, panel.buttonSpacing);
+    for (int level = 1; level <= levelCount; ++level)
+        panel.buttons.push_back(&BuildLevelButton(content, panel, level));
+    // One section of content per ten levels, bottom first.
+    for (int first = 1; first <= levelCount; first += 10) {
+        const float bottom = ButtonPosition(first, panel.buttonSpacing).y - panel.buttonSpacing / 2;
+        const int count = std::min(10, levelCount - first + 1);
+        map.RectContent.push_back({-kPathSwing - kButtonSize, bottom, 2 * (kPathSwing + kButtonSize),
+                                   static_cast<float>(count) * panel.buttonSpacing});
+    }
+    Node& avatar = content.CreateChild("Avatar");
+    CreateSprite(avatar, "Pin", "map_avatar", {1.25f, 1.25f * 150.0f / 120.0f}, {}, MapLayer::Avatar);
+    AddAvatarBob(avatar);
+    map.Avatar = &avatar;
+
+    auto& scroll = root.AddComponent<ScrollView>();
+    scroll.content = &content;
+    scroll.viewport = {-100, -100, 200, 200};
+    panel.scroll = &scroll;
+    BuildHeader(root, panel);
+    root.SetActive(false);
+    return panel;
+}
+
+}  // namespace tess

@@ -1,0 +1,160 @@
+// The level map of the menu: the three faces of a level button, the map's avatar and scroll,
+// and that a scroll never starts a level.
+#include <gtest/gtest.h>
+
+#include "engine/collider.h"
+#include "engine/display_object.h"
+#include "engine/scroll_view.h"
+#include "engine/sprite.h"
+#include "menu_test_support.h"
+#include "play/gameplay_control.h"
+#include "save/game_manager.h"
+#include "save/save_storage.h"
+#include "ui/button_level_controller.h"
+#include "ui/game_scenes.h"
+#include "ui/level_map_controller.h"
+#include "ui/panel_level_map.h"
+
+namespace tess {
+namespace {
+
+// One level button built as the map builds it.
+struct ButtonFixture {
+    Node root{"Level"};
+    ButtonLevelController* button = nullptr;
+    Button* press = nullptr;
+    ButtonFixture() {
+        button = &root.AddComponent<ButtonLevelController>();
+        Node& face = root.CreateChild("ButtonLevel");
+        press = &face.AddComponent<Button>();
+        button->ButtonLevel = press;
+        button->ImageActive = &face.CreateChild("ImageActive");
+        button->TextLevel = &face.CreateChild("TextLevel").AddComponent<TextLabel>();
+        button->GroupStar = &root.CreateChild("GroupStar");
+        for (int k = 0; k < 3; ++k) button->GroupStar->CreateChild("Star");
+        button->Halo = &root.CreateChild("Halo");
+    }
+    int StarsShown() const {
+        int shown = 0;
+        for (const auto& star : button->GroupStar->Children()) shown += star->ActiveSelf() ? 1 : 0;
+        return shown;
+    }
+};
+
+TEST(ButtonLevelControllerTest, ALevelIsLockedAboveLevelMaxCurrentAtItAndPassedBelowIt) {
+    using Face = ButtonLevelController::Face;
+    struct Case {
+        int level;
+        int levelMax;
+        Face face;
+        bool pressable;
+        int stars;
+    };
+    const Case cases[] = {
+        {7, 5, Face::Locked, false, 0}, {6, 5, Face::Locked, false, 0}, {5, 5, Face::Current, true, 0},
+        {4, 5, Face::Passed, true, 3},  {1, 5, Face::Passed, true, 3},  {1, 1, Face::Current, true, 0},
+    };
+    ButtonFixture f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " at LevelMax " + std::to_string(c.levelMax));
+        f.button->InitButton(c.level, c.levelMax);
+        EXPECT_EQ(f.button->Level, c.level);
+        EXPECT_EQ(f.button->CurrentFace(), c.face);
+        EXPECT_EQ(f.press->interactable, c.pressable);
+        EXPECT_EQ(f.button->TextLevel->node().ActiveSelf(), c.pressable);
+        EXPECT_EQ(f.button->ImageActive->ActiveSelf(), c.pressable);
+        EXPECT_EQ(f.StarsShown(), c.stars);
+        EXPECT_EQ(f.button->Halo->ActiveSelf(), c.face == Face::Current);
+        if (c.pressable) {
+            EXPECT_EQ(f.button->TextLevel->text, std::to_string(c.level));
+        }
+    }
+}
+
+class LevelMapTest : public MenuFixture {
+protected:
+    PanelLevelMap& Map() { return *Named("PanelLevelMap")->GetComponent<PanelLevelMap>(); }
+    void OpenMapAt(int levelMax) {
+        StartAppAtHome();
+        GameManager::dataSave->LevelMax = levelMax;
+        Tap("ButtonLevelMap");
+        app.Frames(1);
+    }
+};
+
+TEST_F(LevelMapTest, TheMapShowsEveryShippedLevelWithTheAvatarOverTheCurrentOneInView) {
+    OpenMapAt(4);
+    ASSERT_TRUE(Shown("PanelLevelMap"));
+    PanelLevelMap& map = Map();
+    ASSERT_GE(map.buttons.size(), 20u);
+    for (ButtonLevelController* button : map.buttons) {
+        const auto expected = button->Level < 4    ? ButtonLevelController::Face::Passed
+                              : button->Level == 4 ? ButtonLevelController::Face::Current
+                                                   : ButtonLevelController::Face::Locked;
+        EXPECT_EQ(button->CurrentFace(), expected) << button->Level;
+    }
+    const Vec3 current = map.buttons[3]->node().Position();
+    const Vec3 avatar = map.map->Avatar->Position();
+    EXPECT_NEAR(avatar.x, current.x, 1e-4);
+    EXPECT_GT(avatar.y, current.y);
+    // The current level starts in the middle of the screen.
+    EXPECT_NEAR(current.y, 0, 1e-3);
+}
+
+TEST_F(LevelMapTest, ADragScrollsTheMapAndItsReleaseOnALevelStartsNothing) {
+    OpenMapAt(20);
+    PanelLevelMap& map = Map();
+    int played = 0;
+    map.onPlayLevel = [&played](int level) { played = level; };
+    Node& level = map.buttons[19]->ButtonLevel->node();
+    const float before = map.scroll->Offset();
+    const Vec3 start = level.Position();
+    // The finger presses level 20 and pulls the list up by three units: the button travels with
+    // the list, so the release comes over the same button, as a tap's would.
+    app.PressAt(start);
+    app.Frames(1);
+    for (int k = 1; k <= 10; ++k) {
+        app.MoveTo({start.x, start.y + 0.3f * static_cast<float>(k), 0});
+        app.Frames(1);
+    }
+    app.Release();
+    app.Frames(1);
+    EXPECT_EQ(played, 0);
+    EXPECT_NEAR(map.scroll->Offset(), before + 3.0f, 0.05f);
+
+    // A tap that stays put plays its level.
+    app.Seconds(2.0f);
+    testing::TapNamed(app, "PanelLevelMap/Content/Level20/ButtonLevel");
+    EXPECT_EQ(played, 20);
+}
+
+TEST_F(LevelMapTest, APassedLevelPickedOnTheMapIsTheOneThePlaySceneOpens) {
+    OpenMapAt(4);
+    testing::TapNamed(app, "PanelLevelMap/Content/Level2/ButtonLevel");
+    EXPECT_EQ(GameManager::dataSave->Level, 2);
+    EXPECT_EQ(GameManager::dataSave->ModeGame, 2);
+    EXPECT_EQ(GameManager::dataSave->CountOpenModeChallenger, 1);
+    EXPECT_EQ(LoadSaveRecord(prefs).record.Level, 2) << "stored before the play scene loads";
+    app.Seconds(0.3f);
+    ASSERT_EQ(ActiveSceneName(), "scn_play");
+    ASSERT_NE(GameplayControl::instance, nullptr);
+    EXPECT_EQ(GameplayControl::instance->Level, 2);
+    EXPECT_TRUE(testing::IsShownNamed(app.engine(), "PanelTips"));
+}
+
+TEST_F(LevelMapTest, ALockedLevelIgnoresItsPressAndTheBackActionClosesTheMap) {
+    OpenMapAt(2);
+    int played = 0;
+    Map().onPlayLevel = [&played](int level) { played = level; };
+    Map().PressLevel(3);
+    EXPECT_EQ(played, 0);
+    Map().PressLevel(2);
+    EXPECT_EQ(played, 2);
+    EXPECT_TRUE(HandleBackAction(app.engine()));
+    app.Frames(1);
+    EXPECT_FALSE(Shown("PanelLevelMap"));
+    EXPECT_TRUE(Shown("PanelHome"));
+}
+
+}  // namespace
+}  // namespace tess
