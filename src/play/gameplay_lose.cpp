@@ -98,6 +98,9 @@ Routine GameplayControl::OutAnimation(EndOutAnimationType type) {
         case EndOutAnimationType::EOT_SHOW_WIN_POPUP:
             StopPlaySources();
             SetShown(PanelVictory, true);
+            // The victory panel comes with its win popup: Next hid the popup on the way out of the
+            // last win, and the panel alone would leave the player with no way on.
+            if (WinPopupControl::Ins != nullptr) SetShown(&WinPopupControl::Ins->node(), true);
             // The level just won: `Level` already names the next one.
             if (WinPopupControl* popup = WinPopupControl::Ins;
                 popup != nullptr && Level >= 1 && static_cast<size_t>(Level - 1) < ListMap.size())

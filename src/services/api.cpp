@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/persistent_singleton.h"
+#include "engine/saturating.h"
 #include "services/admob_manager.h"
 #include "services/connectivity.h"
 #include "services/service_host.h"
@@ -98,7 +99,7 @@ void API::OnDependencyCheck(bool available, const std::string& status) {
     }
     fireBaseInitDone = true;
     Preferences& prefs = Engine::Get().Prefs();
-    prefs.SetInt(kAppStartsPreference, prefs.GetInt(kAppStartsPreference, 0) + 1);
+    prefs.SetInt(kAppStartsPreference, SaturatingAdd(prefs.GetInt(kAppStartsPreference, 0), 1));
     LogOpenApp();
 }
 
@@ -198,7 +199,8 @@ void API::LogLevelUpFor(int level) {
 
 void API::LogShow_10Ads_Full() {
     Preferences& prefs = Engine::Get().Prefs();
-    const int count = prefs.GetInt("10Ads_Ful", 0) + 1;
+    // Held at the top rather than wrapping round to a negative count.
+    const int count = SaturatingAdd(prefs.GetInt("10Ads_Ful", 0), 1);
     prefs.SetInt("10Ads_Ful", count);
     if (count == 10) {
         SendAnalytics("Interstitial_10", {{"Interstitial_10", 10}});
@@ -208,7 +210,7 @@ void API::LogShow_10Ads_Full() {
 
 void API::LogShow_10Ads_Rewarded() {
     Preferences& prefs = Engine::Get().Prefs();
-    const int count = prefs.GetInt("Ads_Rewarded", 0) + 1;
+    const int count = SaturatingAdd(prefs.GetInt("Ads_Rewarded", 0), 1);
     prefs.SetInt("Ads_Rewarded", count);
     for (const int milestone : {3, 5}) {
         if (count != milestone) continue;

@@ -88,12 +88,15 @@ AnimatorState LeaveState(Node& card, float seconds) {
     return state;
 }
 
-// The win popup's three stars pop in one after another, then EndAnimationIn.
-AnimatorState StarsInState(Node& stars) {
+// The win popup's three stars pop in one after another, then EndAnimationIn. The card stands at
+// its place from the first frame: the last win's leave left it below the screen.
+AnimatorState StarsInState(Node& card, Node& stars) {
     AnimatorState state;
     state.name = WinPopupControl::kInState;
     state.length = 1.0f;
-    state.apply = [&stars](Node&, float t) {
+    const Vec3 rest = card.localPosition;
+    state.apply = [&card, &stars, rest](Node&, float t) {
+        card.localPosition = rest;
         for (size_t k = 0; k < stars.Children().size(); ++k) {
             const float start = 0.2f + 0.2f * static_cast<float>(k);
             const float progress = std::clamp((t - start) / 0.25f, 0.0f, 1.0f);
@@ -258,7 +261,7 @@ Node& BuildPanelVictory(Node& parent) {
     control.FxStarFinish2 = stars.Children().back().get();
     FinishEndPopup(
         popup, card, control, depth, 0.6f, "bNext", "NEXT LEVEL", [&control] { control.bNext(); }, -6.0f)
-        .AddState(StarsInState(stars));
+        .AddState(StarsInState(card, stars));
     control.PanelUpdating = &BuildUpdatingNotice(popup, control);
     // Every piece of the panel exists before the first show, so the popup hides its notice
     // once, when it is created.

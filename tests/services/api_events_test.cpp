@@ -1,6 +1,8 @@
 // The service front's events and its play-time tracking, against recording analytics.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/log.h"
 #include "service_scene.h"
 
@@ -156,6 +158,32 @@ TEST_F(EventsTest, PlayTimeMilestonesComeOnceEachAtTheirThresholdsAndTimeAwayIsN
     prefs.SetInt("D0_Time_Minutes", API::kPlayTimeLimitSeconds + 1);
     Wait(5);
     EXPECT_EQ(Api().timeGamePlay, stored + 5) << "no tracking after a day of play";
+}
+
+// The counters kept in the preferences stay at the top of their type instead of wrapping round
+// to a negative count, and send no milestone there.
+TEST_F(EventsTest, CountersInThePreferencesStopAtTheirLimit) {
+    struct Case {
+        const char* key;
+        void (*count)(API&);
+    };
+    const Case cases[] = {
+        {"10Ads_Ful", [](API& api) { api.LogShow_10Ads_Full(); }},
+        {"Ads_Rewarded", [](API& api) { api.LogShow_10Ads_Rewarded(); }},
+        {"Play_App_Times", [](API&) {}},  // counted by the start itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        prefs.DeleteAll();
+        prefs.SetInt(c.key, std::numeric_limits<int>::max());
+        analytics.events.clear();
+        Restart();
+        c.count(Api());
+        c.count(Api());
+        EXPECT_EQ(prefs.GetInt(c.key), std::numeric_limits<int>::max());
+        EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"login"}));
+        EXPECT_TRUE(analytics.Names("attribution").empty());
+    }
 }
 
 // A pause before the first frame stores back what was stored, never a 0.

@@ -13,11 +13,11 @@
 #include "save/data_save_module.h"
 #include "save/game_manager.h"
 #include "save/save_storage.h"
+#include "service_flow_support.h"
 #include "services/admob_manager.h"
 #include "services/api.h"
 #include "services/event_log.h"
 #include "services/gpg_leaderboard_manager.h"
-#include "support/json_lines.h"
 #include "support/temp_folder.h"
 #include "ui/lose_popup_classic_control.h"
 #include "ui/ui_manager.h"
@@ -27,7 +27,6 @@ namespace {
 
 using testing::ScriptedAdProvider;
 using Fill = ScriptedAdProvider::Fill;
-using Show = ScriptedAdProvider::Show;
 
 constexpr const char* kPause = "TopBar/Content/ButtonPause";
 constexpr const char* kRestart = "PanelPause/Card/ButtonRestart";
@@ -62,21 +61,8 @@ protected:
 
 enum class Moment { GameOver, Restart, QuitToMenu };
 
-struct NetworkAnswer {
-    const char* name;
-    ScriptedAdProvider::Script script;
-    bool playerCloses;
-};
-
-const NetworkAnswer kAnswers[] = {
-    {"Watched", {Fill::Fills, Show::Opens, false, {}}, true},
-    {"ClosedEarly", {Fill::Fills, Show::Opens, true, {}}, false},
-    {"FailsToShow", {Fill::Fills, Show::FailsToShow, false, {}}, false},
-    {"FailsToLoad", {Fill::FailsToLoad, Show::Opens, false, {}}, false},
-};
-
 class AdMomentTest : public ServiceFlow,
-                     public ::testing::WithParamInterface<std::tuple<Moment, NetworkAnswer>> {};
+                     public ::testing::WithParamInterface<std::tuple<Moment, testing::NetworkAnswer>> {};
 
 // Each moment that offers an interstitial goes on after it, whatever the network answers: at
 // once when nothing shows, after the close when an ad is on screen.
@@ -123,7 +109,7 @@ std::string MomentName(const ::testing::TestParamInfo<AdMomentTest::ParamType>& 
 INSTANTIATE_TEST_SUITE_P(Moments, AdMomentTest,
                          ::testing::Combine(::testing::Values(Moment::GameOver, Moment::Restart,
                                                               Moment::QuitToMenu),
-                                            ::testing::ValuesIn(kAnswers)),
+                                            ::testing::ValuesIn(testing::kNetworkAnswers)),
                          MomentName);
 
 // The house ads in the real window's place: the banner below the play view, an interstitial
@@ -269,10 +255,7 @@ TEST_F(ServiceFlow, AWholeClassicGameWritesItsEventsToTheLog) {
     app.Seconds(1.0f);
 
     const auto lines = testing::ReadJsonLines(log.FilePath());
-    std::vector<std::string> events;
-    for (const auto& line : lines)
-        events.push_back(line["service"].get<std::string>() + " " + line["event"].get<std::string>());
-    EXPECT_EQ(events,
+    EXPECT_EQ(testing::LoggedEvents(log.FilePath()),
               (std::vector<std::string>{"analytics login", "analytics Classic", "attribution Classic"}));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1]["parameters"], nlohmann::json({{"Classic", 1}}));
