@@ -63,6 +63,8 @@ public:
     static constexpr int kClassicBoardSize = 10;
     // Time the cells' clearing animations get before the fit scan and the lose test.
     static constexpr float kReleaseSettleSeconds = 0.45f;
+    // Time a new Classic board gets to appear before its tray is dealt or restored.
+    static constexpr float kBoardSettleSeconds = 0.3f;
 
     static inline GameplayControl* instance = nullptr;
 
