@@ -35,6 +35,9 @@ struct ListBlockVideoAds {
     std::array<std::int32_t, 3> LstBlock{};
 };
 
+// The name under which the time limit's once-a-second countdown is invoked and cancelled.
+inline constexpr const char* kTimeCountdown = "CountTimeGame";
+
 // The one kind of entry animation of a game.
 enum class EndInAnimationType { EIT_NEW_GAME = 0 };
 // The end popups that OutAnimation opens.

@@ -77,9 +77,9 @@ TEST(WeightFileTest, HeaderOnlyOrEmptyGivesEmptyTables) {
 // Such a table deals shape 0 at every draw, as the supply's rule says; the load only says so.
 TEST(WeightFileTest, AColumnWithoutAnyWeightIsNamedInTheLog) {
     LogCapture log;
-    const auto result = ParseWeightFile("h,a,b,c\n0,1,0,0.004\n1,2,0,0.005\n", kName, 4);
+    const auto result = ParseWeightFile("h,a,b,c\n0,1,0,0.004\n1,2,0,0.005\n", kWeightsName, 4);
     ASSERT_TRUE(result.Ok());
-    const std::string line = "Weight file " + std::string(kName) + " column ";
+    const std::string line = "Weight file " + std::string(kWeightsName) + " column ";
     EXPECT_FALSE(log.Contains(line + "1 "));
     EXPECT_TRUE(log.Contains(line + "2 has no weight at all: every piece dealt from it is shape 0"));
     EXPECT_TRUE(log.Contains(line + "3 has no weight"));  // 0.009 % is less than one draw unit
