@@ -23,14 +23,19 @@ for argument in "$@"; do
     esac
 done
 
-# configure DIR CMAKE-ARGUMENTS...: Ninja when there is one, for a new build folder.
+# configure DIR CMAKE-ARGUMENTS...: Ninja when there is one, for a new build folder; ccache when
+# the machine has it (it is not needed), with paths taken relative to the checkout so that a fresh
+# clone elsewhere finds what an earlier one compiled.
 configure() {
     local dir="$1"
     shift
     local generator=()
     if command -v ninja >/dev/null 2>&1 && [ ! -f "$dir/CMakeCache.txt" ]; then generator=(-G Ninja); fi
-    cmake -S "$root" -B "$dir" "${generator[@]}" "$@" >/dev/null
+    local launcher=()
+    if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+    cmake -S "$root" -B "$dir" "${generator[@]}" "${launcher[@]}" "$@" >/dev/null
 }
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 
 run_suite() {
     (cd "$1" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
