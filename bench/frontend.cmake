@@ -7,7 +7,7 @@ if(TARGET tessellia_sdl AND TARGET tessellia)
       ${CMAKE_CURRENT_LIST_DIR}/frontend_start_bench.cpp
       ${CMAKE_CURRENT_LIST_DIR}/frontend_frame_bench.cpp
       ${CMAKE_CURRENT_LIST_DIR}/frontend_memory_bench.cpp
-    LIBS tessellia_sdl)
+    LIBS tessellia_sdl tessellia_demo)
   target_compile_definitions(frontend_bench PRIVATE TESSELLIA_BINARY="$<TARGET_FILE:tessellia>")
   add_dependencies(frontend_bench tessellia)
 endif()

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
-#include "platform/demo_scene.h"
 #include "platform/sdl_app.h"
 #include "platform/sdl_sprite_atlas.h"
+#include "support/demo_scene.h"
 
 namespace tess {
 namespace {

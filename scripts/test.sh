@@ -1,8 +1,66 @@
 #!/usr/bin/env bash
-# Sets up, builds everything and runs the whole test suite headless.
+# Sets up, builds everything and runs the whole test suite headless, twice: as the game is built
+# for play, and once more under the address and undefined-behaviour sanitizers. The suite
+# includes the format and include-rule checks of the sources.
+#
+#   bash scripts/test.sh           both passes, as CI runs it: build-test/ and build-sanitize/
+#   bash scripts/test.sh --quick   the first pass only, in the everyday build/ (file by file, so
+#                                  that a change rebuilds little)
+#
+# The two full passes build in unity mode (several source files compiled as one), which halves
+# their build time: CI builds everything twice on two cores.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+quick=0
+for argument in "$@"; do
+    case "$argument" in
+        --quick) quick=1 ;;
+        *)
+            echo "usage: bash scripts/test.sh [--quick]" >&2
+            exit 2
+            ;;
+    esac
+done
+
+# configure DIR CMAKE-ARGUMENTS...: Ninja when there is one, for a new build folder; ccache when
+# the machine has it (it is not needed), with paths taken relative to the checkout so that a fresh
+# clone elsewhere finds what an earlier one compiled.
+configure() {
+    local dir="$1"
+    shift
+    local generator=()
+    if command -v ninja >/dev/null 2>&1 && [ ! -f "$dir/CMakeCache.txt" ]; then generator=(-G Ninja); fi
+    local launcher=()
+    if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+    cmake -S "$root" -B "$dir" "${generator[@]}" "${launcher[@]}" "$@" >/dev/null
+}
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+
+run_suite() {
+    (cd "$1" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+        ctest --output-on-failure --parallel "$(nproc)" --timeout "$2")
+}
+
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh"
-cd "${TESSELLIA_BUILD_DIR:-$root/build}"
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure --parallel "$(nproc)" --timeout 240
+
+if [ "$quick" -eq 1 ]; then
+    bash "$root/scripts/build.sh"
+    run_suite "${TESSELLIA_BUILD_DIR:-$root/build}" 240
+    exit 0
+fi
+
+echo "== The suite as the game is built for play"
+normal="$root/build-test"
+configure "$normal" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON
+cmake --build "$normal" --parallel "$(nproc)"
+run_suite "$normal" 240
+
+echo "== The suite under the address and undefined-behaviour sanitizers"
+sanitize="$root/build-sanitize"
+# No benchmarks: their figures mean nothing under the sanitizers, and the suite does not run them.
+configure "$sanitize" -DTESSELLIA_SANITIZE=ON -DTESSELLIA_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON
+cmake --build "$sanitize" --parallel "$(nproc)"
+# Leaks are faults too; a report of either sanitizer fails its test.
+ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}" \
+    run_suite "$sanitize" 480

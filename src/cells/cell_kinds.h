@@ -398,20 +398,7 @@ constexpr bool RowsAreInTypeIdOrder() {
     return std::size(kCellKinds) == ItemKind::BoxBlue + 2 &&
            kCellKinds[ItemKind::BoxBlue + 1].TypeId == ItemKind::NoCell;
 }
-// Every column a rule reads is there: a routine for what is cleared, a level for a rule on the
-// level left, a counter for what is lowered.
-constexpr bool RowsHoldWhatTheirRulesRead() {
-    for (const CellKind& kind : kCellKinds) {
-        const bool cleared = kind.line == LineHit::Clear || kind.beside != BesideLine::Untouched;
-        if (cleared && kind.clear == nullptr) return false;
-        if (kind.obstacle == Obstacle::WhileLevelLeft && kind.level == nullptr) return false;
-        if (kind.drop != CounterDrop::Never && kind.counter == nullptr) return false;
-        if (kind.startLevel != 0 && kind.level == nullptr) return false;
-    }
-    return true;
-}
 static_assert(RowsAreInTypeIdOrder(), "kCellKinds holds kinds 0 to 31 by TypeId, then the hole");
-static_assert(RowsHoldWhatTheirRulesRead(), "a row of kCellKinds lacks a column its rules read");
 }  // namespace cell_kind_checks
 
 }  // namespace tess

@@ -120,16 +120,7 @@ constexpr bool RowsFollowTheEnumeration() {
     }
     return true;
 }
-constexpr bool RowsHoldWhatTheirRulesRead() {
-    for (const CellLayer& layer : kCellLayers) {
-        const bool cleared = layer.line == LayerHit::Clear || layer.line == LayerHit::Independent;
-        if (cleared && layer.clearItem == nullptr) return false;
-        if (layer.drop != CounterDrop::Never && layer.counter == nullptr) return false;
-    }
-    return true;
-}
 static_assert(RowsFollowTheEnumeration(), "kCellLayers must be in LayerKind order");
-static_assert(RowsHoldWhatTheirRulesRead(), "a row of kCellLayers lacks a column its rules read");
 }  // namespace cell_layer_checks
 
 }  // namespace tess

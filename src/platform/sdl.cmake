@@ -1,7 +1,6 @@
-# The SDL2 desktop front end (window, drawing, input, sound, host services) and the demo scene
-# it shows until the game's own scenes exist. Built into tessellia_sdl; main.cpp is the program.
+# The SDL2 desktop front end (window, drawing, input, sound, host services). Built into
+# tessellia_sdl; main.cpp is the program.
 set(SDL_SOURCES
-  demo_scene.cpp
   sdl_app.cpp
   sdl_audio.cpp
   sdl_frame_clock.cpp

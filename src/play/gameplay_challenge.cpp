@@ -30,7 +30,6 @@ namespace tess {
 namespace {
 
 constexpr const char* kMenuScene = "main_menu";
-constexpr const char* kTimeCountdown = "CountTimeGame";
 // The board appears 0.3 s after the set-up and the first tray 2.7 s later, while the goal popup
 // is on screen; each limit shows 2.3 s after the one before it.
 constexpr float kBoardDelaySeconds = 0.3f;

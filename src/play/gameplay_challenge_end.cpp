@@ -26,7 +26,6 @@ namespace {
 constexpr float kGreyBoardSeconds = 3.0f;
 constexpr float kGreyStepWithoutBlocks = 0.1f;
 constexpr float kAfterGreySeconds = 1.68f;
-constexpr const char* kTimeCountdown = "CountTimeGame";
 // From this level on an advertisement comes before the end popups.
 constexpr int kFirstLevelWithAds = 2;
 // The spotlight: shown at 5000 canvas units, then from 3000 down by 20 a frame to 200.

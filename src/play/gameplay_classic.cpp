@@ -21,7 +21,6 @@
 namespace tess {
 namespace {
 
-constexpr float kBoardSettleSeconds = 0.3f;
 constexpr float kAppearWaveStepSeconds = 0.03f;
 
 int RecordEntry(const std::optional<std::vector<std::int32_t>>& list, size_t index, int fallback) {

@@ -35,6 +35,9 @@ struct ListBlockVideoAds {
     std::array<std::int32_t, 3> LstBlock{};
 };
 
+// The name under which the time limit's once-a-second countdown is invoked and cancelled.
+inline constexpr const char* kTimeCountdown = "CountTimeGame";
+
 // The one kind of entry animation of a game.
 enum class EndInAnimationType { EIT_NEW_GAME = 0 };
 // The end popups that OutAnimation opens.
@@ -63,6 +66,8 @@ public:
     static constexpr int kClassicBoardSize = 10;
     // Time the cells' clearing animations get before the fit scan and the lose test.
     static constexpr float kReleaseSettleSeconds = 0.45f;
+    // Time a new Classic board gets to appear before its tray is dealt or restored.
+    static constexpr float kBoardSettleSeconds = 0.3f;
 
     static inline GameplayControl* instance = nullptr;
 

@@ -18,7 +18,6 @@
 namespace tess {
 namespace {
 
-constexpr const char* kTimeCountdown = "CountTimeGame";
 constexpr int kWarnAtMoves = 10;
 constexpr int kWarnAtSeconds = 20;
 constexpr int kTickingSeconds = 10;

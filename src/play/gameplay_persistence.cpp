@@ -16,7 +16,6 @@
 namespace tess {
 namespace {
 
-constexpr float kBoardSettleSeconds = 0.3f;
 constexpr int kBoardSide = GameplayControl::kClassicBoardSize;
 constexpr size_t kBoardCells = DataSaveModule::BoardCells;
 constexpr size_t kTraySlots = DataSaveModule::TraySlots;

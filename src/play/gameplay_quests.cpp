@@ -7,12 +7,6 @@
 #include "play/quest_steps.h"
 
 namespace tess {
-namespace {
-
-constexpr const char* kTimeCountdown = "CountTimeGame";
-
-}  // namespace
-
 void GameplayControl::CheckWin() {
     if (IsFailed) return;
     if (!AllQuestsMet(*this, kWinTestOrder)) return;

@@ -5,13 +5,13 @@
 #include "pieces/block_color_define.h"
 #include "play/level_cell_codes.h"
 #include "play/map_infor_fields.h"
+#include "save/data_save_module.h"
 
 namespace tess {
 namespace {
 
 constexpr int kCakeAnchor = 3;
 constexpr int kHole = 49;
-constexpr int kTraySlots = 3;
 
 std::string CellName(int x, int y) {
     return "[" + std::to_string(x) + ", " + std::to_string(y) + "]";
@@ -194,14 +194,15 @@ private:
 
     void CheckLesson(const std::vector<std::int32_t>& shapes, int slot, int x, int y,
                      const std::string& field) {
-        if (shapes.size() != kTraySlots) {
+        if (shapes.size() != static_cast<size_t>(DataSaveModule::TraySlots)) {
             Add(field + ".startBlock",
                 "must give 3 shape ids, one per tray slot (a negative id leaves it empty)");
-        } else if (slot >= 1 && slot <= kTraySlots && shapes[static_cast<size_t>(slot - 1)] < 0) {
+        } else if (slot >= 1 && slot <= DataSaveModule::TraySlots &&
+                   shapes[static_cast<size_t>(slot - 1)] < 0) {
             Add(field + ".startBlockMovePos",
                 "points at tray slot " + std::to_string(slot) + ", which is left empty");
         }
-        if (slot < 1 || slot > kTraySlots) {
+        if (slot < 1 || slot > DataSaveModule::TraySlots) {
             Add(field + ".startBlockMovePos", "is " + std::to_string(slot) + "; tray slots count 1 to 3");
         }
         if (!OnBoard(x, y))

@@ -20,7 +20,7 @@ constexpr std::array<Color, 7> kHues = {{{0.91f, 0.32f, 0.29f, 1},
                                          {0.24f, 0.71f, 0.90f, 1},
                                          {0.29f, 0.44f, 0.88f, 1},
                                          {0.71f, 0.36f, 0.88f, 1}}};
-constexpr Vec2 kPieceSize{0.36f, 0.24f};
+constexpr Vec2 kConfettiSize{0.36f, 0.24f};
 constexpr float kGravity = -5.5f;
 constexpr float kDrag = 0.985f;
 
@@ -30,7 +30,7 @@ void ConfettiShower::Build(int order) {
     pieces_.clear();
     for (int k = 0; k < kPieces; ++k) {
         Node& piece = node().CreateChild("Confetti" + std::to_string(k));
-        auto& sprite = piece.AddComponent<SpriteRenderer>("confetti", order, kPieceSize);
+        auto& sprite = piece.AddComponent<SpriteRenderer>("confetti", order, kConfettiSize);
         sprite.color = kHues[static_cast<size_t>(k) % kHues.size()];
         pieces_.push_back({&sprite});
     }

@@ -10,6 +10,8 @@ namespace tess {
 // height, wider ones more width; nothing laid out inside that box is ever cut off.
 inline constexpr float kDesignHalfWidth = 5.34375f;
 inline constexpr float kDesignHalfHeight = 9.5f;
+// Width over height of the design screen, 1080 x 1920 pixels.
+inline constexpr float kDesignAspect = 1080.0f / 1920.0f;
 float SharedOrthographicSize(const Screen& screen);
 // Half the visible height and width in world units.
 float VisibleHalfHeight(const Engine& engine);
@@ -51,7 +53,7 @@ private:
 // proportions (`aspect`, width over height), centred on the camera.
 class CoverScreen : public Component {
 public:
-    explicit CoverScreen(float spriteAspect = 1080.0f / 1920.0f) : aspect(spriteAspect) {}
+    explicit CoverScreen(float spriteAspect = kDesignAspect) : aspect(spriteAspect) {}
     float aspect;
 
     void OnEnable() override { Apply(); }

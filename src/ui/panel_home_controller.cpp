@@ -14,6 +14,7 @@
 #include "services/gpg_leaderboard_manager.h"
 #include "services/share_sheet.h"
 #include "services/store_links.h"
+#include "ui/menu_scene.h"
 #include "ui/menu_toast.h"
 #include "ui/panel_level_map.h"
 #include "ui/panel_quit_game.h"
@@ -22,7 +23,6 @@
 namespace tess {
 
 namespace {
-constexpr const char* kPlayScene = "scn_play";
 constexpr float kLoadPollSeconds = 0.1f;
 }  // namespace
 

@@ -22,14 +22,14 @@ namespace {
 constexpr float kPanelAspect = 1100.0f / 900.0f;
 constexpr Vec2 kWideButton{5.4f, 5.4f * 150.0f / 420.0f};
 constexpr Vec2 kHalfButton{3.3f, 3.3f * 150.0f / 420.0f};
-constexpr float kRoundButton = 1.45f;
+constexpr float kPopupRoundButton = 1.45f;
 constexpr Color kGold{1.0f, 0.78f, 0.2f, 1};
 
 Button& RoundPopupButton(Node& card, const std::string& name, const std::string& face,
                          const std::string& icon, Vec3 position, const PopupDepth& depth,
                          std::function<void()> onClick) {
-    Button& button = CreateButton(card, name, face, {kRoundButton, kRoundButton}, position, depth.Button(),
-                                  std::move(onClick), depth.ButtonPick());
+    Button& button = CreateButton(card, name, face, {kPopupRoundButton, kPopupRoundButton}, position,
+                                  depth.Button(), std::move(onClick), depth.ButtonPick());
     CreateSprite(button.node(), "Icon", icon, {0.78f, 0.78f}, {0, 0.03f, 0}, depth.Icon());
     return button;
 }

@@ -11,7 +11,6 @@
 namespace tess {
 namespace {
 
-constexpr float kScreenAspect = 1080.0f / 1920.0f;
 // The shade's collider reaches past any screen the camera can show.
 constexpr Vec2 kShadeReach{200, 200};
 constexpr float kRibbonAspect = 180.0f / 820.0f;
@@ -33,7 +32,7 @@ void PopupAppear::OnDisable() {
 SpriteRenderer& BuildPopupShade(Node& popup, const PopupDepth& depth, float alpha) {
     SpriteRenderer& shade = CreateSprite(popup, "Shade", "bg_menu", {10.6875f, 19}, {}, depth.order);
     shade.color = {0, 0, 0, alpha};
-    shade.node().AddComponent<CoverScreen>(kScreenAspect);
+    shade.node().AddComponent<CoverScreen>(kDesignAspect);
     shade.node().AddComponent<BoxCollider2D>(kShadeReach, depth.pick);
     return shade;
 }

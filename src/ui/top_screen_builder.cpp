@@ -24,12 +24,11 @@
 namespace tess {
 namespace {
 
-constexpr float kScreenAspect = 1080.0f / 1920.0f;
 constexpr float kBarHeight = 10.6875f * 240.0f / 1080.0f;
 // The tray art is drawn so that its three wells lie under the three slots.
 constexpr float kTrayArtWidthPerSpacing = 1040.0f / 333.0f;
 constexpr float kTrayArtAspect = 340.0f / 1040.0f;
-constexpr float kRoundButton = 1.3f;
+constexpr float kBarRoundButton = 1.3f;
 constexpr float kRoundIcon = 0.7f;
 constexpr float kBarEntrySeconds = 0.45f;
 constexpr float kBarEntryRise = 3.0f;
@@ -43,7 +42,7 @@ Button& RoundButton(Node& parent, const std::string& name, const std::string& fa
     Button& button =
         CreateButton(parent, name, face, {size, size}, position, order, std::move(onClick), pick);
     CreateSprite(button.node(), "Icon", icon,
-                 {size * kRoundIcon / kRoundButton, size * kRoundIcon / kRoundButton}, {0, 0.03f, 0},
+                 {size * kRoundIcon / kBarRoundButton, size * kRoundIcon / kBarRoundButton}, {0, 0.03f, 0},
                  order + 2);
     return button;
 }
@@ -134,8 +133,8 @@ UITopControl& BuildTopBar(Scene& scene, const PlayLayout& layout,
     Node& content = bar.CreateChild("Content");
     CreateSprite(content, "Background", "top_bar", {10.6875f * 1.02f, kBarHeight}, {0, 0.05f, 0},
                  PlayScreenLayer::Panel);
-    RoundButton(content, "ButtonPause", "button_round_blue", "icon_pause", {-4.25f, 0.15f, 0}, kRoundButton,
-                PlayScreenLayer::Button, [&top] { top.ShowPauseMenu(); });
+    RoundButton(content, "ButtonPause", "button_round_blue", "icon_pause", {-4.25f, 0.15f, 0},
+                kBarRoundButton, PlayScreenLayer::Button, [&top] { top.ShowPauseMenu(); });
 
     Node& classic = content.CreateChild("ModeClassic");
     top.ModeClassic = &classic;
@@ -258,7 +257,7 @@ PlayScreenParts BuildPlayScreen(Scene& scene, const PlayLayout& layout) {
     Node& backdrop = scene.CreateRoot("Backdrop");
     CreateSprite(backdrop, "Art", "bg_play", {10.6875f, 19}, {}, PlayScreenLayer::Background)
         .node()
-        .AddComponent<CoverScreen>(kScreenAspect);
+        .AddComponent<CoverScreen>(kDesignAspect);
 
     PlayScreenParts parts;
     parts.layout = &BuildLayout(scene, layout);

@@ -8,6 +8,9 @@
 
 namespace tess::testing {
 
+// A component that does nothing: something to own routines and tweens.
+class Host : public Component {};
+
 // Records the hooks the engine calls on it, in order, into a shared journal.
 class Probe : public Component {
 public:

@@ -2,12 +2,13 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine_test_support.h"
 #include "platform/headless.h"
 
 namespace tess {
 namespace {
 
-class Host : public Component {};
+using testing::Host;
 
 class RoutineTest : public ::testing::Test {
 protected:

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine_test_support.h"
 #include "platform/headless.h"
 
 namespace tess {
 namespace {
 
-class Host : public Component {};
+using testing::Host;
 
 class TweenTest : public ::testing::Test {
 protected:

@@ -14,16 +14,16 @@ using testing::PlayScene;
 using testing::Shape;
 using testing::SingleCell;
 
-struct CentreCase {
+struct RecentreCase {
     const char* name;
     PieceMatrix shape;
     float x, y;  // expected PossCenter
 };
 
-class RecentreTest : public ::testing::TestWithParam<CentreCase> {};
+class RecentreTest : public ::testing::TestWithParam<RecentreCase> {};
 
 TEST_P(RecentreTest, TheCentringBoxAlwaysHoldsTheAnchorCell) {
-    const CentreCase& c = GetParam();
+    const RecentreCase& c = GetParam();
     PlayScene scene;
     scene.Start(0);
     Block& piece = scene.Deal(0, c.shape);
@@ -42,12 +42,12 @@ TEST_P(RecentreTest, TheCentringBoxAlwaysHoldsTheAnchorCell) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RecentreTest,
     ::testing::Values(
-        CentreCase{"Centre", SingleCell(), 0, 0},
-        CentreCase{"OnlyBottomRight", Shape({".....", ".....", ".....", ".....", "....#"}), 1, -1},
-        CentreCase{"OnlyTopLeft", Shape({"#....", ".....", ".....", ".....", "....."}), -1, 1},
-        CentreCase{"FullRow", Shape({".....", ".....", "#####", ".....", "....."}), 0, 0},
-        CentreCase{"SquareRightBelow", Shape({".....", ".....", "..##.", "..##.", "....."}), 0.5f, -0.5f},
-        CentreCase{"ColumnAbove", Shape({"..#..", "..#..", ".....", ".....", "....."}), 0, 1}),
+        RecentreCase{"Centre", SingleCell(), 0, 0},
+        RecentreCase{"OnlyBottomRight", Shape({".....", ".....", ".....", ".....", "....#"}), 1, -1},
+        RecentreCase{"OnlyTopLeft", Shape({"#....", ".....", ".....", ".....", "....."}), -1, 1},
+        RecentreCase{"FullRow", Shape({".....", ".....", "#####", ".....", "....."}), 0, 0},
+        RecentreCase{"SquareRightBelow", Shape({".....", ".....", "..##.", "..##.", "....."}), 0.5f, -0.5f},
+        RecentreCase{"ColumnAbove", Shape({"..#..", "..#..", ".....", ".....", "....."}), 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BlockTest, AHiddenPieceRecentresOnTheAnchorAlone) {

@@ -49,7 +49,7 @@ std::vector<CellSet> AllTurns(const PieceMatrix& matrix) {
     return turns;
 }
 
-class ShippedContentTest : public testing::Test {
+class ShippedContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto loaded = LoadPieceContent(resources_);

@@ -92,7 +92,7 @@ void PrintTo(const CentreCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class PossCenterTest : public testing::TestWithParam<CentreCase> {};
+class PossCenterTest : public ::testing::TestWithParam<CentreCase> {};
 
 TEST_P(PossCenterTest, CentresOnTheBoxOfCellsAndAnchor) {
     const CentreCase& c = GetParam();
@@ -101,17 +101,17 @@ TEST_P(PossCenterTest, CentresOnTheBoxOfCellsAndAnchor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PossCenterTest,
-    testing::Values(CentreCase{"Empty", {".....", ".....", ".....", ".....", "....."}, {0, 0}},
-                    CentreCase{"Dot", {".....", ".....", "..#..", ".....", "....."}, {0, 0}},
-                    CentreCase{"LineOfFive", {".....", ".....", "#####", ".....", "....."}, {0, 0}},
-                    CentreCase{"SquareOfTwo", {".....", ".....", "..##.", "..##.", "....."}, {0.5f, -0.5f}},
-                    CentreCase{"LineOfFourRight", {".....", ".....", ".####", ".....", "....."}, {0.5f, 0}},
-                    // The box holds the anchor: a lone far corner is centred half way, not on itself.
-                    CentreCase{
-                        "OnlyBottomRightCorner", {".....", ".....", ".....", ".....", "....#"}, {1, -1}},
-                    CentreCase{"OnlyTopLeftCorner", {"#....", ".....", ".....", ".....", "....."}, {-1, 1}},
-                    CentreCase{"RowAboveAnchor", {".###.", ".....", ".....", ".....", "....."}, {0, 1}}),
-    [](const testing::TestParamInfo<CentreCase>& info) { return info.param.name; });
+    ::testing::Values(CentreCase{"Empty", {".....", ".....", ".....", ".....", "....."}, {0, 0}},
+                      CentreCase{"Dot", {".....", ".....", "..#..", ".....", "....."}, {0, 0}},
+                      CentreCase{"LineOfFive", {".....", ".....", "#####", ".....", "....."}, {0, 0}},
+                      CentreCase{"SquareOfTwo", {".....", ".....", "..##.", "..##.", "....."}, {0.5f, -0.5f}},
+                      CentreCase{"LineOfFourRight", {".....", ".....", ".####", ".....", "....."}, {0.5f, 0}},
+                      // The box holds the anchor: a lone far corner is centred half way, not on itself.
+                      CentreCase{
+                          "OnlyBottomRightCorner", {".....", ".....", ".....", ".....", "....#"}, {1, -1}},
+                      CentreCase{"OnlyTopLeftCorner", {"#....", ".....", ".....", ".....", "....."}, {-1, 1}},
+                      CentreCase{"RowAboveAnchor", {".###.", ".....", ".....", ".....", "....."}, {0, 1}}),
+    [](const ::testing::TestParamInfo<CentreCase>& info) { return info.param.name; });
 
 TEST(PieceMatrixTest, ShapeAtFarCornerIsRecentredByMinusOnePlusOne) {
     PieceMatrix corner;

@@ -38,7 +38,7 @@ TEST(WeightUnitsTest, TruncatesHundredthsOfAPercent) {
 }
 
 // The worked example: weights 0.5, 0 and 1.25 for shapes 0, 1 and 2.
-class SupplyExampleTest : public testing::Test {
+class SupplyExampleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         tables_.Percent0_15 = Weights({0.5f, 0.0f, 1.25f});
@@ -122,7 +122,7 @@ TEST(PieceSupplyTest, BadWeightsBuiltInCodeKeepIntervalsInOrder) {
 }
 
 // Each table gives all its weight to its own marker shape, so the table in force is plain to see.
-class SupplyTablesTest : public testing::Test {
+class SupplyTablesTest : public ::testing::Test {
 protected:
     static constexpr int kShapes = 20;
 

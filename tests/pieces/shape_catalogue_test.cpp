@@ -6,23 +6,17 @@
 #include <string>
 
 #include "engine/log.h"
+#include "support/line_endings.h"
 
 namespace tess {
 namespace {
 
-constexpr std::string_view kName = "pieces/test_shapes.txt";
+using testing::WithCarriageReturns;
 
-std::string Block(int id, std::string_view rows = ".....\n.....\n..#..\n.....\n.....\n") {
+constexpr std::string_view kShapesName = "pieces/test_shapes.txt";
+
+std::string ShapeText(int id, std::string_view rows = ".....\n.....\n..#..\n.....\n.....\n") {
     return "shape " + std::to_string(id) + " test\n" + std::string(rows);
-}
-
-std::string WithCarriageReturns(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
 }
 
 TEST(ShapeCatalogueTest, ReadsShapesInIdOrderWithNames) {
@@ -34,7 +28,7 @@ TEST(ShapeCatalogueTest, ReadsShapesInIdOrderWithNames) {
         "\n"
         "shape 1 corner\n"
         "#....\n.....\n.....\n.....\n....#\n";
-    const auto result = ParseShapeCatalogue(text, kName);
+    const auto result = ParseShapeCatalogue(text, kShapesName);
     ASSERT_TRUE(result.Ok()) << result.Error().Describe();
     const ShapeCatalogue& catalogue = result.Get();
     ASSERT_EQ(catalogue.Size(), 2);
@@ -47,11 +41,11 @@ TEST(ShapeCatalogueTest, ReadsShapesInIdOrderWithNames) {
 }
 
 TEST(ShapeCatalogueTest, LineEndingsDoNotMatter) {
-    const std::string text = Block(0) + "\n" + Block(1, "##...\n.....\n.....\n.....\n.....\n");
-    const auto plain = ParseShapeCatalogue(text, kName);
+    const std::string text = ShapeText(0) + "\n" + ShapeText(1, "##...\n.....\n.....\n.....\n.....\n");
+    const auto plain = ParseShapeCatalogue(text, kShapesName);
     ASSERT_TRUE(plain.Ok());
     for (const std::string& variant : {text.substr(0, text.size() - 1), WithCarriageReturns(text)}) {
-        const auto other = ParseShapeCatalogue(variant, kName);
+        const auto other = ParseShapeCatalogue(variant, kShapesName);
         ASSERT_TRUE(other.Ok()) << other.Error().Describe();
         EXPECT_EQ(other.Get().Matrices(), plain.Get().Matrices());
     }
@@ -59,7 +53,7 @@ TEST(ShapeCatalogueTest, LineEndingsDoNotMatter) {
 
 TEST(ShapeCatalogueTest, UnknownIdsNeverReadPastTheEnd) {
     const auto result =
-        ParseShapeCatalogue(Block(0) + Block(1, "#....\n.....\n.....\n.....\n.....\n"), kName);
+        ParseShapeCatalogue(ShapeText(0) + ShapeText(1, "#....\n.....\n.....\n.....\n.....\n"), kShapesName);
     ASSERT_TRUE(result.Ok());
     const ShapeCatalogue& catalogue = result.Get();
     EXPECT_EQ(catalogue.Find(2), nullptr);
@@ -72,35 +66,35 @@ TEST(ShapeCatalogueTest, UnknownIdsNeverReadPastTheEnd) {
 
 TEST(ShapeCatalogueTest, HoldsAtMostNinetySixShapes) {
     std::string text;
-    for (int id = 0; id < kMaxShapeCount; ++id) text += Block(id);
-    ASSERT_TRUE(ParseShapeCatalogue(text, kName).Ok());
+    for (int id = 0; id < kMaxShapeCount; ++id) text += ShapeText(id);
+    ASSERT_TRUE(ParseShapeCatalogue(text, kShapesName).Ok());
 
     LogCapture log;
-    const auto result = ParseShapeCatalogue(text + Block(kMaxShapeCount), kName);
+    const auto result = ParseShapeCatalogue(text + ShapeText(kMaxShapeCount), kShapesName);
     ASSERT_FALSE(result.Ok());
     EXPECT_EQ(result.Error().line, kMaxShapeCount * 6 + 1);
     EXPECT_TRUE(log.Contains("more than 96 shapes"));
 }
 
-struct MalformedCase {
+struct MalformedShapesCase {
     const char* name;
     std::string text;
     int line;            // the line the error must name
     const char* reason;  // a fragment of the reason
 };
 
-void PrintTo(const MalformedCase& c, std::ostream* out) {
+void PrintTo(const MalformedShapesCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class MalformedShapesTest : public testing::TestWithParam<MalformedCase> {};
+class MalformedShapesTest : public ::testing::TestWithParam<MalformedShapesCase> {};
 
 TEST_P(MalformedShapesTest, IsRefusedNamingFileAndLine) {
-    const MalformedCase& c = GetParam();
+    const MalformedShapesCase& c = GetParam();
     LogCapture log;
-    const auto result = ParseShapeCatalogue(c.text, kName);
+    const auto result = ParseShapeCatalogue(c.text, kShapesName);
     ASSERT_FALSE(result.Ok());
-    EXPECT_EQ(result.Error().resource, kName);
+    EXPECT_EQ(result.Error().resource, kShapesName);
     EXPECT_EQ(result.Error().line, c.line);
     EXPECT_NE(result.Error().reason.find(c.reason), std::string::npos) << result.Error().reason;
     ASSERT_EQ(log.Lines().size(), 1u);
@@ -109,24 +103,30 @@ TEST_P(MalformedShapesTest, IsRefusedNamingFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedShapesTest,
-    testing::Values(
-        MalformedCase{"ShortRow", Block(0, ".....\n.....\n..#.\n.....\n.....\n"), 4, "five characters"},
-        MalformedCase{"LongRow", Block(0, ".....\n.....\n..#...\n.....\n.....\n"), 4, "five characters"},
-        MalformedCase{"UnknownCharacter", Block(0, ".....\n.....\n..x..\n.....\n.....\n"), 4,
-                      "five characters"},
-        MalformedCase{"RowsWithoutHeader", ".....\n.....\n..#..\n.....\n.....\n", 1, "expected a header"},
-        MalformedCase{"IdNotANumber", "shape one\n.....\n.....\n..#..\n.....\n.....\n", 1,
-                      "expected a header"},
-        MalformedCase{"IdSkipped", Block(0) + Block(2), 7, "out of order"},
-        MalformedCase{"IdRepeated", Block(0) + Block(0), 7, "out of order"},
-        MalformedCase{"FirstIdNotZero", Block(1), 1, "out of order"},
-        MalformedCase{"EndsAfterThreeRows", "shape 0 x\n.....\n..#..\n.....\n", 1, "ends after 3 of 5 rows"},
-        MalformedCase{"NextShapeTooEarly", "shape 0 x\n.....\n..#..\n.....\n.....\n" + Block(1), 6,
-                      "five characters"},
-        MalformedCase{"NoFilledCell", Block(0, ".....\n.....\n.....\n.....\n.....\n"), 1, "has no cell"},
-        MalformedCase{"OnlyComments", "// nothing here\n\n", 0, "holds no shape"},
-        MalformedCase{"EmptyFile", "", 0, "holds no shape"}),
-    [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
+    ::testing::Values(MalformedShapesCase{"ShortRow", ShapeText(0, ".....\n.....\n..#.\n.....\n.....\n"), 4,
+                                          "five characters"},
+                      MalformedShapesCase{"LongRow", ShapeText(0, ".....\n.....\n..#...\n.....\n.....\n"), 4,
+                                          "five characters"},
+                      MalformedShapesCase{"UnknownCharacter",
+                                          ShapeText(0, ".....\n.....\n..x..\n.....\n.....\n"), 4,
+                                          "five characters"},
+                      MalformedShapesCase{"RowsWithoutHeader", ".....\n.....\n..#..\n.....\n.....\n", 1,
+                                          "expected a header"},
+                      MalformedShapesCase{"IdNotANumber", "shape one\n.....\n.....\n..#..\n.....\n.....\n", 1,
+                                          "expected a header"},
+                      MalformedShapesCase{"IdSkipped", ShapeText(0) + ShapeText(2), 7, "out of order"},
+                      MalformedShapesCase{"IdRepeated", ShapeText(0) + ShapeText(0), 7, "out of order"},
+                      MalformedShapesCase{"FirstIdNotZero", ShapeText(1), 1, "out of order"},
+                      MalformedShapesCase{"EndsAfterThreeRows", "shape 0 x\n.....\n..#..\n.....\n", 1,
+                                          "ends after 3 of 5 rows"},
+                      MalformedShapesCase{"NextShapeTooEarly",
+                                          "shape 0 x\n.....\n..#..\n.....\n.....\n" + ShapeText(1), 6,
+                                          "five characters"},
+                      MalformedShapesCase{"NoFilledCell", ShapeText(0, ".....\n.....\n.....\n.....\n.....\n"),
+                                          1, "has no cell"},
+                      MalformedShapesCase{"OnlyComments", "// nothing here\n\n", 0, "holds no shape"},
+                      MalformedShapesCase{"EmptyFile", "", 0, "holds no shape"}),
+    [](const ::testing::TestParamInfo<MalformedShapesCase>& info) { return info.param.name; });
 
 TEST(ShapeCatalogueTest, MissingFileIsAnError) {
     const Resources resources(std::filesystem::temp_directory_path() / "tessellia-no-such-content");

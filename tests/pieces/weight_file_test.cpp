@@ -4,26 +4,20 @@
 
 #include "engine/log.h"
 #include "pieces/weight_tables.h"
+#include "support/line_endings.h"
 
 namespace tess {
 namespace {
 
-constexpr std::string_view kName = "pieces/test_weights.txt";
+using testing::WithCarriageReturns;
+
+constexpr std::string_view kWeightsName = "pieces/test_weights.txt";
 
 const std::string kThreeShapes =
     "Shape,A,B,C\n"
     "0 dot,0.5,10,1\n"
     "1 line,0,2.25,1\n"
     "2 square,1.25,87.75,98\n";
-
-std::string WithCarriageReturns(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 std::string ManyLines(int dataLines) {
     std::string text = "Shape,A\n";
@@ -32,7 +26,7 @@ std::string ManyLines(int dataLines) {
 }
 
 TEST(WeightFileTest, ReadsOneColumnPerTableAndOneLinePerShape) {
-    const auto result = ParseWeightFile(kThreeShapes, kName, 3);
+    const auto result = ParseWeightFile(kThreeShapes, kWeightsName, 3);
     ASSERT_TRUE(result.Ok()) << result.Error().Describe();
     const WeightFile& file = result.Get();
     ASSERT_EQ(file.columns.size(), 3u);
@@ -46,7 +40,7 @@ TEST(WeightFileTest, ReadsOneColumnPerTableAndOneLinePerShape) {
 }
 
 TEST(WeightFileTest, LineEndingsAndBlanksDoNotChangeTheTables) {
-    const auto plain = ParseWeightFile(kThreeShapes, kName, 3);
+    const auto plain = ParseWeightFile(kThreeShapes, kWeightsName, 3);
     ASSERT_TRUE(plain.Ok());
     const std::string variants[] = {
         kThreeShapes.substr(0, kThreeShapes.size() - 1),  // no final line feed
@@ -56,7 +50,7 @@ TEST(WeightFileTest, LineEndingsAndBlanksDoNotChangeTheTables) {
         "Shape,A,B,C\n0 dot, 0.5 ,10\t,1\n1 line,0,2.25,1\n2 square,1.25,87.75,98\n",
     };
     for (const std::string& text : variants) {
-        const auto other = ParseWeightFile(text, kName, 3);
+        const auto other = ParseWeightFile(text, kWeightsName, 3);
         ASSERT_TRUE(other.Ok()) << other.Error().Describe();
         EXPECT_EQ(other.Get().columns, plain.Get().columns);
         EXPECT_EQ(other.Get().shapeLineCount, 3);
@@ -64,7 +58,7 @@ TEST(WeightFileTest, LineEndingsAndBlanksDoNotChangeTheTables) {
 }
 
 TEST(WeightFileTest, ShortLinesLeaveZeroAndExtraFieldsAreIgnored) {
-    const auto result = ParseWeightFile("h\n0,1\n1,2,3,not read\n", kName, 2);
+    const auto result = ParseWeightFile("h\n0,1\n1,2,3,not read\n", kWeightsName, 2);
     ASSERT_TRUE(result.Ok()) << result.Error().Describe();
     EXPECT_FLOAT_EQ(result.Get().columns[0][0], 1.0f);
     EXPECT_FLOAT_EQ(result.Get().columns[1][0], 0.0f);
@@ -73,7 +67,7 @@ TEST(WeightFileTest, ShortLinesLeaveZeroAndExtraFieldsAreIgnored) {
 
 TEST(WeightFileTest, HeaderOnlyOrEmptyGivesEmptyTables) {
     for (const char* text : {"", "Shape,A\n"}) {
-        const auto result = ParseWeightFile(text, kName, 1);
+        const auto result = ParseWeightFile(text, kWeightsName, 1);
         ASSERT_TRUE(result.Ok());
         EXPECT_EQ(result.Get().shapeLineCount, 0);
         EXPECT_EQ(result.Get().columns[0], WeightTable{});
@@ -83,9 +77,9 @@ TEST(WeightFileTest, HeaderOnlyOrEmptyGivesEmptyTables) {
 // Such a table deals shape 0 at every draw, as the supply's rule says; the load only says so.
 TEST(WeightFileTest, AColumnWithoutAnyWeightIsNamedInTheLog) {
     LogCapture log;
-    const auto result = ParseWeightFile("h,a,b,c\n0,1,0,0.004\n1,2,0,0.005\n", kName, 4);
+    const auto result = ParseWeightFile("h,a,b,c\n0,1,0,0.004\n1,2,0,0.005\n", kWeightsName, 4);
     ASSERT_TRUE(result.Ok());
-    const std::string line = "Weight file " + std::string(kName) + " column ";
+    const std::string line = "Weight file " + std::string(kWeightsName) + " column ";
     EXPECT_FALSE(log.Contains(line + "1 "));
     EXPECT_TRUE(log.Contains(line + "2 has no weight at all: every piece dealt from it is shape 0"));
     EXPECT_TRUE(log.Contains(line + "3 has no weight"));  // 0.009 % is less than one draw unit
@@ -94,51 +88,53 @@ TEST(WeightFileTest, AColumnWithoutAnyWeightIsNamedInTheLog) {
 }
 
 TEST(WeightFileTest, NinetySixShapeLinesAreTheLimit) {
-    const auto full = ParseWeightFile(ManyLines(96), kName, 1);
+    const auto full = ParseWeightFile(ManyLines(96), kWeightsName, 1);
     ASSERT_TRUE(full.Ok());
     EXPECT_EQ(full.Get().shapeLineCount, 96);
     EXPECT_FLOAT_EQ(full.Get().columns[0][95], 1.0f);
 }
 
-struct MalformedCase {
+struct MalformedWeightsCase {
     const char* name;
     std::string text;
     int line;  // 1-based text line the error must name
     const char* reason;
 };
 
-void PrintTo(const MalformedCase& c, std::ostream* out) {
+void PrintTo(const MalformedWeightsCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class MalformedWeightsTest : public testing::TestWithParam<MalformedCase> {};
+class MalformedWeightsTest : public ::testing::TestWithParam<MalformedWeightsCase> {};
 
 TEST_P(MalformedWeightsTest, IsRefusedNamingFileAndLine) {
-    const MalformedCase& c = GetParam();
+    const MalformedWeightsCase& c = GetParam();
     LogCapture log;
-    const auto result = ParseWeightFile(c.text, kName, 2);
+    const auto result = ParseWeightFile(c.text, kWeightsName, 2);
     ASSERT_FALSE(result.Ok());
-    EXPECT_EQ(result.Error().resource, kName);
+    EXPECT_EQ(result.Error().resource, kWeightsName);
     EXPECT_EQ(result.Error().line, c.line);
     EXPECT_NE(result.Error().reason.find(c.reason), std::string::npos) << result.Error().reason;
-    EXPECT_TRUE(log.Contains(std::string(kName) + " line " + std::to_string(c.line))) << "nothing logged";
+    EXPECT_TRUE(log.Contains(std::string(kWeightsName) + " line " + std::to_string(c.line)))
+        << "nothing logged";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedWeightsTest,
-    testing::Values(MalformedCase{"Word", "h\n0,1,2\n1,1,abc\n", 3, "\"abc\" is not a weight"},
-                    MalformedCase{"DecimalComma", "h\n0,1;5,2\n", 2, "is not a weight"},
-                    MalformedCase{"TrailingJunk", "h\n0,1.5x,2\n", 2, "is not a weight"},
-                    MalformedCase{"EmptyField", "h\n0,,2\n", 2, "field 1"},
-                    MalformedCase{"Negative", "h\n0,-1,2\n", 2, "is not a weight"},
-                    MalformedCase{"AboveHundred", "h\n0,100.5,2\n", 2, "is not a weight"},
-                    MalformedCase{"Infinite", "h\n0,inf,2\n", 2, "is not a weight"},
-                    MalformedCase{"NotANumber", "h\n0,1,nan\n", 2, "field 2"},
-                    MalformedCase{"NinetySevenShapeLines", ManyLines(97), 98, "more than 96 shape lines"}),
-    [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
+    ::testing::Values(MalformedWeightsCase{"Word", "h\n0,1,2\n1,1,abc\n", 3, "\"abc\" is not a weight"},
+                      MalformedWeightsCase{"DecimalComma", "h\n0,1;5,2\n", 2, "is not a weight"},
+                      MalformedWeightsCase{"TrailingJunk", "h\n0,1.5x,2\n", 2, "is not a weight"},
+                      MalformedWeightsCase{"EmptyField", "h\n0,,2\n", 2, "field 1"},
+                      MalformedWeightsCase{"Negative", "h\n0,-1,2\n", 2, "is not a weight"},
+                      MalformedWeightsCase{"AboveHundred", "h\n0,100.5,2\n", 2, "is not a weight"},
+                      MalformedWeightsCase{"Infinite", "h\n0,inf,2\n", 2, "is not a weight"},
+                      MalformedWeightsCase{"NotANumber", "h\n0,1,nan\n", 2, "field 2"},
+                      MalformedWeightsCase{"NinetySevenShapeLines", ManyLines(97), 98,
+                                           "more than 96 shape lines"}),
+    [](const ::testing::TestParamInfo<MalformedWeightsCase>& info) { return info.param.name; });
 
 TEST(WeightFileTest, BlankLinesAfterTheLastShapeAreNotShapeLines) {
-    EXPECT_TRUE(ParseWeightFile(ManyLines(96) + "\n\r\n", kName, 1).Ok());
+    EXPECT_TRUE(ParseWeightFile(ManyLines(96) + "\n\r\n", kWeightsName, 1).Ok());
 }
 
 TEST(WeightTablesTest, ColumnsGoToTheirNamedTables) {
@@ -150,8 +146,8 @@ TEST(WeightTablesTest, ColumnsGoToTheirNamedTables) {
         classic += "," + std::to_string(column);
     }
     PieceWeightTables tables;
-    tables.SetChallengerColumns(ParseWeightFile(challenger, kName, kChallengerWeightColumns).Get());
-    tables.SetClassicColumns(ParseWeightFile(classic, kName, kClassicWeightColumns).Get());
+    tables.SetChallengerColumns(ParseWeightFile(challenger, kWeightsName, kChallengerWeightColumns).Get());
+    tables.SetClassicColumns(ParseWeightFile(classic, kWeightsName, kClassicWeightColumns).Get());
 
     const std::pair<const WeightTable*, float> expected[] = {
         {&tables.Percent0_15, 1}, {&tables.Percent15_50, 2}, {&tables.PercentLv13, 3},

@@ -6,9 +6,9 @@
 #include <sys/wait.h>
 
 #include "engine/resources.h"
-#include "platform/demo_scene.h"
 #include "platform/sdl_scene_drawer.h"
 #include "sdl_test_support.h"
+#include "support/demo_scene.h"
 
 extern char** environ;
 
@@ -52,9 +52,9 @@ TEST(SdlScreenshotTest, WritesThePictureOfTheFirstScene) {
         ASSERT_TRUE(picture) << file;
         EXPECT_EQ(picture->width, c.width);
         EXPECT_EQ(picture->height, c.height);
-        // The demo board, its blocks, the tray and the title: far more than a flat fill.
+        // The menu's title, buttons and backdrop: far more than a flat fill.
         EXPECT_GT(picture->DistinctColours(), 500u);
-        // No placeholder anywhere: every sprite the demo names is in the art.
+        // No placeholder anywhere: every sprite the first screen names is in the art.
         size_t magenta = 0;
         for (int y = 0; y < picture->height; ++y) {
             for (int x = 0; x < picture->width; ++x)

@@ -7,14 +7,66 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/resources.h"
 
 namespace tess {
 namespace {
+
+bool IsWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// A file name of lower-case letters, digits and underscores, ending in ".svg".
+bool IsPlainSvgName(std::string_view name) {
+    constexpr std::string_view suffix = ".svg";
+    if (name.size() <= suffix.size() || !name.ends_with(suffix)) return false;
+    for (char c : name.substr(0, name.size() - suffix.size())) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        if (!allowed) return false;
+    }
+    return true;
+}
+
+// Where `word` stands in `text` as a whole word at its end (not followed by a word character),
+// from `from` on; npos when it does not.
+size_t FindWord(std::string_view text, std::string_view word, size_t from = 0) {
+    for (size_t at = text.find(word, from); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if (end == text.size() || !IsWordChar(text[end])) return at;
+    }
+    return std::string_view::npos;
+}
+
+// The first element or attribute the rasteriser ignores, or an empty string.
+std::string FirstUnsupported(std::string_view text) {
+    for (std::string_view element :
+         {"text", "filter", "mask", "clipPath", "pattern", "use", "style", "image", "foreignObject"}) {
+        if (FindWord(text, "<" + std::string(element)) != std::string_view::npos)
+            return "<" + std::string(element);
+    }
+    for (size_t at = text.find("class="); at != std::string_view::npos; at = text.find("class=", at + 1)) {
+        if (at == 0 || !IsWordChar(text[at - 1])) return "class=";
+    }
+    return {};
+}
+
+// Every opening tag of a linear or radial gradient, up to its ">".
+std::vector<std::string> GradientTags(std::string_view text) {
+    std::vector<std::string> tags;
+    for (std::string_view opening : {"<linearGradient", "<radialGradient"}) {
+        for (size_t at = FindWord(text, opening); at != std::string_view::npos;
+             at = FindWord(text, opening, at + 1)) {
+            const size_t end = text.find('>', at);
+            tags.emplace_back(text.substr(at, end == std::string_view::npos ? end : end - at + 1));
+        }
+    }
+    return tags;
+}
 
 class SpriteContentTest : public ::testing::Test {
 protected:
@@ -31,15 +83,13 @@ protected:
 };
 
 TEST_F(SpriteContentTest, EntriesAreWellFormedAndUnique) {
-    const std::regex fileName("[a-z0-9_]+\\.svg");
     std::set<std::string> names;
     for (const auto& entry : index_) {
         ASSERT_TRUE(entry.is_object());
         const std::string name = entry.value("name", "");
         EXPECT_FALSE(name.empty()) << entry.dump();
         EXPECT_TRUE(names.insert(name).second) << "duplicate sprite name " << name;
-        EXPECT_TRUE(std::regex_match(entry.value("file", ""), fileName))
-            << name << ": " << entry.value("file", "");
+        EXPECT_TRUE(IsPlainSvgName(entry.value("file", ""))) << name << ": " << entry.value("file", "");
         EXPECT_FALSE(entry.value("role", "").empty()) << name << " has no role";
         ASSERT_TRUE(entry.contains("size") && entry["size"].is_array() && entry["size"].size() == 2) << name;
         EXPECT_GT(entry["size"][0].get<double>(), 0) << name;
@@ -115,20 +165,16 @@ TEST_F(SpriteContentTest, NamedSpritesExist) {
 // Text, filters, masks, clip paths, patterns, <use>, styles and classes are ignored by the
 // game's rasteriser; a gradient in bounding-box units is painted in its last colour only.
 TEST_F(SpriteContentTest, FilesUseOnlyWhatTheRasteriserDraws) {
-    const std::regex unsupported(
-        "<(text|filter|mask|clipPath|pattern|use|style|image|foreignObject)\\b|\\bclass=");
-    const std::regex gradient("<(linear|radial)Gradient\\b[^>]*>");
     for (const auto& entry : index_) {
         const std::string file = "sprites/" + entry.value("file", "");
         const auto text = resources_.ReadText(file);
         ASSERT_TRUE(text.has_value()) << file << " is missing";
         EXPECT_NE(text->find("<svg"), std::string::npos) << file << " is not SVG";
-        std::smatch match;
-        EXPECT_FALSE(std::regex_search(*text, match, unsupported)) << file << " uses " << match.str();
-        for (auto it = std::sregex_iterator(text->begin(), text->end(), gradient);
-             it != std::sregex_iterator(); ++it) {
-            EXPECT_NE(it->str().find("gradientUnits=\"userSpaceOnUse\""), std::string::npos)
-                << file << ": gradient in bounding-box units: " << it->str();
+        const std::string unsupported = FirstUnsupported(*text);
+        EXPECT_TRUE(unsupported.empty()) << file << " uses " << unsupported;
+        for (const std::string& tag : GradientTags(*text)) {
+            EXPECT_NE(tag.find("gradientUnits=\"userSpaceOnUse\""), std::string::npos)
+                << file << ": gradient in bounding-box units: " << tag;
         }
     }
 }

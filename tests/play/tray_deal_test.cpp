@@ -164,12 +164,13 @@ protected:
             {"Percent1000", &t.Percent1000}, {"Percent1100", &t.Percent1100},
             {"Percent1200", &t.Percent1200}, {"Percent2000", &t.Percent2000},
             {"Percent3000", &t.Percent3000}};
-        for (const auto& [name, table] : tables) {
+        for (const auto& named : tables) {
+            const WeightTable* table = named.second;
             const auto& entries = GameManager::supply.listBlockDataStruct();
             if (std::all_of(entries.begin(), entries.end(), [table](const BlockDataStruct& entry) {
                     return entry.percent == (*table)[static_cast<size_t>(entry.pos)];
                 }))
-                return name;
+                return named.first;
         }
         return "none";
     }

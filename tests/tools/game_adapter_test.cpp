@@ -17,14 +17,15 @@
 namespace tess::sim {
 namespace {
 
-const char* kDomino[] = {".....", ".....", "..##.", ".....", "....."};
+const char* kDominoRows[] = {".....", ".....", "..##.", ".....", "....."};
 
 ScenarioSetup ClassicWithTray(std::uint64_t seed = 4) {
     ScenarioSetup setup;
     setup.seed = seed;
     TraySlotSetup slot;
     slot.slot = 0;
-    slot.matrix = PieceMatrixFromRows({kDomino[0], kDomino[1], kDomino[2], kDomino[3], kDomino[4]});
+    slot.matrix =
+        PieceMatrixFromRows({kDominoRows[0], kDominoRows[1], kDominoRows[2], kDominoRows[3], kDominoRows[4]});
     slot.color = 3;
     setup.tray = std::vector<TraySlotSetup>{slot};
     return setup;

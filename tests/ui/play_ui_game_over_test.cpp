@@ -23,7 +23,7 @@ namespace {
 
 using testing::PlayUiScene;
 
-constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=com.tessellia.game";
+constexpr const char* kStoreAddress = "https://play.google.com/store/apps/details?id=com.tessellia.game";
 
 // Every cell is filled but for holes that touch no other hole, two per row and per column: a
 // single cell still fits, a domino nowhere, and filling one hole completes no line.
@@ -265,7 +265,7 @@ TEST(RatePopupTest, EachAnswerSpacesThePopupAndRatingOpensTheStorePage) {
         EXPECT_FALSE(controller.RatePopup->ActiveSelf());
         EXPECT_EQ(scene.app.prefs().GetInt(RateControl::kPreference), c.spacing);
         EXPECT_EQ(scene.app.platform().openedUrls,
-                  c.store ? std::vector<std::string>{kStorePage} : std::vector<std::string>{});
+                  c.store ? std::vector<std::string>{kStoreAddress} : std::vector<std::string>{});
         EXPECT_EQ(AdmobManager::IsOpenApp, c.store);
         EXPECT_EQ(scene.app.audio().Clips(), std::vector<std::string>{c.sound});
         AdmobManager::IsOpenApp = false;
