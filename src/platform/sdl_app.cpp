@@ -19,7 +19,6 @@ namespace tess {
 
 namespace {
 
-constexpr float kDesignHeight = 1920;
 // The frame rate of a screenshot run when the game has not asked for one.
 constexpr int kDefaultFrameRate = 60;
 
@@ -122,7 +121,7 @@ bool SdlApp::Open() {
     texts_ = std::make_unique<TextCache>(renderer_);
     drawer_ = std::make_unique<SceneDrawer>(renderer_, *sprites_, *texts_);
     RefreshLayout();
-    sprites_->Prepare(static_cast<float>(picture_.height) / kDesignHeight);
+    sprites_->Prepare(static_cast<float>(picture_.height) / static_cast<float>(kDesignCanvasHeight));
     return true;
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl_frame_clock.h"
-#include "platform/sdl_letterbox.h"
+#include "platform/frame_clock.h"
+#include "platform/letterbox.h"
 #include "platform/sdl_options.h"
 #include "platform/sdl_platform.h"
 #include "platform/sdl_sprite_atlas.h"

@@ -76,10 +76,6 @@ TextCache::~TextCache() {
     if (ready_) TTF_Quit();
 }
 
-int TextCache::OutlinePixels(int pixelHeight) {
-    return std::max(1, (pixelHeight + 6) / 12);
-}
-
 TextCache::Fonts* TextCache::FontsFor(int pixelHeight) {
     auto found = fonts_.find(pixelHeight);
     if (found != fonts_.end()) return &found->second;
