@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "engine/app_lifecycle.h"
 #include "engine/engine.h"
@@ -58,9 +60,35 @@ bool SdlApp::ReadContent() {
     return true;
 }
 
+bool SdlApp::ReadInputScript() {
+    if (!options_.inputPath) return true;
+    const std::string& path = *options_.inputPath;
+    std::ifstream file(path, std::ios::binary);
+    std::string text;
+    if (file) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    auto script = file ? ParseInputScript(text, path)
+                       : LoadResult<std::vector<InputEvent>>(ContentError{path, 0, "it cannot be read"});
+    if (!script.Ok()) {
+        startupError_ = "The input script cannot be used: " + script.Error().Describe();
+        LogLine(startupError_);
+        return false;
+    }
+    inputScript_ = std::move(script).Take();
+    return true;
+}
+
+void SdlApp::PlayInputScript(int frame) {
+    for (; nextInput_ < inputScript_.size() && inputScript_[nextInput_].frame <= frame; ++nextInput_) {
+        const InputEvent& event = inputScript_[nextInput_];
+        if (event.kind != InputEvent::Kind::Move) mouseHeld_ = event.kind == InputEvent::Kind::Down;
+        const Vec2 drawable = DesignToDrawable(event.design, picture_);
+        ReportPointer(mouseHeld_, drawable.x, drawable.y);
+    }
+}
+
 bool SdlApp::Open() {
     // Before any window: a broken installation stops here, without a window flashing up.
-    if (!ReadContent()) return false;
+    if (!ReadContent() || !ReadInputScript()) return false;
     const bool headless = options_.Headless();
     // The window opens in front of the player, whatever an earlier window of this process did.
     AppLifecycle::ForgetState();
@@ -312,6 +340,7 @@ int SdlApp::Run() {
     if (options_.Headless()) {
         for (int frame = 1;; ++frame) {
             const int rate = engine_->targetFrameRate > 0 ? engine_->targetFrameRate : kDefaultFrameRate;
+            PlayInputScript(frame);
             Frame(1.0 / rate);
             // A game that quits early still leaves the picture it last showed.
             if (frame >= options_.frames || QuitRequested())
