@@ -63,6 +63,10 @@ add_library(tessellia_game STATIC ${SAVE_SOURCES} ${PLAY_SOURCES} ${CELLS_SOURCE
   ${PIECES_COMPONENT_SOURCES} ${EFFECTS_SOURCES} ${TUTORIAL_SOURCES} ${UI_SOURCES} ${UI_APP_SOURCES}
   ${SERVICES_SOURCES})
 target_link_libraries(tessellia_game PUBLIC tessellia_engine)
+# Parsing these again in every file was a third of each compile: they are parsed once.
+target_precompile_headers(tessellia_game PRIVATE <algorithm> <functional> <map> <memory> <string> <vector>
+  <nlohmann/json.hpp> ${PROJECT_SOURCE_DIR}/src/engine/engine.h ${PROJECT_SOURCE_DIR}/src/engine/node.h
+  ${PROJECT_SOURCE_DIR}/src/engine/sprite.h)
 tessellia_warnings(tessellia_game)
 
 add_library(tessellia_frontend STATIC ${FRONTEND_SOURCES})
