@@ -4,19 +4,28 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "pieces/loading_control.h"
+#include "services/desktop_services.h"
+#include "services/service_host.h"
 #include "ui/game_scenes.h"
 #include "ui/popup_back_action.h"
+#include "ui/service_screens.h"
 #include "ui/widgets.h"
+#include "web/local_storage.h"
 #include "web/web_app.h"
 #include "web/web_bridge.h"
 
 namespace {
 
+// The outside services, which outlive the app's scenes: house ads and the local leaderboard (in
+// local storage beside the player's data), as on the desktop; no event log, which needs a folder.
+std::unique_ptr<tess::DesktopServices> services;
+std::unique_ptr<tess::ScopedServiceHost> serviceHost;
 std::unique_ptr<tess::WebApp> app;
 
 // A page cannot quit: the menu's way out, and so its question, are hidden in the browser.
@@ -74,12 +83,16 @@ int main() {
     char* query = tw_page_query();
     const std::string options = query != nullptr ? query : "";
     std::free(query);
+    services = std::make_unique<tess::DesktopServices>(tess::OpenBrowserPreferences("tessellia.leaderboard"),
+                                                       std::nullopt);
+    serviceHost = std::make_unique<tess::ScopedServiceHost>(services->Host());
     app = tess::WebApp::Create(options.find("stepped") != std::string::npos);
     if (!app) return 0;
     tess::Engine& engine = app->engine();
     tess::RegisterGameScenes(engine);
-    // The play scene's popups, else the quit-to-menu question; the menu has no use for it here.
-    app->onBack = [] { return tess::HandlePlayBackAction(); };
+    // An ad or the leaderboard on screen, then the play scene's popups, else the quit-to-menu
+    // question. The menu's use of it, the quit question, has no place in a page.
+    app->onBack = [&engine] { return tess::HandleServiceBackAction(engine) || tess::HandlePlayBackAction(); };
     app->afterStep = HideQuitControls;
     engine.LoadSceneNow("main_menu");
     HideQuitControls(engine);

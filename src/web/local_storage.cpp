@@ -9,8 +9,6 @@ namespace tess {
 
 namespace {
 
-constexpr const char* kPreferencesName = "tessellia.prefs";
-
 // Takes a text the bridge allocated.
 std::string Adopt(char* text) {
     std::string adopted = text;
@@ -21,8 +19,8 @@ std::string Adopt(char* text) {
 // Owns the store the preferences write to, so that both live as one.
 class BrowserPreferences : public TextStorePreferences {
 public:
-    explicit BrowserPreferences(std::unique_ptr<LocalStorage> storage)
-        : TextStorePreferences(*storage, kPreferencesName), storage_(std::move(storage)) {}
+    BrowserPreferences(std::unique_ptr<LocalStorage> storage, const std::string& name)
+        : TextStorePreferences(*storage, name), storage_(std::move(storage)) {}
 
 private:
     std::unique_ptr<LocalStorage> storage_;
@@ -51,15 +49,14 @@ void LocalStorage::Remove(const std::string& name) {
     tw_storage_remove(name.c_str());
 }
 
-std::unique_ptr<Preferences> OpenBrowserPreferences() {
+std::unique_ptr<Preferences> OpenBrowserPreferences(const std::string& name) {
     if (!LocalStorage::Available()) {
-        LogLine(
-            "No local storage for saved data (turned off, or refused to this page); progress is kept in "
-            "memory and lost when the page closes");
+        LogLine("No local storage for " + name +
+                " (turned off, or refused to this page); it is kept in memory and lost when the page closes");
         return std::make_unique<MemoryPreferences>();
     }
     auto storage = std::make_unique<LocalStorage>();
-    return std::make_unique<BrowserPreferences>(std::move(storage));
+    return std::make_unique<BrowserPreferences>(std::move(storage), name);
 }
 
 }  // namespace tess

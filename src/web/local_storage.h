@@ -21,8 +21,8 @@ public:
     void Remove(const std::string& name) override;
 };
 
-// The player's preferences: the preferences file's text under "tessellia.prefs" in local storage,
-// or memory only (with a log line) when the page has no local storage.
-std::unique_ptr<Preferences> OpenBrowserPreferences();
+// Preferences kept as the preferences file's text under `name` in local storage (the player's
+// data, the local leaderboard), or memory only (with a log line) when the page has none.
+std::unique_ptr<Preferences> OpenBrowserPreferences(const std::string& name);
 
 }  // namespace tess

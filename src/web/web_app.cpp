@@ -7,6 +7,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/app_lifecycle.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -27,6 +28,7 @@ constexpr const char* kCanvas = "#canvas";
 // Where the page's packed files sit in the virtual file system (scripts/web.sh packs them).
 constexpr const char* kContentFolder = "/content";
 constexpr const char* kFontFile = "/fonts/game-font.ttf";
+constexpr const char* kPreferencesName = "tessellia.prefs";
 // The frame rate of the stepped mode when the game has not asked for one, as on the desktop.
 constexpr int kDefaultFrameRate = 60;
 // Time each frame may spend synthesising sound clips that are still waiting.
@@ -48,6 +50,8 @@ std::unique_ptr<WebApp> WebApp::Create(bool stepped) {
 }
 
 bool WebApp::Open() {
+    // The page opens in front of the player.
+    AppLifecycle::ForgetState();
     resources_ = std::make_unique<Resources>(kContentFolder);
     auto index = ReadSpriteIndex(*resources_);
     const ContentError* broken = index.Ok() ? nullptr : &index.Error();
@@ -77,7 +81,7 @@ bool WebApp::Open() {
     }
     emscripten_webgl_make_context_current(context_);
 
-    preferences_ = OpenBrowserPreferences();
+    preferences_ = OpenBrowserPreferences(kPreferencesName);
     audio_ = std::make_unique<WebAudio>(std::move(recipes).Take());
     // The stepped mode shows the same frame every time; a played game does not.
     const uint64_t seed = stepped_ ? 1
@@ -152,6 +156,8 @@ void WebApp::CancelPress() {
 void WebApp::SetVisible(bool visible) {
     if (visible && !visible_) lastNow_ = -1;  // the time away is not caught up
     visible_ = visible;
+    // A hidden page is an app in the background: play time stops, a return may greet the player.
+    AppLifecycle::ReportPaused(!visible);
 }
 
 void WebApp::Simulate(double realSeconds) {

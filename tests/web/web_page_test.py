@@ -230,7 +230,8 @@ def main():
         else:
             saved = classic_game(record)
             if saved["CurrentScore"] <= 0 or not any(saved["board"]):
-                failures.append("the stored game has no score or an empty board: %s" % saved)
+                failures.append("the scripted moves left no score or an empty board (has the play screen's "
+                                "layout changed? tests/web/make_classic_game.py writes the script): %s" % saved)
             # The page comes back: the menu, then Classic continues the stored game.
             page.reload()
             # The script's first tap again: Classic on the home panel.
