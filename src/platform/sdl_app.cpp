@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/memory_preferences.h"
 #include "engine/resources.h"
+#include "platform/front_end_content.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_scene_drawer.h"
 #include "platform/sdl_sprite_atlas.h"
@@ -43,20 +44,15 @@ std::unique_ptr<SdlApp> SdlApp::Create(const SdlOptions& options, std::string* s
 
 bool SdlApp::ReadContent() {
     resources_ = std::make_unique<Resources>();
-    auto index = ReadSpriteIndex(*resources_);
-    const ContentError* broken = index.Ok() ? nullptr : &index.Error();
-    LoadResult<SoundRecipes> recipes = SoundRecipes{};
-    if (broken == nullptr) {
-        recipes = LoadSoundRecipes(*resources_);
-        if (!recipes.Ok()) broken = &recipes.Error();
-    }
-    if (broken != nullptr) {
-        startupError_ = "The game cannot start: " + broken->Describe();
+    auto content = ReadFrontEndContent(*resources_);
+    if (!content.Ok()) {
+        startupError_ = "The game cannot start: " + content.Error().Describe();
         LogLine(startupError_);
         return false;
     }
-    spriteIndex_ = std::move(index).Take();
-    soundRecipes_ = std::move(recipes).Take();
+    FrontEndContent read = std::move(content).Take();
+    spriteIndex_ = std::move(read.sprites);
+    soundRecipes_ = std::move(read.sounds);
     return true;
 }
 

@@ -1,22 +1,11 @@
 #include "platform/system_language.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <vector>
 
+#include "platform/ascii_text.h"
+
 namespace tess {
-
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-}  // namespace
 
 std::string LanguageName(std::string_view language, std::string_view country) {
     static const std::map<std::string, std::string> kNames = {
@@ -33,9 +22,9 @@ std::string LanguageName(std::string_view language, std::string_view country) {
         {"sl", "Slovenian"},     {"sv", "Swedish"},       {"th", "Thai"},       {"tr", "Turkish"},
         {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
     };
-    const std::string code = Lower(language);
+    const std::string code = AsciiLower(language);
     if (code == "zh") {
-        const std::string region = Lower(country);
+        const std::string region = AsciiLower(country);
         if (region == "cn" || region == "sg") return "ChineseSimplified";
         if (region == "tw" || region == "hk" || region == "mo") return "ChineseTraditional";
         return "Chinese";
@@ -61,12 +50,12 @@ std::string LanguageNameOfTag(std::string_view tag) {
     std::string script;
     for (size_t i = 1; i < parts.size(); ++i) {
         if (parts[i].size() == 4 && script.empty()) {
-            script = Lower(parts[i]);
+            script = AsciiLower(parts[i]);
         } else if ((parts[i].size() == 2 || parts[i].size() == 3) && region.empty()) {
             region = parts[i];
         }
     }
-    if (Lower(parts[0]) == "zh" && !script.empty()) {
+    if (AsciiLower(parts[0]) == "zh" && !script.empty()) {
         if (script == "hans") return "ChineseSimplified";
         if (script == "hant") return "ChineseTraditional";
     }

@@ -1,20 +1,10 @@
 #include "platform/web_address.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "platform/ascii_text.h"
 
 namespace tess {
-
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-}  // namespace
 
 std::string PrintableAddress(std::string_view text) {
     constexpr size_t kShown = 120;
@@ -26,7 +16,7 @@ std::string PrintableAddress(std::string_view text) {
 }
 
 bool IsWebAddress(std::string_view url) {
-    const std::string lower = Lower(url.substr(0, 8));
+    const std::string lower = AsciiLower(url.substr(0, 8));
     size_t hostStart = 0;
     if (lower.rfind("https://", 0) == 0) {
         hostStart = 8;

@@ -70,7 +70,7 @@ target_precompile_headers(tessellia_game PRIVATE <algorithm> <functional> <map> 
 tessellia_warnings(tessellia_game)
 
 add_library(tessellia_frontend STATIC ${FRONTEND_SOURCES})
-target_link_libraries(tessellia_frontend PUBLIC tessellia_engine)
+target_link_libraries(tessellia_frontend PUBLIC tessellia_engine tessellia_synth)
 tessellia_warnings(tessellia_frontend)
 
 add_executable(tessellia_web ${PROJECT_SOURCE_DIR}/src/web_main.cpp ${WEB_SOURCES})

@@ -11,8 +11,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "platform/sound_recipe.h"
-#include "platform/sprite_index.h"
+#include "platform/front_end_content.h"
 #include "web/local_storage.h"
 #include "web/web_audio.h"
 #include "web/web_bridge.h"
@@ -53,17 +52,12 @@ bool WebApp::Open() {
     // The page opens in front of the player.
     AppLifecycle::ForgetState();
     resources_ = std::make_unique<Resources>(kContentFolder);
-    auto index = ReadSpriteIndex(*resources_);
-    const ContentError* broken = index.Ok() ? nullptr : &index.Error();
-    LoadResult<SoundRecipes> recipes = SoundRecipes{};
-    if (broken == nullptr) {
-        recipes = LoadSoundRecipes(*resources_);
-        if (!recipes.Ok()) broken = &recipes.Error();
-    }
-    if (broken != nullptr) {
-        Fail("The game cannot start: " + broken->Describe());
+    auto read = ReadFrontEndContent(*resources_);
+    if (!read.Ok()) {
+        Fail("The game cannot start: " + read.Error().Describe());
         return false;
     }
+    FrontEndContent content = std::move(read).Take();
 
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -82,14 +76,14 @@ bool WebApp::Open() {
     emscripten_webgl_make_context_current(context_);
 
     preferences_ = OpenBrowserPreferences(kPreferencesName);
-    audio_ = std::make_unique<WebAudio>(std::move(recipes).Take());
+    audio_ = std::make_unique<WebAudio>(std::move(content.sounds));
     // The stepped mode shows the same frame every time; a played game does not.
     const uint64_t seed = stepped_ ? 1
                                    : static_cast<uint64_t>(std::time(nullptr)) * 1000003u ^
                                          static_cast<uint64_t>(emscripten_get_now() * 1000.0);
     engine_ = std::make_unique<Engine>(EngineServices{preferences_.get(), audio_.get(), &platform_}, seed);
 
-    sprites_ = std::make_unique<WebSprites>(*resources_, std::move(index).Take());
+    sprites_ = std::make_unique<WebSprites>(*resources_, std::move(content.sprites));
     texts_ = std::make_unique<WebTexts>();
     if (tw_font_load(kFontFile) == 0)
         LogLine("The game's font is not packed with the page; text uses the browser's sans-serif");
