@@ -21,6 +21,8 @@ if command -v ccache >/dev/null 2>&1; then
   # Paths inside the checkout count as relative, so another clone of the same sources (a CI run)
   # finds the compiled files of the last one.
   export CCACHE_BASEDIR="$root"
+  # What ccache needs to cache compiles that use the precompiled header (src/web/web.cmake).
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 fi
 generator=()
 if command -v ninja >/dev/null 2>&1 && [ ! -f "$build/CMakeCache.txt" ]; then generator=(-G Ninja); fi
