@@ -89,7 +89,7 @@ bool WebApp::Open() {
         LogLine("The game's font is not packed with the page; text uses the browser's sans-serif");
     renderer_ = std::make_unique<WebRenderer>(*sprites_, *texts_);
     RefreshLayout();
-    tw_page_start(stepped_ ? 1 : 0);
+    tw_page_start();
     return true;
 }
 

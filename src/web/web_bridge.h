@@ -9,7 +9,7 @@ extern "C" {
 
 // --- The page ----------------------------------------------------------------------------------
 // Starts listening to pointer, key, focus and visibility events of the canvas and the page.
-void tw_page_start(int stepped);
+void tw_page_start();
 // The browser's language tag ("en-US").
 char* tw_page_language();
 // The page's query string without "?" ("stepped"), for the test's deterministic mode.

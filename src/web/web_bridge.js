@@ -49,7 +49,7 @@ mergeInto(LibraryManager.library, {
   },
 
   tw_page_start__deps: ['$TW'],
-  tw_page_start: function (stepped) {
+  tw_page_start: function () {
     var canvas = document.getElementById('canvas');
     TW.canvas = canvas;
     var pointerId = null;
