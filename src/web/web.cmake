@@ -32,19 +32,7 @@ add_link_options(-mtail-call)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-g0)
 
-include(src/engine/files.cmake)
-include(src/platform/files.cmake)
-include(src/save/files.cmake)
-include(src/play/files.cmake)
-include(src/cells/files.cmake)
-include(src/pieces/files.cmake)
-include(src/pieces/components.cmake)
-include(src/effects/files.cmake)
-include(src/tutorial/files.cmake)
-include(src/ui/files.cmake)
-include(src/ui/app_files.cmake)
-include(src/services/files.cmake)
-include(src/web/files.cmake)
+include(src/sources.cmake)
 
 add_library(tessellia_engine STATIC ${ENGINE_SOURCES} ${PREFERENCES_FORMAT_SOURCES})
 target_include_directories(tessellia_engine PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -59,9 +47,7 @@ target_link_libraries(tessellia_synth PUBLIC tessellia_engine)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/platform/sound_recipe.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
 tessellia_warnings(tessellia_synth)
 
-add_library(tessellia_game STATIC ${SAVE_SOURCES} ${PLAY_SOURCES} ${CELLS_SOURCES} ${PIECES_SOURCES}
-  ${PIECES_COMPONENT_SOURCES} ${EFFECTS_SOURCES} ${TUTORIAL_SOURCES} ${UI_SOURCES} ${UI_APP_SOURCES}
-  ${SERVICES_SOURCES})
+add_library(tessellia_game STATIC ${GAME_SOURCES})
 target_link_libraries(tessellia_game PUBLIC tessellia_engine)
 # Parsing these again in every file was a third of each compile: they are parsed once.
 target_precompile_headers(tessellia_game PRIVATE <algorithm> <functional> <map> <memory> <string> <vector>
