@@ -199,6 +199,8 @@ def main():
 
     root = tempfile.mkdtemp(prefix="tessellia-web-test-")
     os.symlink(os.path.abspath(options.page), os.path.join(root, "page"))
+    with open(os.path.join(root, "blank.html"), "w") as file:
+        file.write("<!doctype html><title>blank</title>\n")
     shots = os.path.join(root, "shots")
     os.mkdir(shots)
     server = serve(root)
@@ -272,11 +274,17 @@ def measure(browser, base, shots, tap):
         return
     first = browser.evaluate("Module.firstFrameMs")
     print("figures: first frame %.0f ms after the page was opened" % first)
-    # A full board: every cell filled, a stored Classic game that the page continues.
-    record = {"ModeGame": 1, "CurrentScore": 4321, "board": [1] * 100, "boardColor": [i % 7 for i in range(100)],
+    # A full board: a stored Classic game that the page continues, every cell filled but three on
+    # the diagonal, so that the tray's single cells still fit and the game goes on.
+    board = [0 if row == column and row < 3 else 1 for row in range(10) for column in range(10)]
+    record = {"ModeGame": 1, "CurrentScore": 4321, "board": board, "boardColor": [i % 7 for i in range(100)],
               "startIds": [[0] * 12 + [1] + [0] * 12] * 3, "startBlockColor": [0, 1, 2],
               "startBlockVisible": [1, 1, 1]}
     text = base64.b64encode(json.dumps(record).encode()).decode()
+    # The game saves its preferences when its page is hidden, so the storage is set from a page of
+    # the same origin that holds no game.
+    browser.send("Page.navigate", {"url": base + "blank.html"})
+    browser.wait_for("document.readyState === 'complete' && location.pathname === '/blank.html'", 30)
     browser.evaluate("localStorage.clear()")
     script = ("(() => { const body = '\"strings\":{\\n  \"%s\":\"%s\"\\n},\\n\"ints\":{\\n}}\\n';"
               "localStorage.setItem('%s', '{\"format\":\"tessellia-preferences\",\"version\":1,\\n' + body); })()"
@@ -295,6 +303,8 @@ def measure(browser, base, shots, tap):
     print("figures: a frame with a full board (two steps and drawing): median %.2f ms, 90th percentile %.2f ms"
           % (times[len(times) // 2], times[int(len(times) * 0.9)]))
     browser.screenshot(os.path.join(shots, "web_full_board.png"))
+    if compare(browser, base, "shots/web_full_board.png", "shots/web_play.png").get("mean", 0) < 10:
+        print("figures: the frame time is not of a full board: the page did not continue the stored game")
 
 
 if __name__ == "__main__":
