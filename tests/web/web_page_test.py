@@ -5,7 +5,8 @@ Plays a scripted Classic game in the page's stepped mode (whole frames of 1/targ
 the random source seeded with 1, as the desktop's screenshot run) through the browser's own
 pointer events, takes pictures of the menu and of the game in progress and holds them to the
 desktop's pictures of the same frames; then reloads the page and checks that the saved game
-comes back: the board, the score and the tray, in the stored record and on the screen.
+comes back: the board, the score and the tray, in the stored record and on the screen. Last, a
+fresh page opens the first Challenge level from the menu, held to the desktop's picture too.
 
     web_page_test.py --page build-web/page --desktop build/src/tessellia --script classic_game.json
 
@@ -41,6 +42,11 @@ RECORD_KEY = "dvzeqyl"
 MAX_MEAN_DIFFERENCE = 4.0  # of 255, over every channel of every pixel
 MAX_FAR_SHARE = 0.02  # pixels whose channels differ by more than FAR_DIFFERENCE
 FAR_DIFFERENCE = 64
+
+# A Challenge level from a fresh start: a tap on the menu's Challenge button (in design pixels),
+# and the picture once the level's opening card has gone and the tray is dealt.
+CHALLENGE_TAP = [{"frame": 300, "down": [440, 1250]}, {"frame": 303, "up": [440, 1250]}]
+CHALLENGE_FRAMES = 1000
 
 # Compares two PNG files inside the page, with the browser's own decoder.
 COMPARE = """
@@ -129,6 +135,10 @@ class Page:
         self.browser.open_page(self.url, WIDTH, HEIGHT)
         self.wait_until_ready()
 
+    def navigate(self):
+        self.browser.send("Page.navigate", {"url": self.url})
+        self.wait_until_ready()
+
     def reload(self):
         self.browser.send("Page.reload", {"ignoreCache": True})
         self.wait_until_ready()
@@ -155,6 +165,15 @@ class Page:
 
     def picture(self, path):
         self.browser.screenshot(path)
+
+
+def clear_storage(browser, base):
+    """Empties the page's local storage. The game saves its preferences when its page is hidden,
+    so the storage is cleared from a page of the same origin that holds no game."""
+    browser.send("Page.navigate", {"url": base + "blank.html"})
+    if not browser.wait_for("document.readyState === 'complete' && location.pathname === '/blank.html'", 30):
+        raise AssertionError("the blank page did not open")
+    browser.evaluate("localStorage.clear()")
 
 
 def compare(browser, server_url, a, b):
@@ -247,6 +266,8 @@ def main():
             check_close("reloaded game", compare(browser, base, "shots/web_reloaded.png", "shots/web_play.png"),
                         failures)
 
+        challenge_level(browser, page, options.desktop, base, root, failures)
+
         if options.measure:
             measure(browser, base, shots, events[:2])
         if options.keep:
@@ -266,6 +287,24 @@ def main():
     return 1 if failures else 0
 
 
+def challenge_level(browser, page, desktop, base, root, failures):
+    """The first Challenge level, opened from the menu of a fresh page, against the desktop."""
+    script = os.path.join(root, "challenge_level.json")
+    with open(script, "w") as file:
+        json.dump({"events": CHALLENGE_TAP}, file)
+    desktop_picture(desktop, os.path.join(root, "shots", "desktop_challenge.png"), CHALLENGE_FRAMES, script)
+    clear_storage(browser, base)
+    page.navigate()
+    page.play(CHALLENGE_TAP)
+    page.advance_to(CHALLENGE_FRAMES)
+    page.picture(os.path.join(root, "shots", "web_challenge.png"))
+    check_close("Challenge level", compare(browser, base, "shots/web_challenge.png", "shots/desktop_challenge.png"),
+                failures)
+    if compare(browser, base, "shots/web_challenge.png", "shots/web_menu.png").get("mean", 0) < 10:
+        failures.append("the Challenge level looks like the menu: the tap missed the Challenge button "
+                        "(CHALLENGE_TAP in tests/web/web_page_test.py)")
+
+
 def measure(browser, base, shots, tap):
     """Time to the first frame of a fresh page, and the frame time of a full Classic board."""
     browser.send("Page.navigate", {"url": base + "page/index.html"})
@@ -281,11 +320,7 @@ def measure(browser, base, shots, tap):
               "startIds": [[0] * 12 + [1] + [0] * 12] * 3, "startBlockColor": [0, 1, 2],
               "startBlockVisible": [1, 1, 1]}
     text = base64.b64encode(json.dumps(record).encode()).decode()
-    # The game saves its preferences when its page is hidden, so the storage is set from a page of
-    # the same origin that holds no game.
-    browser.send("Page.navigate", {"url": base + "blank.html"})
-    browser.wait_for("document.readyState === 'complete' && location.pathname === '/blank.html'", 30)
-    browser.evaluate("localStorage.clear()")
+    clear_storage(browser, base)
     script = ("(() => { const body = '\"strings\":{\\n  \"%s\":\"%s\"\\n},\\n\"ints\":{\\n}}\\n';"
               "localStorage.setItem('%s', '{\"format\":\"tessellia-preferences\",\"version\":1,\\n' + body); })()"
               % (RECORD_KEY, text, PREFERENCES))
