@@ -26,7 +26,8 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 generator=()
 if command -v ninja >/dev/null 2>&1 && [ ! -f "$build/CMakeCache.txt" ]; then generator=(-G Ninja); fi
-emcmake cmake -S "$root" -B "$build" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S "$root" -B "$build" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$build" --parallel "${TESSELLIA_WEB_JOBS:-$(nproc)}"
 if [ $# -gt 0 ]; then
   mkdir -p "$1"
