@@ -2,20 +2,14 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/sprite.h"
+#include "platform/color_bytes.h"
 #include "platform/sdl_sprite_atlas.h"
 #include "platform/sdl_text_cache.h"
 
 namespace tess {
 
 namespace {
-
-Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
 
 SDL_RendererFlip Flips(bool horizontal, bool vertical) {
     int flips = SDL_FLIP_NONE;
@@ -67,9 +61,9 @@ void SceneDrawer::DrawSprite(const DrawItem& item) {
     const SpriteTexture found = sprites_.Texture(sprite.sprite, item.width, item.height);
     SDL_Texture* texture = found.texture;
     if (texture == nullptr) return;
-    const Uint8 alpha = Channel(sprite.color.a);
-    SDL_SetTextureColorMod(texture, Channel(sprite.color.r), Channel(sprite.color.g),
-                           Channel(sprite.color.b));
+    const Uint8 alpha = ColorByte(sprite.color.a);
+    SDL_SetTextureColorMod(texture, ColorByte(sprite.color.r), ColorByte(sprite.color.g),
+                           ColorByte(sprite.color.b));
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_SetTextureBlendMode(texture, found.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const PixelBox target{item.position.x - item.width / 2, item.position.y - item.height / 2, item.width,
@@ -88,7 +82,7 @@ void SceneDrawer::DrawText(const Letterbox& picture, const DrawItem& item) {
         ++culled_;
         return;
     }
-    SDL_SetTextureAlphaMod(text->texture, Channel(label.color.a));
+    SDL_SetTextureAlphaMod(text->texture, ColorByte(label.color.a));
     const SDL_FPoint pivot{placement.pivot.x, placement.pivot.y};
     Copy(renderer_, text->texture, placement.box, item.degrees, &pivot, Flips(item.flipX, item.flipY));
     ++drawn_;

@@ -5,19 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/color_bytes.h"
 #include "platform/draw_list.h"
 #include "web/web_bridge.h"
 
 namespace tess {
 
 namespace {
-
-uint32_t PackRgb(Color color) {
-    const auto channel = [](float value) {
-        return static_cast<uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-    };
-    return (channel(color.r) << 16) | (channel(color.g) << 8) | channel(color.b);
-}
 
 int AlignCode(TextAlign align) {
     switch (align) {
