@@ -98,13 +98,33 @@ def design_to_css(point):
     return (math.floor(point[0] * WIDTH / DESIGN_WIDTH + 0.5), math.floor(point[1] * HEIGHT / DESIGN_HEIGHT + 0.5))
 
 
-def desktop_picture(binary, path, frames, script=None):
-    arguments = [binary, "--screenshot", path, "--frames", str(frames), "--size", "%dx%d" % (WIDTH, HEIGHT)]
-    if script:
-        arguments += ["--input", script]
-    result = subprocess.run(arguments, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=120)
-    if result.returncode != 0:
-        raise AssertionError("the desktop picture failed: %s" % result.stderr.decode(errors="replace")[-2000:])
+class DesktopPicture:
+    """A desktop screenshot run, started at once and waited for when its picture is needed, so
+    that the desktop draws while the browser plays."""
+
+    def __init__(self, binary, path, frames, script=None):
+        arguments = [binary, "--screenshot", path, "--frames", str(frames), "--size", "%dx%d" % (WIDTH, HEIGHT)]
+        if script:
+            arguments += ["--input", script]
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(arguments, stdout=subprocess.DEVNULL, stderr=self.errors)
+
+    def wait(self):
+        try:
+            code = self.process.wait(timeout=120)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            raise
+        if code != 0:
+            self.errors.seek(0)
+            raise AssertionError("the desktop picture failed: %s" % self.errors.read().decode(errors="replace")[-2000:])
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.errors.close()
 
 
 def stored_record(browser):
@@ -225,20 +245,28 @@ def main():
     server = serve(root)
     base = "http://127.0.0.1:%d/" % server.server_address[1]
     failures = []
+    challenge_script = os.path.join(root, "challenge_level.json")
+    with open(challenge_script, "w") as file:
+        json.dump({"events": CHALLENGE_TAP}, file)
+    desktop = {}
     browser = chromium.Chromium(executable, WIDTH, HEIGHT)
     try:
-        desktop_picture(options.desktop, os.path.join(shots, "desktop_menu.png"), menu_frames)
-        desktop_picture(options.desktop, os.path.join(shots, "desktop_play.png"), play_frames, options.script)
-
+        desktop["menu"] = DesktopPicture(options.desktop, os.path.join(shots, "desktop_menu.png"), menu_frames)
+        desktop["play"] = DesktopPicture(options.desktop, os.path.join(shots, "desktop_play.png"), play_frames,
+                                         options.script)
+        desktop["challenge"] = DesktopPicture(options.desktop, os.path.join(shots, "desktop_challenge.png"),
+                                              CHALLENGE_FRAMES, challenge_script)
         page = Page(browser, base + "page/index.html?stepped")
         page.open()
         page.advance_to(menu_frames)
         page.picture(os.path.join(shots, "web_menu.png"))
+        desktop["menu"].wait()
         check_close("menu", compare(browser, base, "shots/web_menu.png", "shots/desktop_menu.png"), failures)
 
         page.play(events)
         page.advance_to(play_frames)
         page.picture(os.path.join(shots, "web_play.png"))
+        desktop["play"].wait()
         check_close("game in progress",
                     compare(browser, base, "shots/web_play.png", "shots/desktop_play.png"), failures)
         against_menu = compare(browser, base, "shots/web_play.png", "shots/web_menu.png")
@@ -266,7 +294,7 @@ def main():
             check_close("reloaded game", compare(browser, base, "shots/web_reloaded.png", "shots/web_play.png"),
                         failures)
 
-        challenge_level(browser, page, options.desktop, base, root, failures)
+        challenge_level(browser, page, desktop["challenge"], base, root, failures)
 
         if options.measure:
             measure(browser, base, shots, events[:2])
@@ -274,9 +302,11 @@ def main():
             os.makedirs(options.keep, exist_ok=True)
             for name in os.listdir(shots):
                 shutil.copy(os.path.join(shots, name), options.keep)
-    except (AssertionError, chromium.BrowserError, subprocess.TimeoutExpired) as error:
+    except (AssertionError, chromium.BrowserError, subprocess.TimeoutExpired, OSError) as error:
         failures.append(str(error))
     finally:
+        for picture in desktop.values():
+            picture.stop()
         browser.close()
         server.shutdown()
         shutil.rmtree(root, ignore_errors=True)
@@ -289,15 +319,12 @@ def main():
 
 def challenge_level(browser, page, desktop, base, root, failures):
     """The first Challenge level, opened from the menu of a fresh page, against the desktop."""
-    script = os.path.join(root, "challenge_level.json")
-    with open(script, "w") as file:
-        json.dump({"events": CHALLENGE_TAP}, file)
-    desktop_picture(desktop, os.path.join(root, "shots", "desktop_challenge.png"), CHALLENGE_FRAMES, script)
     clear_storage(browser, base)
     page.navigate()
     page.play(CHALLENGE_TAP)
     page.advance_to(CHALLENGE_FRAMES)
     page.picture(os.path.join(root, "shots", "web_challenge.png"))
+    desktop.wait()
     check_close("Challenge level", compare(browser, base, "shots/web_challenge.png", "shots/desktop_challenge.png"),
                 failures)
     if compare(browser, base, "shots/web_challenge.png", "shots/web_menu.png").get("mean", 0) < 10:
