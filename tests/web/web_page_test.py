@@ -28,6 +28,8 @@ import tempfile
 import threading
 import time
 
+# The helper is imported from the source tree, which a test run leaves as it found it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chromium  # noqa: E402
 
