@@ -1,11 +1,11 @@
 #include "platform/preferences_file_format.h"
 
-#include <zlib.h>
-
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+
+#include "platform/crc32.h"
 
 namespace tess {
 
@@ -172,10 +172,8 @@ std::string EscapePreferenceBytes(std::string_view bytes) {
 }
 
 std::string PreferencesChecksum(std::string_view bytes) {
-    const uLong crc =
-        crc32_z(crc32_z(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
     char digits[16];
-    std::snprintf(digits, sizeof digits, "%08lx", static_cast<unsigned long>(crc & 0xFFFFFFFFul));
+    std::snprintf(digits, sizeof digits, "%08lx", static_cast<unsigned long>(Crc32(bytes)));
     return std::string("crc32:") + digits;
 }
 

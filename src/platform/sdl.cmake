@@ -3,8 +3,6 @@
 set(SDL_SOURCES
   sdl_app.cpp
   sdl_audio.cpp
-  sdl_frame_clock.cpp
-  sdl_letterbox.cpp
   sdl_options.cpp
   sdl_parallel.cpp
   sdl_platform.cpp

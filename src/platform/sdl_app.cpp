@@ -4,12 +4,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "engine/app_lifecycle.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/memory_preferences.h"
 #include "engine/resources.h"
+#include "platform/front_end_content.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_scene_drawer.h"
 #include "platform/sdl_sprite_atlas.h"
@@ -19,7 +22,6 @@ namespace tess {
 
 namespace {
 
-constexpr float kDesignHeight = 1920;
 // The frame rate of a screenshot run when the game has not asked for one.
 constexpr int kDefaultFrameRate = 60;
 
@@ -42,26 +44,47 @@ std::unique_ptr<SdlApp> SdlApp::Create(const SdlOptions& options, std::string* s
 
 bool SdlApp::ReadContent() {
     resources_ = std::make_unique<Resources>();
-    auto index = ReadSpriteIndex(*resources_);
-    const ContentError* broken = index.Ok() ? nullptr : &index.Error();
-    LoadResult<SoundRecipes> recipes = SoundRecipes{};
-    if (broken == nullptr) {
-        recipes = LoadSoundRecipes(*resources_);
-        if (!recipes.Ok()) broken = &recipes.Error();
-    }
-    if (broken != nullptr) {
-        startupError_ = "The game cannot start: " + broken->Describe();
+    auto content = ReadFrontEndContent(*resources_);
+    if (!content.Ok()) {
+        startupError_ = "The game cannot start: " + content.Error().Describe();
         LogLine(startupError_);
         return false;
     }
-    spriteIndex_ = std::move(index).Take();
-    soundRecipes_ = std::move(recipes).Take();
+    FrontEndContent read = std::move(content).Take();
+    spriteIndex_ = std::move(read.sprites);
+    soundRecipes_ = std::move(read.sounds);
     return true;
+}
+
+bool SdlApp::ReadInputScript() {
+    if (!options_.inputPath) return true;
+    const std::string& path = *options_.inputPath;
+    std::ifstream file(path, std::ios::binary);
+    std::string text;
+    if (file) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    auto script = file ? ParseInputScript(text, path)
+                       : LoadResult<std::vector<InputEvent>>(ContentError{path, 0, "it cannot be read"});
+    if (!script.Ok()) {
+        startupError_ = "The input script cannot be used: " + script.Error().Describe();
+        LogLine(startupError_);
+        return false;
+    }
+    inputScript_ = std::move(script).Take();
+    return true;
+}
+
+void SdlApp::PlayInputScript(int frame) {
+    for (; nextInput_ < inputScript_.size() && inputScript_[nextInput_].frame <= frame; ++nextInput_) {
+        const InputEvent& event = inputScript_[nextInput_];
+        if (event.kind != InputEvent::Kind::Move) mouseHeld_ = event.kind == InputEvent::Kind::Down;
+        const Vec2 drawable = DesignToDrawable(event.design, picture_);
+        ReportPointer(mouseHeld_, drawable.x, drawable.y);
+    }
 }
 
 bool SdlApp::Open() {
     // Before any window: a broken installation stops here, without a window flashing up.
-    if (!ReadContent()) return false;
+    if (!ReadContent() || !ReadInputScript()) return false;
     const bool headless = options_.Headless();
     // The window opens in front of the player, whatever an earlier window of this process did.
     AppLifecycle::ForgetState();
@@ -122,7 +145,7 @@ bool SdlApp::Open() {
     texts_ = std::make_unique<TextCache>(renderer_);
     drawer_ = std::make_unique<SceneDrawer>(renderer_, *sprites_, *texts_);
     RefreshLayout();
-    sprites_->Prepare(static_cast<float>(picture_.height) / kDesignHeight);
+    sprites_->Prepare(static_cast<float>(picture_.height) / static_cast<float>(kDesignCanvasHeight));
     return true;
 }
 
@@ -313,6 +336,7 @@ int SdlApp::Run() {
     if (options_.Headless()) {
         for (int frame = 1;; ++frame) {
             const int rate = engine_->targetFrameRate > 0 ? engine_->targetFrameRate : kDefaultFrameRate;
+            PlayInputScript(frame);
             Frame(1.0 / rate);
             // A game that quits early still leaves the picture it last showed.
             if (frame >= options_.frames || QuitRequested())

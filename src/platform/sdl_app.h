@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl_frame_clock.h"
-#include "platform/sdl_letterbox.h"
+#include "platform/frame_clock.h"
+#include "platform/input_script.h"
+#include "platform/letterbox.h"
 #include "platform/sdl_options.h"
 #include "platform/sdl_platform.h"
 #include "platform/sdl_sprite_atlas.h"
@@ -41,7 +42,8 @@ class TextCache;
 // software rendering), advances a fixed number of frames of 1/targetFrameRate each, so that
 // the picture does not depend on the machine's speed, and writes the last one to a PNG file.
 // Saved data is then kept in memory only, so a screenshot never reads or changes a player's
-// progress.
+// progress. An input script plays the pointer during such a run, each event before the
+// simulation of its frame.
 class SdlApp {
 public:
     // Background of the bars around the picture, and of the picture before anything is drawn.
@@ -87,6 +89,10 @@ private:
     bool Open();
     // Reads the content the front end itself needs; false (with startupError_) when it is broken.
     bool ReadContent();
+    // Reads the input script of a screenshot run; false (with startupError_) when it is unusable.
+    bool ReadInputScript();
+    // Reports the script's events of this frame as the pointer.
+    void PlayInputScript(int frame);
     void HandleEvents();
     // Follows the window's drawable size; on a change the textures are made again.
     void RefreshLayout();
@@ -107,6 +113,8 @@ private:
     std::vector<SpriteEntry> spriteIndex_;
     SoundRecipes soundRecipes_;
     std::string startupError_;
+    std::vector<InputEvent> inputScript_;
+    size_t nextInput_ = 0;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<SdlAudio> audio_;
     SdlPlatform platform_;

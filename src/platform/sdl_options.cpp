@@ -20,7 +20,7 @@ std::optional<int> ParseBoundedInt(std::string_view text, int minimum, int maxim
 }  // namespace
 
 std::string SdlUsage() {
-    return "usage: tessellia [--screenshot FILE.png] [--frames N] [--size WxH]";
+    return "usage: tessellia [--screenshot FILE.png] [--frames N] [--size WxH] [--input SCRIPT.json]";
 }
 
 SdlOptionsResult ParseSdlOptions(const std::vector<std::string>& arguments) {
@@ -28,13 +28,17 @@ SdlOptionsResult ParseSdlOptions(const std::vector<std::string>& arguments) {
     bool framesGiven = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
-        const bool takesValue = option == "--screenshot" || option == "--frames" || option == "--size";
+        const bool takesValue =
+            option == "--screenshot" || option == "--frames" || option == "--size" || option == "--input";
         if (!takesValue) return {std::nullopt, "unknown option: " + option};
         if (i + 1 >= arguments.size()) return {std::nullopt, option + " needs a value"};
         const std::string& value = arguments[++i];
         if (option == "--screenshot") {
             if (value.empty()) return {std::nullopt, "--screenshot needs a file name"};
             options.screenshotPath = value;
+        } else if (option == "--input") {
+            if (value.empty()) return {std::nullopt, "--input needs a file name"};
+            options.inputPath = value;
         } else if (option == "--frames") {
             const auto frames = ParseBoundedInt(value, 1, SdlOptions::kMaxFrames);
             if (!frames) return {std::nullopt, "--frames needs a whole number from 1 to 1000000: " + value};
@@ -58,6 +62,8 @@ SdlOptionsResult ParseSdlOptions(const std::vector<std::string>& arguments) {
     }
     if (framesGiven && !options.screenshotPath)
         return {std::nullopt, "--frames only applies with --screenshot"};
+    if (options.inputPath && !options.screenshotPath)
+        return {std::nullopt, "--input only applies with --screenshot"};
     return {options, ""};
 }
 

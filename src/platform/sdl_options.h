@@ -19,6 +19,9 @@ struct SdlOptions {
     int height = kDefaultHeight;
     std::optional<std::string> screenshotPath;
     int frames = 1;
+    // A scripted pointer for the screenshot run (input_script.h), so a picture of play comes out
+    // the same every time.
+    std::optional<std::string> inputPath;
 
     bool Headless() const { return screenshotPath.has_value(); }
 };
@@ -29,8 +32,8 @@ struct SdlOptionsResult {
     std::string error;
 };
 
-// Reads `tessellia [--screenshot FILE.png] [--frames N] [--size WxH]`. Arguments are the
-// words after the program name.
+// Reads `tessellia [--screenshot FILE.png] [--frames N] [--size WxH] [--input SCRIPT.json]`. Arguments are
+// the words after the program name.
 SdlOptionsResult ParseSdlOptions(const std::vector<std::string>& arguments);
 
 // The usage line printed when the command line is refused.

@@ -2,56 +2,17 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cctype>
-#include <map>
-
 #include "engine/log.h"
 #include "engine/memory_preferences.h"
 #include "platform/file_preferences.h"
+#include "platform/system_language.h"
+#include "platform/web_address.h"
 
 namespace tess {
 
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-// Printable for a log line: a refused address may hold anything.
-std::string Printable(std::string_view text) {
-    constexpr size_t kShown = 120;
-    std::string shown;
-    for (const unsigned char c : text.substr(0, kShown))
-        shown += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
-    if (text.size() > kShown) shown += "...";
-    return shown;
-}
-
-}  // namespace
-
-bool IsWebAddress(std::string_view url) {
-    const std::string lower = Lower(url.substr(0, 8));
-    size_t hostStart = 0;
-    if (lower.rfind("https://", 0) == 0) {
-        hostStart = 8;
-    } else if (lower.rfind("http://", 0) == 0) {
-        hostStart = 7;
-    } else {
-        return false;
-    }
-    if (url.size() <= hostStart) return false;
-    const char first = url[hostStart];
-    if (first == '/' || first == '?' || first == '#' || first == '@' || first == ':') return false;
-    return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
-}
-
 void SdlPlatform::OpenUrl(const std::string& url) {
     if (!IsWebAddress(url)) {
-        LogLine("Refused to open a link that is not a web address: " + Printable(url));
+        LogLine("Refused to open a link that is not a web address: " + PrintableAddress(url));
         return;
     }
     if (SDL_OpenURL(url.c_str()) != 0) LogLine(std::string("Could not open the link: ") + SDL_GetError());
@@ -86,32 +47,6 @@ std::string SdlPlatform::SystemLanguage() const {
     }
     SDL_free(locales);
     return name;
-}
-
-std::string LanguageName(std::string_view language, std::string_view country) {
-    static const std::map<std::string, std::string> kNames = {
-        {"af", "Afrikaans"},     {"ar", "Arabic"},        {"be", "Belarusian"}, {"bg", "Bulgarian"},
-        {"ca", "Catalan"},       {"cs", "Czech"},         {"da", "Danish"},     {"de", "German"},
-        {"el", "Greek"},         {"en", "English"},       {"es", "Spanish"},    {"et", "Estonian"},
-        {"eu", "Basque"},        {"fi", "Finnish"},       {"fo", "Faroese"},    {"fr", "French"},
-        {"he", "Hebrew"},        {"iw", "Hebrew"},        {"hi", "Hindi"},      {"hr", "SerboCroatian"},
-        {"sr", "SerboCroatian"}, {"sh", "SerboCroatian"}, {"hu", "Hungarian"},  {"id", "Indonesian"},
-        {"in", "Indonesian"},    {"is", "Icelandic"},     {"it", "Italian"},    {"ja", "Japanese"},
-        {"ko", "Korean"},        {"lt", "Lithuanian"},    {"lv", "Latvian"},    {"nb", "Norwegian"},
-        {"nn", "Norwegian"},     {"no", "Norwegian"},     {"nl", "Dutch"},      {"pl", "Polish"},
-        {"pt", "Portuguese"},    {"ro", "Romanian"},      {"ru", "Russian"},    {"sk", "Slovak"},
-        {"sl", "Slovenian"},     {"sv", "Swedish"},       {"th", "Thai"},       {"tr", "Turkish"},
-        {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
-    };
-    const std::string code = Lower(language);
-    if (code == "zh") {
-        const std::string region = Lower(country);
-        if (region == "cn" || region == "sg") return "ChineseSimplified";
-        if (region == "tw" || region == "hk" || region == "mo") return "ChineseTraditional";
-        return "Chinese";
-    }
-    auto found = kNames.find(code);
-    return found != kNames.end() ? found->second : "Unknown";
 }
 
 std::optional<std::string> PlayerDataFolder() {

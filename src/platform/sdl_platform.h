@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/platform_services.h"
 #include "engine/preferences.h"
@@ -36,13 +35,6 @@ private:
     bool quitRequested_ = false;
     int sleepTimeout_ = 0;
 };
-
-// True for an absolute http or https address with a host and no spaces or control characters.
-bool IsWebAddress(std::string_view url);
-
-// The English name of a language ("English", "Vietnamese", "ChineseSimplified") from a locale's
-// language and country codes ("vi", "VN"); "Unknown" for a language the game has no name for.
-std::string LanguageName(std::string_view language, std::string_view country);
 
 // SDL's per-user folder for the player's data ("~/.local/share/Tessellia/Tessellia/" on Linux),
 // or nothing (with a log line) when the system gives none.

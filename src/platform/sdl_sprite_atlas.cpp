@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
-#include "engine/json_guard.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "platform/sdl_parallel.h"
@@ -28,72 +26,7 @@ bool IsOpaque(const SDL_Surface& surface) {
     return true;
 }
 
-// A design side as given, rounded; 0 when it is not a number of at least 1.
-long long DesignSide(const nlohmann::json& size, size_t axis) {
-    if (!size.is_array() || size.size() != 2 || !size[axis].is_number()) return 0;
-    const double value = size[axis].get<double>();
-    if (!(value >= 1)) return 0;
-    return value > 1e9 ? 1'000'000'000LL : std::llround(value);
-}
-
 }  // namespace
-
-LoadResult<std::vector<SpriteEntry>> ReadSpriteIndex(const Resources& resources) {
-    constexpr const char* kIndex = "sprites/index.json";
-    std::vector<SpriteEntry> entries;
-    const auto text = resources.ReadText(kIndex);
-    if (!text) {
-        LogLine("Sprite index missing: sprites/index.json; every sprite draws as a placeholder");
-        return entries;
-    }
-    const auto parsed = ParseUntrustedJson(*text);
-    if (!parsed || !parsed->is_array()) {
-        LogLine("Sprite index is not a JSON list of a sane size, ignored: sprites/index.json");
-        return entries;
-    }
-    const nlohmann::json& index = *parsed;
-    const auto broken = [&](const std::string& reason) { return LogContentError({kIndex, 0, reason}); };
-    if (index.size() > kMaxSpriteCount) {
-        return broken("it lists " + std::to_string(index.size()) + " sprites; the cap is " +
-                      std::to_string(kMaxSpriteCount));
-    }
-    long long area = 0;
-    for (size_t i = 0; i < index.size(); ++i) {
-        const auto& item = index[i];
-        if (!item.is_object() || !item.contains("name") || !item["name"].is_string() ||
-            !item.contains("file") || !item["file"].is_string() || item["name"].get<std::string>().empty()) {
-            LogLine("Sprite index entry " + std::to_string(i) + " skipped: it needs a name and a file");
-            continue;
-        }
-        SpriteEntry entry;
-        entry.name = item["name"].get<std::string>();
-        entry.file = item["file"].get<std::string>();
-        if (item.contains("size")) {
-            const long long width = DesignSide(item["size"], 0);
-            const long long height = DesignSide(item["size"], 1);
-            if (width > kMaxSpriteDesignSide || height > kMaxSpriteDesignSide) {
-                return broken("sprite " + entry.name + " is " + std::to_string(width) + " x " +
-                              std::to_string(height) + "; the cap is " +
-                              std::to_string(kMaxSpriteDesignSide) + " a side");
-            }
-            if (width > 0 && height > 0) {
-                entry.designWidth = static_cast<int>(width);
-                entry.designHeight = static_cast<int>(height);
-            } else {
-                LogLine("Sprite index entry " + entry.name +
-                        ": size is not two numbers of at least 1; using 100 x 100");
-            }
-        }
-        area += static_cast<long long>(entry.designWidth) * entry.designHeight;
-        if (area > kMaxSpriteDesignArea) {
-            return broken("the sprites up to " + entry.name + " add up to more than " +
-                          std::to_string(kMaxSpriteDesignArea) +
-                          " design pixels (the cap: 16 screens of 1080 x 1920)");
-        }
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
 
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const Resources& resources, std::vector<SpriteEntry> entries)
     : renderer_(renderer), resources_(resources), entries_(std::move(entries)) {
@@ -112,27 +45,6 @@ SpriteAtlas::~SpriteAtlas() {
     if (placeholder_ != nullptr) SDL_DestroyTexture(placeholder_);
 }
 
-int SpriteAtlas::LadderStep(float scale) {
-    if (!(scale > 0)) return -8 * kLadderStepsPerOctave;
-    // A little slack so that a scale of exactly 2^(k/6), as computed in floats, stays on step k.
-    return static_cast<int>(std::ceil(std::log2(scale) * kLadderStepsPerOctave - 1e-3));
-}
-
-float SpriteAtlas::LadderScale(int step) {
-    return std::exp2(static_cast<float>(step) / static_cast<float>(kLadderStepsPerOctave));
-}
-
-int SpriteAtlas::StepFor(const Sprite& sprite, float pixelWidth, float pixelHeight) {
-    const float scale = std::max(pixelWidth / static_cast<float>(sprite.entry.designWidth),
-                                 pixelHeight / static_cast<float>(sprite.entry.designHeight));
-    // Past the largest side allowed the texture is stretched instead; tiny sizes share one step.
-    const int longest = std::max(sprite.entry.designWidth, sprite.entry.designHeight);
-    const int shortest = std::min(sprite.entry.designWidth, sprite.entry.designHeight);
-    const int highest = LadderStep(static_cast<float>(kMaxSide) / static_cast<float>(longest)) - 1;
-    const int lowest = LadderStep(4.0f / static_cast<float>(shortest));
-    return std::clamp(LadderStep(scale), std::min(lowest, highest), highest);
-}
-
 SpriteTexture SpriteAtlas::Texture(const std::string& name, float pixelWidth, float pixelHeight) {
     auto found = sprites_.find(name);
     if (found == sprites_.end()) {
@@ -141,7 +53,7 @@ SpriteTexture SpriteAtlas::Texture(const std::string& name, float pixelWidth, fl
     }
     Sprite& sprite = found->second;
     if (sprite.broken) return Placeholder();
-    const int step = StepFor(sprite, pixelWidth, pixelHeight);
+    const int step = sprite_ladder::StepFor(sprite.entry, pixelWidth, pixelHeight);
     ++useCounter_;
     if (Raster* raster = Find(sprite, step)) {
         raster->lastUse = useCounter_;
@@ -182,11 +94,7 @@ bool SpriteAtlas::ReadSvg(Sprite& sprite) {
 }
 
 SDL_Surface* SpriteAtlas::RasteriseSurface(const Sprite& sprite, int step, std::string& error) {
-    const float scale = LadderScale(step);
-    const int width =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite.entry.designWidth) * scale)));
-    const int height =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite.entry.designHeight) * scale)));
+    const auto [width, height] = sprite_ladder::SizeAt(sprite.entry, step);
     SDL_RWops* stream = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
     SDL_Surface* surface = stream != nullptr ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
     if (stream != nullptr) SDL_RWclose(stream);
@@ -217,7 +125,7 @@ SpriteTexture SpriteAtlas::Upload(Sprite& sprite, int step, SDL_Surface* surface
     SDL_SetTextureScaleMode(texture.texture, SDL_ScaleModeLinear);
     ++rasterised_;
 
-    if (sprite.rasters.size() >= static_cast<size_t>(kMaxSizesPerSprite)) {
+    if (sprite.rasters.size() >= static_cast<size_t>(sprite_ladder::kMaxSizesPerSprite)) {
         auto oldest =
             std::min_element(sprite.rasters.begin(), sprite.rasters.end(),
                              [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
@@ -241,8 +149,9 @@ void SpriteAtlas::Prepare(float designScale) {
     for (const auto& entry : entries_) {
         Sprite& sprite = sprites_.at(entry.name);
         if (sprite.broken) continue;
-        const int step = StepFor(sprite, static_cast<float>(sprite.entry.designWidth) * designScale,
-                                 static_cast<float>(sprite.entry.designHeight) * designScale);
+        const int step =
+            sprite_ladder::StepFor(sprite.entry, static_cast<float>(sprite.entry.designWidth) * designScale,
+                                   static_cast<float>(sprite.entry.designHeight) * designScale);
         const bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) {
             return job.sprite == &sprite && job.step == step;
         });

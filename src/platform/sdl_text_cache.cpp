@@ -8,21 +8,13 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "platform/color_bytes.h"
 
 namespace tess {
 
 namespace {
 
 constexpr size_t kMaxOpenSizes = 12;
-
-Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-
-uint32_t PackRgb(Color color) {
-    return (uint32_t{Channel(color.r)} << 16) | (uint32_t{Channel(color.g)} << 8) |
-           uint32_t{Channel(color.b)};
-}
 
 int WrappedAlign(TextAlign align) {
     switch (align) {
@@ -76,10 +68,6 @@ TextCache::~TextCache() {
     if (ready_) TTF_Quit();
 }
 
-int TextCache::OutlinePixels(int pixelHeight) {
-    return std::max(1, (pixelHeight + 6) / 12);
-}
-
 TextCache::Fonts* TextCache::FontsFor(int pixelHeight) {
     auto found = fonts_.find(pixelHeight);
     if (found != fonts_.end()) return &found->second;
@@ -126,8 +114,8 @@ TextCache::Text TextCache::Render(const std::string& text, int pixelHeight, Colo
                                   bool withOutline, TextAlign align) {
     Fonts* fonts = FontsFor(pixelHeight);
     if (fonts == nullptr) return {};
-    const SDL_Color fillColor{Channel(fill.r), Channel(fill.g), Channel(fill.b), 255};
-    const SDL_Color outlineColor{Channel(outline.r), Channel(outline.g), Channel(outline.b), 255};
+    const SDL_Color fillColor{ColorByte(fill.r), ColorByte(fill.g), ColorByte(fill.b), 255};
+    const SDL_Color outlineColor{ColorByte(outline.r), ColorByte(outline.g), ColorByte(outline.b), 255};
     TTF_SetFontWrappedAlign(fonts->plain, WrappedAlign(align));
     TTF_SetFontWrappedAlign(fonts->outlined, WrappedAlign(align));
 

@@ -8,6 +8,7 @@
 
 #include "engine/math.h"
 #include "engine/sprite.h"
+#include "platform/draw_list.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,8 +24,8 @@ class TextCache {
 public:
     // Seconds of frames a texture survives without being drawn.
     static constexpr uint64_t kUnusedFramesKept = 240;
-    static constexpr int kMinPixelHeight = 4;
-    static constexpr int kMaxPixelHeight = 400;
+    static constexpr int kMinPixelHeight = text_raster::kMinPixelHeight;
+    static constexpr int kMaxPixelHeight = text_raster::kMaxPixelHeight;
 
     struct Text {
         SDL_Texture* texture = nullptr;
@@ -53,7 +54,7 @@ public:
     size_t TextureCount() const { return texts_.size(); }
 
     // The outline's thickness for lines of this height.
-    static int OutlinePixels(int pixelHeight);
+    static int OutlinePixels(int pixelHeight) { return text_raster::OutlinePixels(pixelHeight); }
 
 private:
     struct Fonts {

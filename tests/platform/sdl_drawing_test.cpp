@@ -227,21 +227,6 @@ TEST(SdlDrawingTest, SpritesOfTheIndexRasteriseOnceAtASteadySize) {
     EXPECT_GT(body.r, body.b + 60);
 }
 
-TEST(SdlDrawingTest, SizeLadderKeepsTexturesNearTheirDrawnSize) {
-    struct Case {
-        float scale;
-        int step;
-    };
-    const Case cases[] = {{1, 0}, {0.5f, -6}, {2, 6}, {0.51f, -5}, {1.01f, 1}, {0.99f, 0}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(SpriteAtlas::LadderStep(c.scale), c.step) << c.scale;
-        const float chosen = SpriteAtlas::LadderScale(c.step);
-        EXPECT_GE(chosen, c.scale * 0.999f);
-        EXPECT_LT(chosen, c.scale * 1.13f);
-    }
-    EXPECT_EQ(SpriteAtlas::LadderStep(0), SpriteAtlas::LadderStep(-1));
-}
-
 TEST(SdlDrawingTest, TextIsWhiteWithADarkOutlineAndAlignsOnItsNode) {
     struct Case {
         TextAlign align;

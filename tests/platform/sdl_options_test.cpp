@@ -29,6 +29,8 @@ TEST(SdlOptionsTest, AcceptsTheDocumentedForms) {
         EXPECT_EQ(result.options->frames, c.frames);
     }
     EXPECT_EQ(*ParseSdlOptions({"--screenshot", "a b.png"}).options->screenshotPath, "a b.png");
+    EXPECT_EQ(*ParseSdlOptions({"--screenshot", "a.png", "--input", "tap.json"}).options->inputPath,
+              "tap.json");
 }
 
 TEST(SdlOptionsTest, RefusesMalformedInput) {
@@ -49,7 +51,9 @@ TEST(SdlOptionsTest, RefusesMalformedInput) {
         {"--size", "540x960x2"},
         {"--size", "100000x100000"},
         {"--size", " 540x960"},
-        {"--frames", "5"},  // frames without a screenshot would be ignored silently
+        {"--frames", "5"},        // frames without a screenshot would be ignored silently
+        {"--input", "tap.json"},  // so would a script
+        {"--screenshot", "a.png", "--input", ""},
     };
     for (const auto& arguments : cases) {
         const auto result = ParseSdlOptions(arguments);

@@ -5,6 +5,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fstream>
+
 #include "engine/resources.h"
 #include "platform/sdl_scene_drawer.h"
 #include "sdl_test_support.h"
@@ -72,6 +74,38 @@ TEST(SdlScreenshotTest, FailuresAreReportedByTheExitStatus) {
     EXPECT_EQ(RunGame({"--bogus"}), 2);
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(RunGame({"--screenshot", (folder.Path() / "no_such_folder" / "shot.png").string()}), 1);
+}
+
+TEST(SdlScreenshotTest, AnInputScriptPlaysThePointerAndABrokenOneStopsTheRun) {
+    TempFolder folder;
+    const auto write = [&](const char* name, const char* text) {
+        const auto path = folder.Path() / name;
+        std::ofstream(path) << text;
+        return path.string();
+    };
+    // The home panel's Classic button, tapped once the loading animation has given way to it.
+    const std::string tap = write("tap.json", R"({"events": [{"frame": 300, "down": [540, 930]},
+                                                            {"frame": 303, "up": [540, 930]}]})");
+    const auto menu = folder.Path() / "menu.png";
+    const auto play = folder.Path() / "play.png";
+    ASSERT_EQ(RunGame({"--screenshot", menu.string(), "--frames", "400"}), 0);
+    ASSERT_EQ(RunGame({"--screenshot", play.string(), "--frames", "400", "--input", tap}), 0);
+    const auto before = LoadPng(menu);
+    const auto after = LoadPng(play);
+    ASSERT_TRUE(before && after);
+    // The play scene replaced the menu: most of the picture changed.
+    size_t changed = 0;
+    for (int y = 0; y < after->height; ++y) {
+        for (int x = 0; x < after->width; ++x) changed += !(after->At(x, y) == before->At(x, y));
+    }
+    EXPECT_GT(changed, static_cast<size_t>(after->width * after->height / 2));
+
+    const auto refused = folder.Path() / "refused.png";
+    const std::string broken = write("broken.json", R"({"events": [{"frame": 3, "tap": [1, 2]}]})");
+    EXPECT_EQ(RunGame({"--screenshot", refused.string(), "--input", broken}), 1);
+    EXPECT_EQ(RunGame({"--screenshot", refused.string(), "--input", (folder.Path() / "none.json").string()}),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(refused));
 }
 
 TEST(SdlScreenshotTest, DemoShowsEveryBoardItemOfTheIndex) {

@@ -1,4 +1,4 @@
-#include "platform/sdl_letterbox.h"
+#include "platform/letterbox.h"
 
 #include <algorithm>
 #include <cstdint>

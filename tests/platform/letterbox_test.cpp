@@ -1,6 +1,6 @@
 // The picture keeps 9:16 in any window, and a pointer in window pixels lands on the same world
 // point the player sees under it (y flipped, bars excluded).
-#include "platform/sdl_letterbox.h"
+#include "platform/letterbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The simulation must advance by whole 1/120 s steps whatever the display does, carry the
 // remainder, and recover from a stall without a burst of hundreds of steps.
-#include "platform/sdl_frame_clock.h"
+#include "platform/frame_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,14 @@
 
 namespace tess {
 
-// Where the game's 9:16 picture sits inside the window's drawable area, in drawable pixels with
-// SDL's origin at the top left. The rest of the window is bars. The engine's screen is this
-// rectangle: its size is engine.screen and its bottom-left corner is the engine's origin.
+// The design canvas the art is made for: sprite sizes in the index and scripted pointer positions
+// are in its pixels, and a picture of any size shows the whole of it.
+inline constexpr int kDesignCanvasWidth = 1080;
+inline constexpr int kDesignCanvasHeight = 1920;
+
+// Where the game's 9:16 picture sits inside the window's drawable area (a desktop window, a
+// browser canvas), in drawable pixels with the origin at the top left. The rest is bars. The engine's screen
+// is this rectangle: its size is engine.screen and its bottom-left corner is the engine's origin.
 struct Letterbox {
     static constexpr int kAspectWidth = 9;
     static constexpr int kAspectHeight = 16;

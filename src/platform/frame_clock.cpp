@@ -1,4 +1,4 @@
-#include "platform/sdl_frame_clock.h"
+#include "platform/frame_clock.h"
 
 #include <cmath>
 
