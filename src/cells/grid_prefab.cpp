@@ -33,8 +33,8 @@ void AddIdleState(Node& object) {
 
 void AddSkeleton(Node& object) {
     auto& skeleton = object.AddComponent<SkeletonAnimation>();
-    skeleton.animations = {
-        {"idle", 1.0f}, {"idle_1", 1.0f}, {"idle_2", 1.2f}, {"stun", 0.8f}, {"break", 0.5f}};
+    skeleton.animations = {{"idle", 1.0f},  {"idle_1", 1.0f}, {"idle_2", 1.2f}, {"stun", 0.8f},
+                           {"break", 0.5f}, {"born", 0.4f},   {"action", 0.5f}};
 }
 
 void AddDisplay(Node& cell, Grid& grid, const CellDisplay& display) {
