@@ -8,7 +8,6 @@
 #include "cells/grid.h"
 #include "cells/item_kind.h"
 #include "cells/item_placing.h"
-#include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "pieces/block_color_define.h"
@@ -35,25 +34,12 @@ int IronBoxLevel(int percent, int below1, int below2, int below3) {
     return 4;
 }
 
-// A big bubble over the cell. One already there is only made stronger, never counted twice.
-void LayBigBubble(GameplayControl& controller, Grid& grid, int level) {
-    if (grid.LevelBubbleBig <= 0) {
-        controller.Set_BubbleBig(grid, level);
-        return;
-    }
-    grid.LevelBubbleBig = level;
-    const auto& looks = BlockColorDefine::Instance().LstBubbleBig;
-    if (static_cast<size_t>(level - 1) < looks.size())
-        SetSprite(grid.BubbleBig, looks[static_cast<size_t>(level - 1)]);
-    SetShown(grid.BubbleBig, true);
-}
-
 // Gives every entry a random key and sorts by the keys: the list comes back shuffled.
 void ShuffleByKeys(std::vector<int>& ids) {
     Random& random = Engine::Get().random;
     std::vector<std::pair<float, int>> keyed;
     keyed.reserve(ids.size());
-    for (int id : ids) keyed.emplace_back(random.Range(0.0f, 1.0f), id);
+    for (int id : ids) keyed.emplace_back(random.Value(), id);
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t k = 0; k < ids.size(); ++k) ids[k] = keyed[k].second;
@@ -97,7 +83,7 @@ void Grid::GiveCottonReward(GameplayControl& controller) {
             break;
         case kRewardBubbleBig:
             // The bubble alone fills the empty cell, so a line through it can burst it.
-            LayBigBubble(controller, *this, Percent() < 70 ? 1 : 2);
+            controller.Set_BubbleBig(*this, Percent() < 70 ? 1 : 2);
             haveBlockCell = true;
             break;
         case kRewardChain:

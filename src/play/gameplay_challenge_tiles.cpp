@@ -116,7 +116,8 @@ void GameplayControl::SetUpTileChallenge(Grid& grid, const Tile& tile) {
 void GameplayControl::Set_IceNormal(Grid& grid, int levelIceNormal) {
     const float timeScale = levelIceNormal < 1 ? 1.0f : 0.0f;
     if (levelIceNormal >= 1) {
-        CountSpawnIceNormal += 1;
+        // Ice laid over ice only thickens it: the cell is counted once.
+        if (grid.LevelIceNormal <= 0) CountSpawnIceNormal += 1;
         grid.LevelIceNormal = levelIceNormal;
         if (const std::string* look = ByLevel(BlockColorDefine::Instance().LstIceNormal, levelIceNormal))
             SetSprite(grid.IceNormalRender, *look);
@@ -148,7 +149,8 @@ void GameplayControl::Set_ChainIron(Grid& grid, int levelChainIron) {
 
 void GameplayControl::Set_BubbleBig(Grid& grid, int levelBubbleBig) {
     if (levelBubbleBig <= 0) return;
-    CountSpawnBubbleBig += 1;
+    // A bubble spawned onto a bubble only makes it stronger: the cell is counted once.
+    if (grid.LevelBubbleBig <= 0) CountSpawnBubbleBig += 1;
     grid.LevelBubbleBig = levelBubbleBig;
     SetShown(grid.BubbleBig, true);
     if (const std::string* look = ByLevel(BlockColorDefine::Instance().LstBubbleBig, levelBubbleBig))
