@@ -166,6 +166,7 @@ TEST(SpawnerClearTest, AnIronBoxSpawnerLeavesTheCountWhileItIsAway) {
     GameplayControl& controller = *board.control;
     Grid& spawner = board.Cell(0, 9);
     PlaceItem(controller, spawner, ItemKind::IronBoxSpawner);
+    OpenQuest(board, QuestKind::IronBox, 5);
     EXPECT_EQ(controller.CountSpawnBoxIron, 1);
     FillRowAround(board, 9, 6);
     board.Place(6, 9);
@@ -173,6 +174,7 @@ TEST(SpawnerClearTest, AnIronBoxSpawnerLeavesTheCountWhileItIsAway) {
     board.scene.app.Seconds(1.0f);
     EXPECT_EQ(spawner.TypeId, ItemKind::IronBoxSpawner);
     EXPECT_EQ(controller.CountSpawnBoxIron, 1);
+    EXPECT_EQ(controller.QuestIronBox, 1) << "it hands out one box a hit";
 }
 
 TEST(BigBubbleClearTest, TheCounterFallsWhenTheBubbleIsGoneWhetherOrNotItsQuestIsOpen) {
