@@ -161,6 +161,26 @@ TEST(SpawnerClearTest, ABubbleSpawnerGivesACatForEachLineAndIsBackAfterEach) {
     EXPECT_EQ(board.Count("Creatbubble"), 2);
 }
 
+TEST(SpawnerClearTest, ASecondLineOfTheSamePlacementPassesOverAHitSpawner) {
+    LineBoard board;
+    GameplayControl& controller = *board.control;
+    Grid& spawner = board.Cell(0, 9);
+    PlaceItem(controller, spawner, ItemKind::BubbleSpawner);
+    OpenQuest(board, QuestKind::Dog, 5);
+    // Row 9 and column 0 meet on the spawner; an L on [0, 8], [1, 8] and [1, 9] completes both.
+    FillRowAround(board, 9, 1);
+    for (int y = 0; y < 8; ++y) board.scene.PlaceBlock(0, y);
+    const auto result = board.Place(1, 9, Shape({".....", ".##..", "..#..", ".....", "....."}));
+    ASSERT_TRUE(result[0]);
+    for (int y = 0; y < 9; ++y)
+        EXPECT_EQ(board.Cell(0, y).TypeId, ItemKind::Empty) << "column 0 cleared at " << y;
+    for (int x = 1; x < 10; ++x)
+        EXPECT_EQ(board.Cell(x, 9).TypeId, ItemKind::Empty) << "row 9 cleared at " << x;
+    board.scene.app.Seconds(1.0f);
+    EXPECT_EQ(spawner.TypeId, ItemKind::BubbleSpawner);
+    EXPECT_EQ(controller.QuestDog, 1) << "one cat a placement";
+}
+
 TEST(SpawnerClearTest, AnIronBoxSpawnerLeavesTheCountWhileItIsAway) {
     LineBoard board;
     GameplayControl& controller = *board.control;
