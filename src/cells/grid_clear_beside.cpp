@@ -45,7 +45,9 @@ void Grid::ClearItemCakeCream(float time) {
 Routine Grid::ClearCoroutineItemCakeCream(float time) {
     LevelCakeCream -= 1;
     // The bite this hit takes, fixed now: a second hit of the same placement takes the next one.
-    const CakeBite bite = BiteFor(LevelCakeCream);
+    // (Kept as plain values: the routine's frame must not hold a file-local type.)
+    NodeTemplate BlockColorDefine::*const biteEffect = BiteFor(LevelCakeCream).effect;
+    const int biteSprite = BiteFor(LevelCakeCream).sprite;
     GameplayControl* controller = GameplayControl::instance;
     const Vec3 centre = CakeCentre(controller, *this);
     if (LevelCakeCream == 0 && controller != nullptr) {
@@ -55,10 +57,10 @@ Routine Grid::ClearCoroutineItemCakeCream(float time) {
     }
     co_await WaitSeconds(time);
     const BlockColorDefine& registry = BlockColorDefine::Instance();
-    SpawnEffect(registry.*bite.effect, centre);
-    if (bite.sprite >= 0) {
-        if (static_cast<size_t>(bite.sprite) < registry.LstCakeCream.size())
-            SetSprite(CakeCream, registry.LstCakeCream[static_cast<size_t>(bite.sprite)]);
+    SpawnEffect(registry.*biteEffect, centre);
+    if (biteSprite >= 0) {
+        if (static_cast<size_t>(biteSprite) < registry.LstCakeCream.size())
+            SetSprite(CakeCream, registry.LstCakeCream[static_cast<size_t>(biteSprite)]);
         co_return;
     }
     SetShown(CakeCream, false);

@@ -30,16 +30,6 @@ const CellDisplay* DisplayRow(Node* Grid::*field) {
     return nullptr;
 }
 
-// The entry `level` - 1 of a list, or nothing when the level lies outside it.
-const std::string* ByLevel(const std::vector<std::string>& list, int level) {
-    if (level < 1 || static_cast<size_t>(level) > list.size()) return nullptr;
-    return &list[static_cast<size_t>(level - 1)];
-}
-
-SkeletonAnimation* SkeletonOf(Node* object) {
-    return object != nullptr ? object->GetComponent<SkeletonAnimation>() : nullptr;
-}
-
 // Loops `animation` after a random delay of up to two seconds.
 void IdleAfterARandomDelay(SkeletonAnimation& skeleton, const std::string& animation) {
     const float delay = Engine::Get().random.Range(0.0f, kIdleDelaySeconds);
@@ -59,6 +49,15 @@ void StartSpawner(GameplayControl& controller, Grid& grid) {
 }
 
 }  // namespace
+
+const std::string* ByLevel(const std::vector<std::string>& list, int level) {
+    if (level < 1 || static_cast<size_t>(level) > list.size()) return nullptr;
+    return &list[static_cast<size_t>(level - 1)];
+}
+
+SkeletonAnimation* SkeletonOf(Node* object) {
+    return object != nullptr ? object->GetComponent<SkeletonAnimation>() : nullptr;
+}
 
 void StartBubbleCreature(GameplayControl& controller, Grid& grid) {
     Random& random = Engine::Get().random;

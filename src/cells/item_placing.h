@@ -3,10 +3,21 @@
 // Laying an item on a cell the way a level's tile lays it: the level set-up, the random box's
 // contents and the cotton box's rewards all go through here, so an item made in play looks,
 // fills, animates and counts exactly like one the level started with.
+#include <string>
+#include <vector>
+
 namespace tess {
 
 class GameplayControl;
 class Grid;
+class Node;
+class SkeletonAnimation;
+
+// The entry `level` - 1 of a list of looks by level, or nothing when the level lies outside it.
+const std::string* ByLevel(const std::vector<std::string>& list, int level);
+
+// The skeleton of a creature's object, or nullptr.
+SkeletonAnimation* SkeletonOf(Node* object);
 
 // Puts an item of kind `TypeId` on `grid` by its row of kCellKinds: its object shown with the
 // kind's look (the sprite of its level for iron boxes, bricks and cakes), filled as the kind

@@ -29,7 +29,7 @@ constexpr float kBurstMargin = 0.05f;
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kIceBlue{0.78f, 0.92f, 1.0f, 0.95f};
 constexpr Color kBubbleBlue{0.8f, 0.93f, 1.0f, 0.9f};
-constexpr Color kGold{1.0f, 0.86f, 0.45f, 0.85f};
+constexpr Color kGoldTint{1.0f, 0.86f, 0.45f, 0.85f};
 constexpr Color kWarm{1.0f, 0.95f, 0.8f, 0.75f};
 constexpr Color kToxic{0.56f, 0.9f, 0.34f, 1.0f};
 
@@ -98,13 +98,13 @@ std::vector<BurstRow> BurstRows() {
          WithFlash(WithMix(Look("flake", kIceBlue, 8, 0.3f, 2.8f), "shard", 2), "glow",
                    {0.85f, 0.95f, 1, 0.6f}, 1.1f)},
         {&BlockColorDefine::FxBreakBlockTime, "FxBreakBlockTime",
-         WithFlash(Look("shard", {0.98f, 0.72f, 0.26f, 1}, 8, 0.28f, 3.6f), "glow", kGold, 1.2f)},
+         WithFlash(Look("shard", {0.98f, 0.72f, 0.26f, 1}, 8, 0.28f, 3.6f), "glow", kGoldTint, 1.2f)},
         {&BlockColorDefine::FxBreakGhost, "FxBreakGhost",
          Floating(
              WithFlash(Look("puff", {1, 1, 1, 0.85f}, 7, 0.42f, 1.6f), "glow", {0.9f, 0.9f, 1, 0.6f}, 1.3f),
              0.55f)},
         {&BlockColorDefine::FxBreakBoxRandom, "FxBreakBoxRandom",
-         WithFlash(WithMix(Look("splinter", kWhite, 7, 0.4f, 3.8f), "sparkle", 3), "glow", kGold, 1.4f)},
+         WithFlash(WithMix(Look("splinter", kWhite, 7, 0.4f, 3.8f), "sparkle", 3), "glow", kGoldTint, 1.4f)},
         {&BlockColorDefine::FxBreakBoxCotton, "FxBreakBoxCotton",
          Floating(WithMix(Look("puff", kWhite, 8, 0.4f, 2.2f), "splinter", 3), 0.5f)},
         {&BlockColorDefine::FxBreakChocolate, "FxBreakChocolate",

@@ -16,7 +16,7 @@
 namespace tess {
 namespace {
 
-constexpr float kTurnSeconds = 0.3f;
+constexpr float kRocketTurnSeconds = 0.3f;
 constexpr float kFlightScale = 1.5f;
 constexpr float kDegreesPerRadian = 57.29578f;
 
@@ -75,7 +75,7 @@ void FxRocket::InitTipLoading(Node& bubbleBig) {
 
 Routine FxRocket::FlyTo(Vec3 target) {
     TweenManager& tweens = Engine::Get().tweens;
-    co_await tweens.Rotate(node(), GetAngle(node().Position(), target), kTurnSeconds);
+    co_await tweens.Rotate(node(), GetAngle(node().Position(), target), kRocketTurnSeconds);
     tweens.Scale(node(), _scale * kFlightScale, Speed).SetEase(Ease::InBack);
     co_await tweens.Move(node(), target, Speed).SetEase(Ease::InBack);
 }

@@ -15,7 +15,7 @@ namespace tess {
 namespace {
 
 constexpr float kPopScale = 1.3f;
-constexpr float kPopSeconds = 0.3f;
+constexpr float kFlightPopSeconds = 0.3f;
 
 Node* QuestIcon(QuestKind kind) {
     const GameplayControl* controller = GameplayControl::instance;
@@ -58,7 +58,7 @@ Routine QuestFlight::Fly(Node* target, bool counted) {
     const float seconds = FlightSeconds();
     if (style_.pop) {
         if (style_.popSound && counted) PlaySound("UiStar");
-        co_await tweens.Scale(node(), _scale * kPopScale, kPopSeconds);
+        co_await tweens.Scale(node(), _scale * kPopScale, kFlightPopSeconds);
         tweens.Scale(node(), _scale, seconds);
     }
     if (target != nullptr) co_await tweens.Move(node(), target->Position(), seconds).SetEase(Ease::InBack);

@@ -49,15 +49,6 @@ constexpr StartTimer kStartTimers[] = {
 };
 
 // The entry `level` - 1 of a list, or nothing when the level lies outside it.
-const std::string* ByLevel(const std::vector<std::string>& list, int level) {
-    if (level < 1 || static_cast<size_t>(level) > list.size()) return nullptr;
-    return &list[static_cast<size_t>(level - 1)];
-}
-
-SkeletonAnimation* SkeletonOf(Node* object) {
-    return object != nullptr ? object->GetComponent<SkeletonAnimation>() : nullptr;
-}
-
 }  // namespace
 
 void GameplayControl::SetUpTileChallenge(Grid& grid, const Tile& tile) {
