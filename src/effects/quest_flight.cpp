@@ -1,8 +1,11 @@
 #include "effects/quest_flight.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/ease.h"
 #include "engine/engine.h"
+#include "engine/math.h"
 #include "engine/node.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite.h"
@@ -16,6 +19,37 @@ namespace {
 
 constexpr float kPopScale = 1.3f;
 constexpr float kFlightPopSeconds = 0.3f;
+// The flight bows out to the side of the straight way to the icon, by this share of its length,
+// and lands shrunk and fading over its last stretch.
+constexpr float kBow = 0.3f;
+constexpr float kLandScale = 0.55f;
+constexpr float kFadeFrom = 0.75f;
+
+// A point of the quadratic curve from `from` through the pull of `bend` to `to`.
+Vec3 OnCurve(Vec3 from, Vec3 bend, Vec3 to, float t) {
+    return Lerp(Lerp(from, bend, t), Lerp(bend, to, t), t);
+}
+
+// The curve's pull: off the middle of the way, towards the board's middle, so flights from
+// either side arc inwards and do not leave the screen.
+Vec3 BendPoint(Vec3 from, Vec3 to) {
+    const Vec3 middle = Lerp(from, to, 0.5f);
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    // The perpendicular to the way, turned to point towards x = 0.
+    float px = -dy, py = dx;
+    if (px * middle.x > 0) {
+        px = -px;
+        py = -py;
+    }
+    return {middle.x + px * kBow, middle.y + py * kBow, middle.z};
+}
+
+void SetAlpha(Node& node, float alpha) {
+    for (const auto& child : node.Children()) {
+        if (auto* sprite = child->GetComponent<SpriteRenderer>()) sprite->color.a = alpha;
+    }
+}
 
 Node* QuestIcon(QuestKind kind) {
     const GameplayControl* controller = GameplayControl::instance;
@@ -36,6 +70,7 @@ void QuestFlight::StartFromCell(const Start&) {
 
 void QuestFlight::Restore() {
     node().localScale = _scale;
+    SetAlpha(node(), 1);
     Engine::Get().tweens.KillTweensOf(node());
     if (flight_) StopRoutine(flight_);
 }
@@ -59,9 +94,25 @@ Routine QuestFlight::Fly(Node* target, bool counted) {
     if (style_.pop) {
         if (style_.popSound && counted) PlaySound("UiStar");
         co_await tweens.Scale(node(), _scale * kPopScale, kFlightPopSeconds);
-        tweens.Scale(node(), _scale, seconds);
+        tweens.Scale(node(), _scale, seconds * kFadeFrom);
     }
-    if (target != nullptr) co_await tweens.Move(node(), target->Position(), seconds).SetEase(Ease::InBack);
+    if (target != nullptr) {
+        // Along the curve, pulling back a little before it speeds off; the icon may move with
+        // the top bar's layout, so its position is read every frame.
+        const Vec3 from = node().Position();
+        for (float elapsed = 0; elapsed < seconds;) {
+            co_await NextFrame();
+            elapsed += engine.time.deltaTime;
+            const float t = std::min(elapsed / seconds, 1.0f);
+            const Vec3 to = target->Position();
+            node().SetPosition(OnCurve(from, BendPoint(from, to), to, Evaluate(Ease::InBack, t)));
+            if (t > kFadeFrom) {
+                const float landing = (t - kFadeFrom) / (1 - kFadeFrom);
+                node().localScale = _scale * (1 - (1 - kLandScale) * landing);
+                SetAlpha(node(), 1 - 0.8f * landing);
+            }
+        }
+    }
     flight_ = {};
     if (counted && target != nullptr) {
         PlaySound("EatGoal");
