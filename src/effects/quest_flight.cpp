@@ -51,7 +51,7 @@ void SetAlpha(Node& node, float alpha) {
     }
 }
 
-Node* QuestIcon(QuestKind kind) {
+Node* IconOf(QuestKind kind) {
     const GameplayControl* controller = GameplayControl::instance;
     return controller != nullptr ? controller->*Quest(kind).icon : nullptr;
 }
@@ -79,12 +79,12 @@ void QuestFlight::Init() {
     // Counted before it is seen: the win test may end the level while the flight is in the air.
     if (GameplayControl* controller = GameplayControl::instance) RaiseQuest(*controller, quest_, 1);
     Restore();
-    flight_ = StartRoutine(Fly(QuestIcon(quest_), true));
+    flight_ = StartRoutine(Fly(IconOf(quest_), true));
 }
 
 void QuestFlight::InitTutorial() {
     Restore();
-    flight_ = StartRoutine(Fly(QuestIcon(QuestKind::Dog), false));
+    flight_ = StartRoutine(Fly(IconOf(QuestKind::Dog), false));
 }
 
 Routine QuestFlight::Fly(Node* target, bool counted) {
