@@ -52,6 +52,9 @@ struct CellDisplay {
     TextLabel* Grid::*countdown = nullptr;
     // A first child shown over the item on demand (the timed block's warning), or nullptr.
     const char* marker = nullptr;
+    // How many cells the object covers each way, from its own cell to the right and down: a
+    // cake's object sits on its anchor and spans all four of its cells.
+    int span = 1;
 };
 
 inline constexpr CellDisplay kCellDisplays[] = {
@@ -101,7 +104,7 @@ inline constexpr CellDisplay kCellDisplays[] = {
     {&Grid::BoxIronRender, "BoxIronRender", "iron_box_1", CellDrawOrder::kItem, DisplayKind::Sprite,
      DisplayReset::Hidden, OnCopy::Takes, &BlockColorDefine::LstBoxIron},
     {&Grid::CakeCream, "CakeCream", "cake_4", CellDrawOrder::kItem, DisplayKind::Sprite, DisplayReset::Hidden,
-     OnCopy::Takes, &BlockColorDefine::LstCakeCream},
+     OnCopy::Takes, &BlockColorDefine::LstCakeCream, nullptr, nullptr, 2},
     {&Grid::Rocket, "Rocket", "rocket", CellDrawOrder::kItem, DisplayKind::Sprite, DisplayReset::Hidden,
      OnCopy::Takes},
     {&Grid::ThreeRocket, "ThreeRocket", "three_rocket", CellDrawOrder::kItem, DisplayKind::Sprite,

@@ -46,12 +46,10 @@ enum class BesideLine : unsigned char {
 
 // When the clear lowers the kind's counter.
 enum class CounterDrop : unsigned char {
-    Never,          // the item is never taken off the board (a spawner grows back)
-    AtOnce,         // in the clear's first step (rockets)
+    Never,          // the item is never taken off the board (a bubble spawner grows back)
+    AtOnce,         // in the clear's first step (rockets, the iron-box spawner until it is back)
     WhenBroken,     // in the visible step, when the item breaks for good
     WhenCollected,  // when it lands on its exit cell (watermelon, balloon)
-    // Only when it breaks while its quest is open, together with the quest effect (big bubble).
-    WithQuestEffect,
 };
 
 // What takes the item's place once it is cleared.
@@ -93,6 +91,8 @@ struct CellKind {
     std::optional<QuestKind> quest = std::nullopt;
     Afterwards afterwards = Afterwards::Nothing;
     LevelSetUp setUp = LevelSetUp::AsInPlay;
+    // Its clear empties other cells of the board too (a bomb's blast, a rocket's hit).
+    bool clearsOthers = false;
 };
 
 // By TypeId: rows 0 to 31 hold kinds 0 to 31, the last row the hole (49).
@@ -206,9 +206,10 @@ inline constexpr CellKind kCellKinds[] = {
      .line = LineHit::Clear,
      .counter = &GameplayControl::CountSpawnThreeRocket,
      .drop = CounterDrop::AtOnce,
-     .quest = QuestKind::Rocket},
-    // Counted with the iron boxes when a level lays it out, and never lowered: it always grows
-    // back, so it stays on the board.
+     .quest = QuestKind::Rocket,
+     .clearsOthers = true},
+    // Counted with the iron boxes: it leaves the count when it is hit and joins it again when it
+    // has grown back, so the count always matches the board.
     {.TypeId = ItemKind::IronBoxSpawner,
      .name = "IronBoxSpawner",
      .display = &Grid::TileSpawnIronBox,
@@ -217,6 +218,7 @@ inline constexpr CellKind kCellKinds[] = {
      .line = LineHit::Clear,
      .obstacle = Obstacle::Always,
      .counter = &GameplayControl::CountSpawnBoxIron,
+     .drop = CounterDrop::AtOnce,
      .quest = QuestKind::IronBox,
      .afterwards = Afterwards::GrowsBack},
     {.TypeId = ItemKind::BoxCotton,
@@ -238,7 +240,8 @@ inline constexpr CellKind kCellKinds[] = {
      .obstacle = Obstacle::Always,
      .counter = &GameplayControl::CountBoomSp1,
      .drop = CounterDrop::WhenBroken,
-     .quest = QuestKind::BoomSp1},
+     .quest = QuestKind::BoomSp1,
+     .clearsOthers = true},
     {.TypeId = ItemKind::BoomSupportAuto1,
      .name = "BoomSupportAuto1",
      .display = &Grid::BoomSportAuto1,
@@ -247,7 +250,8 @@ inline constexpr CellKind kCellKinds[] = {
      .line = LineHit::Clear,
      .obstacle = Obstacle::Always,
      .quest = QuestKind::BoomSp1,
-     .afterwards = Afterwards::GrowsBack},
+     .afterwards = Afterwards::GrowsBack,
+     .clearsOthers = true},
     {.TypeId = ItemKind::BoomSupport2,
      .name = "BoomSupport2",
      .display = &Grid::BoomSport2,
@@ -257,7 +261,8 @@ inline constexpr CellKind kCellKinds[] = {
      .obstacle = Obstacle::Always,
      .counter = &GameplayControl::CountBoomSp2,
      .drop = CounterDrop::WhenBroken,
-     .quest = QuestKind::BoomSp2},
+     .quest = QuestKind::BoomSp2,
+     .clearsOthers = true},
     {.TypeId = ItemKind::BoomSupportAuto2,
      .name = "BoomSupportAuto2",
      .display = &Grid::BoomSportAuto2,
@@ -266,7 +271,8 @@ inline constexpr CellKind kCellKinds[] = {
      .line = LineHit::Clear,
      .obstacle = Obstacle::Always,
      .quest = QuestKind::BoomSp2,
-     .afterwards = Afterwards::GrowsBack},
+     .afterwards = Afterwards::GrowsBack,
+     .clearsOthers = true},
     {.TypeId = ItemKind::Rocket,
      .name = "Rocket",
      .display = &Grid::Rocket,
@@ -275,7 +281,8 @@ inline constexpr CellKind kCellKinds[] = {
      .line = LineHit::Clear,
      .counter = &GameplayControl::CountSpawnRocket,
      .drop = CounterDrop::AtOnce,
-     .quest = QuestKind::Rocket},
+     .quest = QuestKind::Rocket,
+     .clearsOthers = true},
     {.TypeId = ItemKind::Brick1,
      .name = "Brick1",
      .display = &Grid::Brick,

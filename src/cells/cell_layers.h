@@ -40,11 +40,14 @@ struct CellLayer {
     // Raised when the layer is laid, lowered at `drop`; nullptr: not counted.
     ItemCounter counter = nullptr;
     CounterDrop drop = CounterDrop::Never;
-    // False where some of the game lays the layer without counting it (ice bombs, random boxes
-    // and cotton-box rewards lay ice), so the counter need not match the board.
+    // False where some of the game lays the layer without counting it, so the counter need not
+    // match the board. Whatever lays a layer counts it: a level, a spawn, an ice bomb, a random
+    // box's contents and a cotton box's reward.
     bool countsEveryLayer = true;
-    // The controller's list of the cells that carry the layer, or nullptr.
+    // The controller's list of the cells that carry the layer, or nullptr; and whether it holds
+    // every such cell (spreading ice empties its list whenever a patch melts).
     std::vector<Grid*> GameplayControl::*list = nullptr;
+    bool listHoldsEvery = true;
     std::optional<QuestKind> quest = std::nullopt;
 };
 
@@ -59,7 +62,6 @@ inline constexpr std::array<CellLayer, 5> kCellLayers = {{
      .obstacle = true,
      .counter = &GameplayControl::CountSpawnIceNormal,
      .drop = CounterDrop::WhenBroken,
-     .countsEveryLayer = false,
      .quest = QuestKind::Ice},
     {.kind = LayerKind::Chocolate,
      .name = "Chocolate",
@@ -90,7 +92,7 @@ inline constexpr std::array<CellLayer, 5> kCellLayers = {{
      .clearItem = &Grid::ClearItemBubbleBig,
      .line = LayerHit::Independent,
      .counter = &GameplayControl::CountSpawnBubbleBig,
-     .drop = CounterDrop::WithQuestEffect,
+     .drop = CounterDrop::WhenBroken,
      .quest = QuestKind::BubbleBig},
     // One hit melts it, and the melt runs on through every connected cell of spreading ice.
     {.kind = LayerKind::IceSpread,
@@ -101,7 +103,8 @@ inline constexpr std::array<CellLayer, 5> kCellLayers = {{
      .clearItem = &Grid::ClearItemIceSpread,
      .line = LayerHit::Clear,
      .obstacle = true,
-     .list = &GameplayControl::ListGridsIceSpread},
+     .list = &GameplayControl::ListGridsIceSpread,
+     .listHoldsEvery = false},
 }};
 
 constexpr const CellLayer& Layer(LayerKind kind) {

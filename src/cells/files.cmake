@@ -3,6 +3,7 @@ set(CELLS_SOURCES
   cell_values.cpp
   grid.cpp
   grid_blasts.cpp
+  grid_box_contents.cpp
   grid_clear_beside.cpp
   grid_clear_bombs.cpp
   grid_clear_boxes.cpp
@@ -18,5 +19,7 @@ set(CELLS_SOURCES
   grid_placement.cpp
   grid_prefab.cpp
   grid_shifting.cpp
+  grid_toxic.cpp
+  item_placing.cpp
 )
 list(TRANSFORM CELLS_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

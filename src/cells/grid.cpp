@@ -56,6 +56,7 @@ void Grid::OnDestroy() {
 void Grid::ResetCommon(bool keepBubbleBig) {
     haveBlockCell = false;
     TypeId = 0;
+    IsRegrowing = false;
     for (const CellValue& value : kCellValues) {
         switch (value.reset) {
             case OnReset::Zero:

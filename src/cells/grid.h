@@ -113,6 +113,9 @@ public:
     int _countListGridMatch = 0;
     std::vector<Grid*> ListGridsBrick;
     Node* _loseGrid = nullptr;
+    // A spawner (or an automatic support bomb) that was hit is growing back: the cell holds no
+    // item for the moment, but no piece may be placed on it, since the spawner returns there.
+    bool IsRegrowing = false;
 
     // Life cycle.
     void Awake() override;
@@ -123,6 +126,8 @@ public:
     // Predicates of the board rules.
     bool IsOccupied() const { return TypeId != 0; }
     bool IsFilled() const { return haveBlockCell; }
+    // A normal piece may be placed here: nothing on the cell and nothing about to grow back.
+    bool IsFreeForPiece() const { return TypeId == 0 && !IsRegrowing; }
     // What a clear-block piece may go over: anything but a blocked cell or a hole.
     bool IsPlaceableForClearBlock() const { return TypeId != 5 && TypeId != 49; }
 
@@ -144,6 +149,16 @@ public:
     bool CheckDestroyRowColl(Grid& grids);
     // The full-cell removal of this cell after `_timeDelayDestroy` x `i`; callers start it here.
     Routine CrotinueBoosterRemoveGrid(int i, bool isClearBooster);
+    // The blasts of the support bombs on this cell: the cross (its whole row and column) and the
+    // 3 x 3 square; the automatic bombs' blasts leave their own cell out.
+    void BoomSupport();
+    void BoomSupportAuto();
+    void BoomSupport2();
+    void BoomSupportAuto2();
+    // A rocket reaches this cell: the cell is removed whole.
+    void RocketRemoveGrid();
+    // A plain placed block turns grey (a toxic rocket's hit); anything else is left alone.
+    void SetBombToxic();
     // Board shifts after a placement that destroyed lines without hitting obstacles.
     Routine AutoMoveDownHandle(int countBlock);
     Routine AutoMoveUpHandle(int countBlock);
@@ -214,6 +229,14 @@ public:
     void ClearItemBoxBlue(float time);
     Routine ClearCoroutineItemBoxBlue(float time);
 
+    // The spawners grow back after a hit: the bubble-creature spawner, the iron-box spawner and
+    // the two automatic support bombs. Each runs the line check on its cell (it may complete a
+    // line) and the fit scan of the tray.
+    void SpawnSmallDog();
+    void SpawnIronBox();
+    void SpawnBoomSupportAuto1();
+    void SpawnBoomSupportAuto2();
+
     // The move-tick handlers.
     void BlockTime_Handle();
     void TimeBombIce_Handle();
@@ -231,6 +254,13 @@ public:
 
 private:
     void ResetCommon(bool keepBubbleBig);
+    // What an opened random box and a broken cotton box leave on the cell (grid_box_contents.cpp).
+    void OpenRandomBox(GameplayControl& controller);
+    void GiveCottonReward(GameplayControl& controller);
+    // A spawner that grew back: the line check on its cell and the fit scan.
+    void GrownBack();
+    // The quest counted by a support bomb that went off (grid_clear_bombs.cpp).
+    static void CollectBombQuest(GameplayControl& controller, bool square);
     void ScorePlacement(int placedCount);
     void RecordDestroyedLine(bool horizontal, int index);
     void MoveFallingItem(bool down);

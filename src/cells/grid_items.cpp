@@ -2,6 +2,7 @@
 // routines live in the grid_clear_*.cpp files by topic (boxes, creatures, layers, rockets, ...).
 #include "cells/grid_items.h"
 
+#include "cells/cell_kinds.h"
 #include "cells/grid.h"
 #include "cells/item_kind.h"
 #include "engine/display_object.h"
@@ -29,8 +30,27 @@ Node* SpawnEffect(const NodeTemplate& effect, Vec3 position) {
     return &Engine::Get().pool.Spawn(effect, position);
 }
 
-void SpawnQuestEffect(const NodeTemplate& effect, Vec3 position) {
-    if (Node* spawned = SpawnEffect(effect, position)) spawned->SendMessage("Init");
+Node* SpawnQuestEffect(const NodeTemplate& effect, Vec3 position, CellEffect::Start start) {
+    Node* spawned = SpawnEffect(effect, position);
+    if (spawned == nullptr) return nullptr;
+    if (auto* started = spawned->GetComponent<CellEffect>()) {
+        started->StartFromCell(start);
+    } else {
+        // An effect that cannot fly only shows where it was spawned.
+        Engine::Get().pool.Despawn(*spawned, kBreakEffectSeconds);
+    }
+    return spawned;
+}
+
+bool FlyToQuestIfOpen(GameplayControl& controller, QuestKind kind, Vec3 position, CellEffect::Start start) {
+    const QuestRow& quest = Quest(kind);
+    if (quest.effect == nullptr || !IsQuestOpen(controller, kind)) return false;
+    return SpawnQuestEffect(BlockColorDefine::Instance().*quest.effect, position, start) != nullptr;
+}
+
+void CountItem(GameplayControl& controller, int TypeId, int amount) {
+    const CellKind* kind = FindCellKind(TypeId);
+    if (kind != nullptr && kind->counter != nullptr) controller.*kind->counter += amount;
 }
 
 void Grid::ClearBlockNormal(float time, BlockColor color) {

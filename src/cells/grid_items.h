@@ -1,17 +1,21 @@
 #pragma once
 
+#include "cells/cell_effect.h"
 #include "engine/math.h"
+#include "play/quest_kinds.h"
 
 namespace tess {
 
+class GameplayControl;
 class Grid;
 class Node;
 struct NodeTemplate;
 
 // Small steps that the line destruction and the clearing routines of the cells share: losing a
-// hit point, and spawning the effects that the colour registry may or may not provide. Each
-// accepts missing pieces (no effect template) and then does nothing, so a scene that lacks an
-// effect never stops a clear halfway. The quest steps are play/quest_steps.h.
+// hit point, counting an item off the board, and spawning the effects that the colour registry
+// may or may not provide. Each accepts missing pieces (no controller, no effect template) and
+// then does nothing, so a scene that lacks an effect never stops a clear halfway. The quest
+// steps are play/quest_steps.h.
 
 // An item with hit points loses one; the cell stops being occupied when none are left, although
 // the item stays drawn and filled until its routine breaks it.
@@ -20,8 +24,20 @@ void LoseOneLevel(Grid& grid, int& level);
 // Spawns a pooled effect at `position`; nullptr when the registry has no such effect.
 Node* SpawnEffect(const NodeTemplate& effect, Vec3 position);
 
-// Spawns a quest collection effect and starts its flight (the effect's "Init"). The effect counts
-// the item for its quest itself.
-void SpawnQuestEffect(const NodeTemplate& effect, Vec3 position);
+// Spawns an effect that a cell starts (a quest flight, a rocket) and starts it with `start`.
+Node* SpawnQuestEffect(const NodeTemplate& effect, Vec3 position, CellEffect::Start start = {});
+
+// When the quest of `kind` is open, spawns its flight at `position` and starts it: the flight
+// counts the item. Returns whether it did.
+bool FlyToQuestIfOpen(GameplayControl& controller, QuestKind kind, Vec3 position,
+                      CellEffect::Start start = {});
+
+// Adds `amount` to the counter of the item of kind `TypeId` (its row of kCellKinds); kinds that
+// nothing counts are left alone.
+void CountItem(GameplayControl& controller, int TypeId, int amount);
+
+// A hit spawner shrinks while it grows back, and pops back to its full size when it is there.
+void Shrink(Node* object);
+void GrowBack(Node* object);
 
 }  // namespace tess

@@ -22,6 +22,7 @@
 #include "engine/skeleton_animation.h"
 #include "pieces/block.h"
 #include "pieces/block_color_define.h"
+#include "play/bubble_prefaps.h"
 #include "play/gameplay_control.h"
 #include "play/play_sound.h"
 #include "play/quest_steps.h"
@@ -29,7 +30,6 @@
 namespace tess {
 namespace {
 
-constexpr const char* kOutsideBubbleTag = "BubblePrefaps";
 // The row test for the bubbles beside the board spans the play area, x from -6.5 to 6.5.
 constexpr float kOutsideBubbleReach = 6.5f;
 
@@ -190,12 +190,12 @@ bool CrossesRow(const Node& bubble, float rowY) {
 }
 
 // The bubbles beside the board are the controller's own list, so the row test looks at them
-// rather than at every collider of the scene.
-void PopOutsideBubbles(GameplayControl& controller, float rowY, int skinDog) {
+// rather than at every collider of the scene. A popped bubble's cat flies to the dog quest.
+void PopOutsideBubbles(GameplayControl& controller, float rowY) {
     if (controller._lstAutoBubble.empty()) return;
     std::vector<Node*> popped;
     for (Node* bubble : controller._lstAutoBubble) {
-        if (bubble != nullptr && bubble->ActiveInHierarchy() && bubble->tag == kOutsideBubbleTag &&
+        if (bubble != nullptr && bubble->ActiveInHierarchy() && bubble->tag == BubblePrefaps::kTag &&
             CrossesRow(*bubble, rowY))
             popped.push_back(bubble);
     }
@@ -203,13 +203,12 @@ void PopOutsideBubbles(GameplayControl& controller, float rowY, int skinDog) {
     Engine& engine = Engine::Get();
     for (Node* bubble : popped) {
         const Vec3 position = bubble->Position();
+        const auto* data = bubble->GetComponent<BubblePrefaps>();
+        const int skinDog = data != nullptr ? data->SkinDog : 0;
         engine.pool.Despawn(*bubble);
         PlaySound("BubbleBreak");
         SpawnEffect(registry.FxBreakBubble, position);
-        // The flight is started without the checking cell's creature skin: quest effects are
-        // started by message, without arguments.
-        (void)skinDog;
-        SpawnQuestEffect(registry.FxBubble, position);
+        SpawnQuestEffect(registry.FxBubble, position, {.skinDog = skinDog});
         controller.CountBubbleOutBoder -= 1;
         if (controller.CountBubbleOutBoder < 1) controller.SpawnBubbleOutBoder();
     }
@@ -253,7 +252,7 @@ bool Grid::CheckDestroyRowColl(Grid& grids) {
     PlayClearSounds(*controller, hits);
     // A cleared row pops the bubbles beside it, a cross too. The line test's own flag says so;
     // the order of the list would not, for a cross whose first cells could come from the column.
-    if (rowCleared) PopOutsideBubbles(*controller, grids.node().Position().y, SkinDog);
+    if (rowCleared) PopOutsideBubbles(*controller, grids.node().Position().y);
     return _haveDestroyFull == 0;
 }
 

@@ -45,8 +45,7 @@ bool Grid::Fits(const PieceMatrix& matrix, bool isClearBlock) const {
             if (!matrix.IsFilled(i, j)) continue;
             const Grid* target = board.At(X + i - kPieceAnchor, Y + j - kPieceAnchor);
             if (target == nullptr) return false;  // off the board
-            if (isClearBlock ? !target->IsPlaceableForClearBlock() : target->TypeId != ItemKind::Empty)
-                return false;
+            if (isClearBlock ? !target->IsPlaceableForClearBlock() : !target->IsFreeForPiece()) return false;
         }
     }
     return true;
@@ -156,7 +155,8 @@ void Grid::ClearInit() {
             Grid* cell = controller->grids.At(x, y);
             if (cell == nullptr) continue;
             SetShown(cell->clearGrid, false);
-            if (cell->TypeId == ItemKind::Empty) {
+            // A spawner growing back keeps its cell filled; no preview ever went there.
+            if (cell->IsFreeForPiece()) {
                 SetShown(cell->subRender, false);
                 cell->haveBlockCell = false;
             }

@@ -14,6 +14,8 @@ namespace tess {
 namespace {
 
 constexpr float kCountdownTextSize = 0.45f;
+// An object over several cells leaves the frame of the outer cells showing round it.
+constexpr float kSpanFill = 0.96f;
 
 Node& AddObject(Node& parent, const std::string& name, const std::string& sprite, int order, bool shown) {
     Node& object = parent.CreateChild(name);
@@ -33,13 +35,19 @@ void AddIdleState(Node& object) {
 
 void AddSkeleton(Node& object) {
     auto& skeleton = object.AddComponent<SkeletonAnimation>();
-    skeleton.animations = {
-        {"idle", 1.0f}, {"idle_1", 1.0f}, {"idle_2", 1.2f}, {"stun", 0.8f}, {"break", 0.5f}};
+    skeleton.animations = {{"idle", 1.0f},  {"idle_1", 1.0f}, {"idle_2", 1.2f}, {"stun", 0.8f},
+                           {"break", 0.5f}, {"born", 0.4f},   {"action", 0.5f}};
 }
 
 void AddDisplay(Node& cell, Grid& grid, const CellDisplay& display) {
     Node& object =
         AddObject(cell, display.node, display.sprite, display.order, display.reset == DisplayReset::Shown);
+    if (display.span > 1) {
+        // Cells lie one unit apart, the next row one unit lower.
+        const float span = static_cast<float>(display.span);
+        object.localPosition = {(span - 1) / 2, -(span - 1) / 2, 0};
+        object.GetComponent<SpriteRenderer>()->size = {span * kSpanFill, span * kSpanFill};
+    }
     if (display.kind == DisplayKind::Animated) AddIdleState(object);
     if (display.kind == DisplayKind::Skeleton) AddSkeleton(object);
     if (display.marker != nullptr)

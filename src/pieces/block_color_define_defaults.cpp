@@ -74,8 +74,6 @@ void FillDefaultBlockColorDefine(BlockColorDefine& registry) {
     }
 
     const Color white = Color::White();
-    registry.FxFruitWaterMelon = MakeSpriteEffect("FxFruitWaterMelon", "fruit_water_melon", white, 0, 6);
-    registry.FxBalloon = MakeSpriteEffect("FxBalloon", "balloon", white, 0, 6);
     registry.DestroyItemFall = MakeSpriteEffect("DestroyItemFall", "marker_collect_fall", white, 0, 1);
     registry.DestroyItemFly = MakeSpriteEffect("DestroyItemFly", "marker_collect_fly", white, 0, 1);
     registry.FxSpawnItem = MakeSpriteEffect("FxSpawnItem", "sparkle", white, 0.5f);

@@ -11,8 +11,8 @@ class BlockColorDefine;
 
 // Fills a registry with the shipped art (sprite names of content/sprites/index.json) and simple
 // effect templates: the block colours, the obstacle sprite lists and the block break effects.
-// The other effect templates (quest flights, bombs) are left empty; an empty template spawns
-// nothing.
+// The obstacles' breaks, blasts and quest flights are effects/effect_templates.h, which the play
+// scene adds; without them those templates stay empty, and an empty template spawns nothing.
 void FillDefaultBlockColorDefine(BlockColorDefine& registry);
 
 // A short-lived sprite effect: shown where it is spawned and returned to the pool after

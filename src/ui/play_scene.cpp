@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cells/grid_prefab.h"
+#include "effects/effect_templates.h"
 #include "effects/floating_text.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
@@ -139,6 +140,7 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
 
     auto& registry = scene.CreateRoot("BlockColorDefine").AddComponent<BlockColorDefine>();
     FillDefaultBlockColorDefine(registry);
+    FillEffectTemplates(registry);
     registry.FxTimeMove = LimitAppearEffect();
     registry.FxWarningTimeMoveEnd = LimitWarningEffect();
 

@@ -24,11 +24,15 @@ class LineWatchControl : public GameplayControl {
 public:
     void LoadListGridTargetRocket() override { ++rocketTargetRefreshes; }
     void SpawnBubbleOutBoder() override { ++bubbleSetsSpawned; }
-    void CheckWin() override { ++winTests; }
+    void CheckWin() override {
+        ++winTests;
+        questRocketAtWinTest = QuestRocket;
+    }
 
     int rocketTargetRefreshes = 0;
     int bubbleSetsSpawned = 0;
     int winTests = 0;
+    int questRocketAtWinTest = 0;
 };
 
 // A started Classic play scene with an empty tray and a board that the test fills directly, the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -178,6 +179,8 @@ TEST(InvariantsTest, NamesEachBrokenRule) {
         const char* name;
         void (*breakIt)(PlayState&);
         std::string message;
+        // A negative counter also differs from the board it counts.
+        size_t brokenRules = 1;
     };
     const std::vector<Case> cases = {
         {"counter behind the board",
@@ -189,7 +192,7 @@ TEST(InvariantsTest, NamesEachBrokenRule) {
          [](PlayState& s) {
              s.itemCounters = {{"CountSpawnGosh", 1}, {"CountSpawnIceNormal", -1}};
          },
-         "counter CountSpawnIceNormal is negative"},
+         "counter CountSpawnIceNormal is negative", 2},
         {"negative quest",
          [](PlayState& s) {
              s.quests = {{"Ice", -2, 5}};
@@ -210,8 +213,11 @@ TEST(InvariantsTest, NamesEachBrokenRule) {
         AddPiece(state, kDot);
         c.breakIt(state);
         const std::vector<std::string> broken = CheckRestingState(state);
-        ASSERT_EQ(broken.size(), 1u) << c.name;
-        EXPECT_NE(broken[0].find(c.message), std::string::npos) << c.name << ": " << broken[0];
+        ASSERT_EQ(broken.size(), c.brokenRules) << c.name;
+        EXPECT_TRUE(
+            std::any_of(broken.begin(), broken.end(),
+                        [&](const std::string& rule) { return rule.find(c.message) != std::string::npos; }))
+            << c.name << ": " << broken[0];
     }
 }
 

@@ -37,7 +37,12 @@ public:
         state_.width = width;
         state_.height = height;
         for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < height; ++y) state_.cells.push_back(CellState{x, y, 0, false, 0, {}});
+            for (int y = 0; y < height; ++y) {
+                CellState cell;
+                cell.x = x;
+                cell.y = y;
+                state_.cells.push_back(cell);
+            }
         }
         if (setup.board) {
             for (const auto& cell : *setup.board) {

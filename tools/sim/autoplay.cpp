@@ -22,11 +22,13 @@ constexpr int kMaxQuietFrames = 120;
 // How long a board with no fitting piece is given to end the game.
 constexpr float kLoseGraceSeconds = 1.0f;
 
-// At rest: no drag or return under way and no cleared cell still waiting to be emptied.
+// At rest: no drag or return under way, no cleared cell still waiting to be emptied and no
+// spawner growing back. A big bubble alone may fill an empty cell for good.
 bool AtRest(const PlayState& state) {
     if (state.canMoveBlock || state.proxyShown) return false;
-    return std::none_of(state.cells.begin(), state.cells.end(),
-                        [](const CellState& cell) { return cell.TypeId == 0 && cell.haveBlockCell; });
+    return std::none_of(state.cells.begin(), state.cells.end(), [](const CellState& cell) {
+        return cell.IsRegrowing || (cell.TypeId == 0 && cell.haveBlockCell && !FilledByBigBubble(cell));
+    });
 }
 
 PlayState Settle(SimSession& session, SimGame& game) {

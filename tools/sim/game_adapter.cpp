@@ -251,6 +251,14 @@ void GameAdapter::ReadCell(const Grid& grid, CellState& cell) {
     cell.haveBlockCell = grid.haveBlockCell;
     cell.gridCol = ToInt(grid.gridCol);
     for (size_t i = 0; i < cell.values.size(); ++i) cell.values[i] = grid.*kCellValues[i].field;
+    cell.IsRegrowing = grid.IsRegrowing;
+    if (const GameplayControl* controller = GameplayControl::instance) {
+        for (const NamedCellList& list : kCellLists) {
+            const std::vector<Grid*>& cells = controller->*list.field;
+            if (std::find(cells.begin(), cells.end(), &grid) != cells.end())
+                cell.lists.emplace_back(list.name);
+        }
+    }
 }
 
 void GameAdapter::ReadPiece(const Block& piece, TraySlotState& slot) {
@@ -303,6 +311,7 @@ PlayState GameAdapter::Read() {
         const QuestRow& quest = Quest(kind);
         state.quests.push_back({quest.name, controller->*quest.counter, map.*quest.target});
     }
+    state.CountBubbleOutBoder = controller->CountBubbleOutBoder;
     state.TimePlay = controller->TimePlay;
     state.MovePlay = controller->MovePlay;
     for (const ItemCounterField& counter : kItemCounters)

@@ -24,6 +24,20 @@ inline constexpr NamedPopup kPopups[] = {
     {"ShowVideoAdsContinueGame", &GameplayControl::ShowVideoAdsContinueGame},
 };
 
+// The controller's lists of cells, which a snapshot names on every cell they hold.
+struct NamedCellList {
+    const char* name;
+    std::vector<Grid*> GameplayControl::*field;
+};
+inline constexpr NamedCellList kCellLists[] = {
+    {"LstGhost", &GameplayControl::LstGhost},
+    {"ListGridsChocolate", &GameplayControl::ListGridsChocolate},
+    {"ListGridsIceSpread", &GameplayControl::ListGridsIceSpread},
+    {"ListGridsSpawnWaterMelon", &GameplayControl::ListGridsSpawnWaterMelon},
+    {"ListGridsSpawnBalloon", &GameplayControl::ListGridsSpawnBalloon},
+    {"_lstBlockTime", &GameplayControl::_lstBlockTime},
+};
+
 // The scene wires most of its buttons to their handlers in code rather than by name, so a press
 // of a handler's operation taps the button that calls it. Only shown buttons count, so a name
 // that two popups share ("ButtonHome") still finds the one on screen.

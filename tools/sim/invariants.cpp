@@ -8,6 +8,7 @@
 #include "cells/cell_values.h"
 #include "play/item_counters.h"
 #include "sim/board_model.h"
+#include "sim/game_fields.h"
 
 namespace tess::sim {
 namespace {
@@ -49,7 +50,57 @@ std::string CellName(const CellState& cell) {
     return "cell [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
 }
 
+int LayerLevel(const CellState& cell, const CellLayer& layer) {
+    for (int value = 0; value < kCellValueCount; ++value) {
+        if (kCellValues[value].field == layer.level) return cell.values[static_cast<size_t>(value)];
+    }
+    return 0;
+}
+
+// The controller's lists of the cells that carry a layer, against the board.
+void CheckLayerLists(const PlayState& state, std::vector<std::string>& broken) {
+    for (const CellLayer& layer : kCellLayers) {
+        if (layer.list == nullptr) continue;
+        const char* listName = nullptr;
+        for (const NamedCellList& list : kCellLists) {
+            if (list.field == layer.list) listName = list.name;
+        }
+        if (listName == nullptr) continue;
+        for (const CellState& cell : state.cells) {
+            const bool carries = LayerLevel(cell, layer) > 0;
+            const bool listed = cell.InList(listName);
+            if (listed && !carries) {
+                broken.push_back(std::string(listName) + " holds " + CellName(cell) + ", which has no " +
+                                 layer.name);
+            } else if (carries && !listed && layer.listHoldsEvery) {
+                broken.push_back(CellName(cell) + " has " + layer.name + " but is not in " + listName);
+            }
+        }
+    }
+}
+
+// Nothing on the cell but a block or nothing, and no layer: what the bot's rules know.
+bool Plain(const CellState& cell) {
+    if (cell.TypeId != 0 && cell.TypeId != 1) return false;
+    for (const CellLayer& layer : kCellLayers) {
+        if (LayerLevel(cell, layer) > 0) return false;
+    }
+    return true;
+}
+
+// A bomb or a rocket on the board empties cells beyond the lines the bot foresees.
+bool HoldsItemThatClearsOthers(const PlayState& state) {
+    return std::any_of(state.cells.begin(), state.cells.end(), [](const CellState& cell) {
+        const CellKind* kind = FindCellKind(cell.TypeId);
+        return kind != nullptr && kind->clearsOthers;
+    });
+}
+
 }  // namespace
+
+bool FilledByBigBubble(const CellState& cell) {
+    return cell.TypeId == 0 && cell.haveBlockCell && LayerLevel(cell, Layer(LayerKind::BubbleBig)) > 0;
+}
 
 std::vector<std::string> CheckRestingState(const PlayState& state) {
     std::vector<std::string> broken;
@@ -76,7 +127,7 @@ std::vector<std::string> CheckRestingState(const PlayState& state) {
     for (const CellState& cell : state.cells) {
         // Kinds outside the table are set up as empty cells apart from their TypeId.
         const bool known = FindCellKind(cell.TypeId) != nullptr;
-        if (known && cell.haveBlockCell != IsFilledKind(cell.TypeId)) {
+        if (known && cell.haveBlockCell != IsFilledKind(cell.TypeId) && !FilledByBigBubble(cell)) {
             broken.push_back(CellName(cell) + " of kind " + std::to_string(cell.TypeId) +
                              " has haveBlockCell " + (cell.haveBlockCell ? "true" : "false"));
         }
@@ -84,6 +135,7 @@ std::vector<std::string> CheckRestingState(const PlayState& state) {
             broken.push_back(CellName(cell) + " holds a block of colour " + std::to_string(cell.gridCol));
         }
     }
+    CheckLayerLists(state, broken);
     if (!state.IsFailed) {
         const BoardModel board(state);
         for (size_t slot = 0; slot < state.tray.size(); ++slot) {
@@ -121,8 +173,12 @@ std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove
         broken.push_back("the board changed size during the move");
         return broken;
     }
-    for (int x = 0; x < actual.Width(); ++x) {
+    const bool foreseeable = !HoldsItemThatClearsOthers(before);
+    for (int x = 0; x < actual.Width() && foreseeable; ++x) {
         for (int y = 0; y < actual.Height(); ++y) {
+            const CellState* was = before.Cell(x, y);
+            const CellState* now = after.Cell(x, y);
+            if (was == nullptr || now == nullptr || !Plain(*was) || !Plain(*now)) continue;
             if (actual.Occupied(x, y) != move.after.Occupied(x, y)) {
                 broken.push_back("cell [" + std::to_string(x) + ", " + std::to_string(y) + "] is " +
                                  (actual.Occupied(x, y) ? "occupied" : "empty") +

@@ -1,6 +1,12 @@
 #include "sim/play_state.h"
 
+#include <algorithm>
+
 namespace tess::sim {
+
+bool CellState::InList(const std::string& name) const {
+    return std::find(lists.begin(), lists.end(), name) != lists.end();
+}
 
 int PlayState::ItemCounter(const std::string& name) const {
     for (const auto& counter : itemCounters) {

@@ -18,6 +18,12 @@ struct CellState {
     bool haveBlockCell = false;
     int gridCol = 0;
     std::array<int, kCellValueCount> values{};  // by kCellValues
+    // A hit spawner growing back: no item on the cell for the moment, and no piece may go there.
+    bool IsRegrowing = false;
+    // The controller's lists of cells that hold this one (kCellLists: "LstGhost", ...).
+    std::vector<std::string> lists;
+
+    bool InList(const std::string& name) const;
 };
 
 // What one tray slot holds.
@@ -66,6 +72,7 @@ struct PlayState {
     int TimePlay = 0;
     int MovePlay = 0;
     std::vector<NamedCount> itemCounters;  // CountSpawn..., CountBoomSp1/2, CountBlockTime
+    int CountBubbleOutBoder = 0;           // the bubbles floating beside the board
     std::vector<std::string> popupsShown;
     nlohmann::ordered_json extra = nlohmann::ordered_json::object();
 

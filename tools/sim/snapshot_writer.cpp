@@ -31,6 +31,8 @@ Json CellJson(const CellState& cell) {
         }
     }
     if (!values.empty()) out["values"] = std::move(values);
+    if (cell.IsRegrowing) out["IsRegrowing"] = true;
+    if (!cell.lists.empty()) out["lists"] = cell.lists;
     return out;
 }
 
@@ -78,6 +80,7 @@ Json PlayStateJson(const PlayState& state) {
     Json counters = Json::object();
     for (const auto& counter : state.itemCounters) counters[counter.name] = counter.value;
     out["itemCounters"] = std::move(counters);
+    out["CountBubbleOutBoder"] = state.CountBubbleOutBoder;
     out["popups"] = state.popupsShown;
     for (auto it = state.extra.begin(); it != state.extra.end(); ++it) out[it.key()] = it.value();
     return out;

@@ -1,0 +1,128 @@
+#include "effects/fx_rocket.h"
+
+#include <cmath>
+#include <vector>
+
+#include "cells/grid.h"
+#include "cells/item_kind.h"
+#include "effects/quest_flight.h"
+#include "engine/display_object.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "pieces/block_color_define.h"
+#include "play/gameplay_control.h"
+
+namespace tess {
+namespace {
+
+constexpr float kRocketTurnSeconds = 0.3f;
+constexpr float kFlightScale = 1.5f;
+constexpr float kDegreesPerRadian = 57.29578f;
+
+// The cell of an entry of LstGridTarget; a stale index names none.
+Grid* TargetCell(const GameplayControl& controller, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= controller.ListAllGrids.size()) return nullptr;
+    return controller.ListAllGrids[static_cast<size_t>(index)];
+}
+
+// Takes one entry of the shared target list at random, so two rockets never share a target.
+Grid* TakeTarget(GameplayControl& controller) {
+    std::vector<int>& targets = controller.LstGridTarget;
+    while (!targets.empty()) {
+        const auto pick =
+            static_cast<size_t>(Engine::Get().random.Range(0, static_cast<int>(targets.size())));
+        const int index = targets[pick];
+        targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(pick));
+        if (Grid* cell = TargetCell(controller, index)) return cell;
+        LogLine("FxRocket: target " + std::to_string(index) + " is not a cell of the board, skipped");
+    }
+    return nullptr;
+}
+
+// What a toxic rocket may turn grey: a placed block that nothing covers.
+bool PlainBlock(const Grid& cell) {
+    return cell.TypeId == ItemKind::Block && cell.LevelIceNormal <= 0 && cell.LevelIceSpread <= 0 &&
+           cell.LevelChocolate <= 0 && cell.LevelChainIron <= 0;
+}
+
+}  // namespace
+
+float FxRocket::GetAngle(Vec3 t, Vec3 target) {
+    return std::atan2(target.y - t.y, target.x - t.x) * kDegreesPerRadian - 90.0f;
+}
+
+void FxRocket::Awake() {
+    _scale = node().localScale;
+}
+
+void FxRocket::Restore() {
+    node().localScale = _scale;
+    node().localRotation = 0;
+    Engine::Get().tweens.KillTweensOf(node());
+    if (flight_) StopRoutine(flight_);
+}
+
+void FxRocket::Init() {
+    Restore();
+    flight_ = StartRoutine(Launch());
+}
+
+void FxRocket::InitTipLoading(Node& bubbleBig) {
+    Restore();
+    flight_ = StartRoutine(TipLoading(&bubbleBig));
+}
+
+Routine FxRocket::FlyTo(Vec3 target) {
+    TweenManager& tweens = Engine::Get().tweens;
+    co_await tweens.Rotate(node(), GetAngle(node().Position(), target), kRocketTurnSeconds);
+    tweens.Scale(node(), _scale * kFlightScale, Speed).SetEase(Ease::InBack);
+    co_await tweens.Move(node(), target, Speed).SetEase(Ease::InBack);
+}
+
+Routine FxRocket::Launch() {
+    GameplayControl* controller = GameplayControl::instance;
+    Grid* target = controller != nullptr ? TakeTarget(*controller) : nullptr;
+    if (target != nullptr) {
+        co_await FlyTo(target->node().Position());
+        target->RocketRemoveGrid();
+    }
+    Engine::Get().pool.Despawn(node());
+}
+
+Routine FxRocket::TipLoading(Node* bubbleBig) {
+    co_await FlyTo(bubbleBig->Position());
+    const Vec3 at = bubbleBig->Position();
+    bubbleBig->SetActive(false);
+    const BlockColorDefine& registry = BlockColorDefine::Instance();
+    Engine& engine = Engine::Get();
+    if (HasTemplate(registry.FxBreakBubbleBig)) engine.pool.Spawn(registry.FxBreakBubbleBig, at);
+    if (HasTemplate(registry.FxBubble)) {
+        Node& bubble = engine.pool.Spawn(registry.FxBubble, at);
+        if (auto* flight = bubble.GetComponent<FxBubble>()) flight->InitTutorial(0);
+    }
+    flight_ = {};
+    engine.pool.Despawn(node());
+}
+
+Routine FxRocketToxic::Launch() {
+    Engine& engine = Engine::Get();
+    GameplayControl* controller = GameplayControl::instance;
+    std::vector<Grid*> candidates;
+    if (controller != nullptr) {
+        for (Grid* cell : controller->ListAllGrids) {
+            if (cell != nullptr && PlainBlock(*cell)) candidates.push_back(cell);
+        }
+    }
+    if (!candidates.empty()) {
+        Grid* target =
+            candidates[static_cast<size_t>(engine.random.Range(0, static_cast<int>(candidates.size())))];
+        co_await FlyTo(target->node().Position());
+        target->SetBombToxic();
+        const NodeTemplate& burst = BlockColorDefine::Instance().FxBreakRocketToxic;
+        if (HasTemplate(burst)) engine.pool.Spawn(burst, node().Position());
+    }
+    engine.pool.Despawn(node());
+}
+
+}  // namespace tess
