@@ -74,11 +74,14 @@ void FillDefaultBlockColorDefine(BlockColorDefine& registry) {
     }
 
     const Color white = Color::White();
-    registry.DestroyItemFall = MakeSpriteEffect("DestroyItemFall", "marker_collect_fall", white, 0, 1);
-    registry.DestroyItemFly = MakeSpriteEffect("DestroyItemFly", "marker_collect_fly", white, 0, 1);
+    registry.DestroyItemFall =
+        MakeSpriteEffect("DestroyItemFall", "marker_collect_fall", white, 0, PlayLayer::BoardMarker);
+    registry.DestroyItemFly =
+        MakeSpriteEffect("DestroyItemFly", "marker_collect_fly", white, 0, PlayLayer::BoardMarker);
     registry.FxSpawnItem = MakeSpriteEffect("FxSpawnItem", "sparkle", white, 0.5f);
     registry.FxClearBlock = MakeSpriteEffect("FxClearBlock", "sparkle", {1, 0.6f, 0.85f, 1}, 0.5f);
-    registry.FxStarActionPhase = MakeSpriteEffect("FxStarActionPhase", "star_burst", white, 0.6f, 30);
+    registry.FxStarActionPhase =
+        MakeSpriteEffect("FxStarActionPhase", "star_burst", white, 0.6f, PlayLayer::QuestEffect);
 }
 
 }  // namespace tess

@@ -4,6 +4,7 @@
 
 #include "engine/math.h"
 #include "engine/scene.h"
+#include "ui/draw_order.h"
 
 namespace tess {
 
@@ -18,6 +19,6 @@ void FillDefaultBlockColorDefine(BlockColorDefine& registry);
 // A short-lived sprite effect: shown where it is spawned and returned to the pool after
 // `lifetimeSeconds` (never when 0 or less, for effects that a caller returns itself).
 NodeTemplate MakeSpriteEffect(std::string name, std::string sprite, Color tint, float lifetimeSeconds,
-                              int sortingOrder = 20);
+                              int sortingOrder = PlayLayer::Effect);
 
 }  // namespace tess

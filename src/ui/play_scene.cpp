@@ -24,6 +24,7 @@
 #include "ui/audio_manager.h"
 #include "ui/challenge_bar_builder.h"
 #include "ui/challenge_popup_builder.h"
+#include "ui/draw_order.h"
 #include "ui/focus_spotlight.h"
 #include "ui/popup_builder.h"
 #include "ui/service_screens.h"
@@ -42,21 +43,17 @@ std::vector<NodeTemplate> MakeFrameTiles(const std::string& prefix) {
         "one_corner_up",    "one_corner_right",  "one_corner_bottom", "one_corner_left", "two_corner_up",
         "two_corner_right", "two_corner_bottom", "two_corner_left",   "four_corner",     "zero_corner",
         "edge_left",        "edge_right",        "edge_up",           "edge_down"};
-    static constexpr int kFrameOrder = 5;
     static constexpr float kFrameSize = 1.4f;
     std::vector<NodeTemplate> tiles;
     for (const char* name : kNames) {
         const std::string sprite = std::string(name) == "zero_corner" ? "frame_zero_corner" : prefix + name;
-        tiles.push_back(
-            {sprite, [sprite](Node& node) {
-                 node.AddComponent<SpriteRenderer>(sprite, kFrameOrder, Vec2{kFrameSize, kFrameSize});
-             }});
+        tiles.push_back({sprite, [sprite](Node& node) {
+                             node.AddComponent<SpriteRenderer>(sprite, PlayLayer::BoardFrame,
+                                                               Vec2{kFrameSize, kFrameSize});
+                         }});
     }
     return tiles;
 }
-
-constexpr int kTrayPieceOrder = 12;
-constexpr int kProxyOrder = 15;
 
 Node* HiddenChild(Node& parent, const std::string& name) {
     Node& child = parent.CreateChild(name);
@@ -76,10 +73,11 @@ Tray BuildTray(Scene& scene, const PlayLayout& layout, UiManager& uiManager) {
     for (int k = 0; k < 3; ++k) {
         const Vec3 slot{layout.traySpacing * static_cast<float>(k - 1), layout.trayY, 0};
         tray.pieces.push_back(
-            &CreatePieceNode(root, "StartBlock" + std::to_string(k + 1), slot, kTrayPieceOrder));
+            &CreatePieceNode(root, "StartBlock" + std::to_string(k + 1), slot, PlayLayer::TrayPiece));
         uiManager.StartBlocks[static_cast<size_t>(k)] = &tray.pieces.back()->node();
     }
-    tray.proxy = &CreatePieceNode(scene.CreateRoot("MoveBlockRoot"), "MoveBlock", {}, kProxyOrder);
+    tray.proxy =
+        &CreatePieceNode(scene.CreateRoot("MoveBlockRoot"), "MoveBlock", {}, PlayLayer::DraggedPiece);
     // The proxy is never pressed: the controller moves it itself.
     tray.proxy->node().GetComponent<BoxCollider2D>()->SetEnabled(false);
     return tray;
@@ -158,7 +156,7 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     Node& popups = scene.CreateRoot("Popups");
     Node& scoreEffect = scene.CreateRoot("TextGetScoreEffect");
     scoreEffect.localPosition = {0, layout.board.y, 0};
-    auto& scoreText = scoreEffect.AddComponent<TextLabel>("", 1.2f, 30);
+    auto& scoreText = scoreEffect.AddComponent<TextLabel>("", 1.2f, PlayLayer::FloatingScore);
     scoreEffect.AddComponent<FloatingText>();
     scoreEffect.SetActive(false);
 

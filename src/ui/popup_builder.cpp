@@ -80,7 +80,7 @@ Node& BuildLosePopupClassic(Node& parent) {
     control.ConfettiFx = &confetti;
     TextLabel& newBest = CreateLabel(confetti, "NewBest", "New best!", 0.7f, {0, -0.95f, 0}, depth.Caption());
     newBest.color = kGold;
-    confetti.AddComponent<ConfettiShower>().Build(depth.Caption() + 2);
+    confetti.AddComponent<ConfettiShower>().Build(depth.Top());
     confetti.SetActive(false);
 
     Button& play = CaptionButton(card, "ButtonPlay", "button_green", "Play", kWideButton, {0, -2.25f, 0},
