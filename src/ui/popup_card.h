@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
@@ -24,6 +25,26 @@ public:
     Node* card = nullptr;
     void OnEnable() override;
     void OnDisable() override;
+};
+
+// Keeps one popup's card on screen at a time: while a deeper popup of the same scene is shown
+// over this one (the quit question over the pause menu or the game-over popup, the rate popup
+// over the game-over popup), this popup's card is hidden, so no title peeks out behind the one
+// on top; its shade stays and keeps the game dimmed. The card comes back when the popup on top
+// goes. The popups are those of the scene when this one is first shown.
+class PopupStacking : public Component {
+public:
+    Node* card = nullptr;
+    int depth = 0;  // the popup's drawing order (PopupDepth::order)
+
+    void Start() override;
+    void Update() override;
+
+    // True while another shown popup of the scene lies deeper than this one.
+    bool IsCovered() const;
+
+private:
+    std::vector<const PopupStacking*> others_;
 };
 
 // A full-screen shade under a popup: it dims the game and swallows every press meant for it.

@@ -316,6 +316,64 @@ TEST(QuitLevelMapTest, HomeOnTheGameOverPopupAsksOverItAndNoReturnsToIt) {
     EXPECT_EQ(scene.record.CurrentScore, 0);
 }
 
+// The popup titles a player can see: the ribbons of the shown popups' cards.
+std::vector<std::string> VisibleTitles(PlayUiScene& scene) {
+    std::vector<std::string> titles;
+    for (const char* popup : {"PanelPause", "LosePopupClassic", "RatePopup", "PanelQuitLevelMap"}) {
+        Node* title = scene.Named(std::string(popup) + "/Card/Ribbon/Title");
+        if (title != nullptr && title->ActiveInHierarchy())
+            titles.push_back(title->GetComponent<TextLabel>()->text);
+    }
+    return titles;
+}
+
+// A popup over another hides the card below, so its title never peeks out behind the one on
+// top; closing the top one brings the card below back.
+TEST(PopupStackTest, OnlyThePopupOnTopShowsItsTitle) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayUiScene&, GameplayControl&)> openBelow;
+        std::function<void(PlayUiScene&, GameplayControl&)> openOver, closeOver;
+        std::vector<std::string> below, over;
+    };
+    const auto showQuit = [](PlayUiScene& s, GameplayControl&) { s.Tap("PanelPause/Card/ButtonHome"); };
+    const auto answerNo = [](PlayUiScene& s, GameplayControl&) { s.Tap("PanelQuitLevelMap/Card/BNo"); };
+    const Case cases[] = {
+        {"quit over pause",
+         [](PlayUiScene& s, GameplayControl&) { s.Tap("TopBar/Content/ButtonPause"); },
+         showQuit,
+         answerNo,
+         {"Paused"},
+         {"Leave game?"}},
+        {"quit over game over",
+         [](PlayUiScene& s, GameplayControl& c) { EndWithPopup(s, c, 40); },
+         [](PlayUiScene& s, GameplayControl&) { s.Tap("LosePopupClassic/Card/ButtonHome"); },
+         answerNo,
+         {"Game Over"},
+         {"Leave game?"}},
+        {"rate over game over",
+         [](PlayUiScene& s, GameplayControl& c) { EndWithPopup(s, c, 40); },
+         [](PlayUiScene&, GameplayControl& c) { SetShown(c.RatePopup, true); },
+         [](PlayUiScene& s, GameplayControl&) { s.Tap("RatePopup/Card/ButtonLater"); },
+         {"Game Over"},
+         {"Rate us"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayUiScene scene;
+        GameplayControl& controller = scene.Start();
+        c.openBelow(scene, controller);
+        scene.app.Seconds(0.3f);
+        EXPECT_EQ(VisibleTitles(scene), c.below);
+        c.openOver(scene, controller);
+        scene.app.Seconds(0.3f);
+        EXPECT_EQ(VisibleTitles(scene), c.over);
+        c.closeOver(scene, controller);
+        scene.app.Seconds(0.3f);
+        EXPECT_EQ(VisibleTitles(scene), c.below) << "the popup below is whole again";
+    }
+}
+
 }  // namespace
 }  // namespace tess
 
