@@ -16,6 +16,7 @@
 #include "ui/challenge_bar_builder.h"
 #include "ui/menu_layout.h"
 #include "ui/popup_card.h"
+#include "ui/switch_look.h"
 #include "ui/top_adsbar.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_top_control.h"
@@ -52,6 +53,20 @@ void SetAlpha(Node* node, float alpha) {
     if (auto* sprite = node->GetComponent<SpriteRenderer>()) sprite->color.a = alpha;
 }
 
+// A sound or music switch of the pause menu: child 0 the icon, child 1 the "off" mark laid
+// over it; green when on, grey when off.
+Node& BuildSwitch(Node& card, const std::string& name, const std::string& icon, Vec3 position,
+                  std::function<void()> onClick) {
+    const PopupDepth depth = PlayPopupDepth::Pause;
+    Button& button = RoundButton(card, name, "button_round_green", icon, position, 1.55f, depth.Button(),
+                                 std::move(onClick), depth.ButtonPick());
+    CreateSprite(button.node(), "OffMark", "icon_off_mark", {0.95f, 0.95f}, {0, 0.03f, 0}, depth.Icon() + 1);
+    auto& look = button.node().AddComponent<SwitchLook>();
+    look.onFace = "button_round_green";
+    look.offFace = "button_round_grey";
+    return button.node();
+}
+
 // The pause menu: a shade and a card with continue and restart, then home and the two switches.
 Node& BuildPauseMenu(Scene& scene, UITopControl& top) {
     const PopupDepth depth = PlayPopupDepth::Pause;
@@ -73,17 +88,9 @@ Node& BuildPauseMenu(Scene& scene, UITopControl& top) {
     RoundButton(
         card, "ButtonHome", "button_round_blue", "icon_home", {-2.1f, y, 0}, 1.55f, depth.Button(),
         [&top] { top.ButtonHome(); }, depth.ButtonPick());
-    // The switches: child 0 the icon, child 1 the "off" mark laid over it.
-    Button& audio = RoundButton(
-        card, "BtnAudio", "button_round_green", "icon_sound_on", {0, y, 0}, 1.55f, depth.Button(),
-        [&top] { top.ButtonAudio(); }, depth.ButtonPick());
-    CreateSprite(audio.node(), "OffMark", "icon_off_mark", {0.95f, 0.95f}, {0, 0.03f, 0}, depth.Icon() + 1);
-    Button& music = RoundButton(
-        card, "BtnMusic", "button_round_green", "icon_music_on", {2.1f, y, 0}, 1.55f, depth.Button(),
-        [&top] { top.ButtonMusic(); }, depth.ButtonPick());
-    CreateSprite(music.node(), "OffMark", "icon_off_mark", {0.95f, 0.95f}, {0, 0.03f, 0}, depth.Icon() + 1);
-    top.BtnAudio = &audio.node();
-    top.BtnMusic = &music.node();
+    top.BtnAudio = &BuildSwitch(card, "BtnAudio", "icon_sound_on", {0, y, 0}, [&top] { top.ButtonAudio(); });
+    top.BtnMusic =
+        &BuildSwitch(card, "BtnMusic", "icon_music_on", {2.1f, y, 0}, [&top] { top.ButtonMusic(); });
     panel.SetActive(false);
     return panel;
 }
