@@ -14,6 +14,7 @@
 #include "play_ui_support.h"
 #include "services/admob_manager.h"
 #include "ui/lose_popup_classic_control.h"
+#include "ui/notice_pill.h"
 #include "ui/panel_quit_level_map.h"
 #include "ui/popup_back_action.h"
 #include "ui/rate_popup_control.h"
@@ -314,6 +315,23 @@ TEST(QuitLevelMapTest, HomeOnTheGameOverPopupAsksOverItAndNoReturnsToIt) {
     EXPECT_TRUE(controller.LosePopupClassic->ActiveSelf());
     // Leaving from here leaves a fresh game in the record, never the lost board.
     EXPECT_EQ(scene.record.CurrentScore, 0);
+}
+
+// The share notice is the menu's pill, over the popup and the dimmed tray, and goes by itself.
+TEST(GameOverShareTest, ShareSaysLinkCopiedInAPillThatGoesAway) {
+    PlayUiScene scene;
+    GameplayControl& controller = scene.Start();
+    EndWithPopup(scene, controller, 40);
+    EXPECT_FALSE(scene.Shown("ShareNoticePill"));
+    scene.Tap("LosePopupClassic/Card/ButtonShare");
+    ASSERT_TRUE(scene.Shown("ShareNoticePill"));
+    Node* pill = scene.Named("ShareNoticePill");
+    EXPECT_EQ(pill->Find("Text")->GetComponent<TextLabel>()->text, LosePopupClassicControl::kShareNotice);
+    const auto* background = pill->Find("Background")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(background->sprite, "counter_pill");
+    EXPECT_GT(background->sortingOrder, PlayPopupDepth::GameOver.Top()) << "drawn over the popup";
+    scene.app.Seconds(NoticePill::kShowSeconds + 0.1f);
+    EXPECT_FALSE(scene.Shown("ShareNoticePill"));
 }
 
 // The popup titles a player can see: the ribbons of the shown popups' cards.
