@@ -111,6 +111,17 @@ TEST_F(GameOverTest, TheLastMoveGreysTheBoardInAboutThreeSecondsThenOpensThePopu
     const int halfway = GreyedCells(controller);
     EXPECT_GT(halfway, blocks / 4);
     EXPECT_LT(halfway, blocks * 3 / 4);
+    // Each grey lies over one placed block, drawn at the block's own size, so the gutters between
+    // the greyed blocks stay as they were.
+    for (Grid* grid : controller.ListAllGrids) {
+        if (!IsShown(grid->_loseGrid)) continue;
+        EXPECT_TRUE(grid->haveBlockCell && IsShown(grid->subRender)) << grid->X << ", " << grid->Y;
+        const auto* grey = grid->_loseGrid->GetComponent<SpriteRenderer>();
+        const auto* block = grid->subRender->GetComponent<SpriteRenderer>();
+        EXPECT_EQ(grey->size.x, block->size.x);
+        EXPECT_EQ(grey->size.y, block->size.y);
+        EXPECT_GT(grey->sortingOrder, block->sortingOrder);
+    }
     scene.TopBar().ButtonRestart();
     scene.TopBar().ButtonHome();
     EXPECT_FALSE(scene.Shown("PanelQuitLevelMap"));

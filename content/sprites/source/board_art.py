@@ -214,10 +214,14 @@ def clear_marker():
     return sprite
 
 
+LOSE_GREY = "#8E93A6"
+
+
 def lose_overlay():
+    """A grey block in the shape of a block cell, bevel and edge included: faded in over a block
+    at the end of a game, it greys that block alone and leaves the gutters around it dark."""
     sprite = Sprite(100, 100)
-    sprite.add(rect(0, 0, 100, 100, fill="#7A7F93"))
-    sprite.add(rect(4, 4, 92, 92, 16, fill="#8C91A4"))
+    block_body(sprite, LOSE_GREY)
     return sprite
 
 
@@ -255,5 +259,6 @@ def build():
         file="hint_marker")
     add("clearGrid", clear_marker(), "clear-block marker: pink dashed square with a sparkle over a cell to clear",
         file="clear_marker")
-    add("loseGrid", lose_overlay(), "end-of-game grey overlay over a cell; the game fades its alpha in",
+    add("loseGrid", lose_overlay(),
+        "end-of-game grey overlay over a block: a grey block of the same shape; the game fades its alpha in",
         file="lose_overlay")
