@@ -53,6 +53,8 @@ inline constexpr int Backdrop = -20;
 // The bars, the tray's art and the banner strip; decor drawn on them.
 inline constexpr int Panel = -10;
 inline constexpr int PanelDecor = -8;
+// The board's own opaque background: cells that pop in one by one never show the backdrop.
+inline constexpr int BoardPanel = -1;
 // The cells draw their layers (background, cell, item, countdown, overlay, hint, grey-out)
 // between these two.
 inline constexpr int BoardFirst = 0;
@@ -80,7 +82,7 @@ inline constexpr int DraggedPiece = 70;
 // The popups stand from here up (PlayPopupDepth, ChallengePopupDepth).
 inline constexpr int PopupFirst = 80;
 
-static_assert(Panel < BoardFirst && BoardLast < TrayPiece);
+static_assert(PanelDecor < BoardPanel && BoardPanel < BoardFirst && BoardLast < TrayPiece);
 static_assert(TrayEffectTop < Button && Caption < Effect && FloatingScore < DraggedPiece);
 static_assert(DraggedPiece < PopupFirst);
 }  // namespace PlayLayer
