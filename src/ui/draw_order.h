@@ -63,6 +63,8 @@ inline constexpr int BoardLast = 9;
 // board, all within the board's band.
 inline constexpr int BoardMarker = 1;
 inline constexpr int BoardFrame = 5;
+// The joins inside a hole's corners, over a neighbour's band that runs past them.
+inline constexpr int BoardFrameJoin = BoardFrame + 1;
 inline constexpr int BoardFlight = 6;
 // The tray: the pieces, then the booster's turn effect over them (frame, badge, icon).
 inline constexpr int TrayPiece = 12;

@@ -17,7 +17,7 @@
 #include "pieces/block_color_define.h"
 #include "pieces/block_color_define_defaults.h"
 #include "pieces/block_prefab.h"
-#include "play/frame_config.h"
+#include "play/board_frame_tiles.h"
 #include "play/gameplay_control.h"
 #include "play/level_catalogue.h"
 #include "play/quest_kinds.h"
@@ -35,25 +35,6 @@
 
 namespace tess {
 namespace {
-
-// The 14 frame tiles of one array, by index of Config: sprites "<prefix><tile name>", drawn a
-// little larger than a cell so that they reach over its rim.
-std::vector<NodeTemplate> MakeFrameTiles(const std::string& prefix) {
-    static constexpr std::array<const char*, Config::TileCount> kNames = {
-        "one_corner_up",    "one_corner_right",  "one_corner_bottom", "one_corner_left", "two_corner_up",
-        "two_corner_right", "two_corner_bottom", "two_corner_left",   "four_corner",     "zero_corner",
-        "edge_left",        "edge_right",        "edge_up",           "edge_down"};
-    static constexpr float kFrameSize = 1.4f;
-    std::vector<NodeTemplate> tiles;
-    for (const char* name : kNames) {
-        const std::string sprite = std::string(name) == "zero_corner" ? "frame_zero_corner" : prefix + name;
-        tiles.push_back({sprite, [sprite](Node& node) {
-                             node.AddComponent<SpriteRenderer>(sprite, PlayLayer::BoardFrame,
-                                                               Vec2{kFrameSize, kFrameSize});
-                         }});
-    }
-    return tiles;
-}
 
 Node* HiddenChild(Node& parent, const std::string& name) {
     Node& child = parent.CreateChild(name);
@@ -168,8 +149,8 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     GiveLevels(options, controller);
     controller.Board = &board;
     controller.gameplayPlaceholder = &frame;
-    controller.tilePanels_fill = MakeFrameTiles("frame_fill_");
-    controller.tilePanels_empty = MakeFrameTiles("frame_empty_");
+    controller.tilePanels_fill = MakeFrameTiles("frame_fill_", false);
+    controller.tilePanels_empty = MakeFrameTiles("frame_empty_", true);
     controller.gridPrefap = MakeGridPrefab();
     controller.TextGetScoreEffect = &scoreText;
     controller.moveBlock = tray.proxy;

@@ -14,12 +14,11 @@ namespace {
 
 using testing::PlayScene;
 
-// The frame tiles under the board's frame node, counted by sprite name.
+// The frame tiles under the board's frame node, counted by name (the board's panel aside).
 std::map<std::string, int> FrameTiles(GameplayControl& controller) {
     std::map<std::string, int> tiles;
     for (const auto& tile : controller.gameplayPlaceholder->Children()) {
-        if (tile->IsDestroyed()) continue;
-        if (const auto* sprite = tile->GetComponent<SpriteRenderer>()) ++tiles[sprite->sprite];
+        if (!tile->IsDestroyed() && tile->name != "BoardPanel") ++tiles[tile->name];
     }
     return tiles;
 }
