@@ -11,7 +11,7 @@ namespace tess {
 class BlockColorDefine;
 
 // Fills a registry with the shipped art (sprite names of content/sprites/index.json) and simple
-// effect templates: the block colours, the obstacle sprite lists and the block break effects.
+// effect templates: the block colours, the obstacle sprite lists and the block break bursts.
 // The obstacles' breaks, blasts and quest flights are effects/effect_templates.h, which the play
 // scene adds; without them those templates stay empty, and an empty template spawns nothing.
 void FillDefaultBlockColorDefine(BlockColorDefine& registry);
