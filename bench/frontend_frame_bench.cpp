@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "cells/grid.h"
 #include "engine/engine.h"
@@ -68,14 +69,19 @@ void BuildFullBoard(Engine& engine, Scene& scene) {
     best.AddComponent<TextLabel>("Best 4210", 0.6f);
 }
 
-void BM_FrameFullBoardAndTray(benchmark::State& state) {
+// The front end with no display, at 540 x 960, as the budgets are measured; null (the benchmark
+// skipped) when it does not start.
+std::unique_ptr<SdlApp> StartApp(benchmark::State& state) {
     SdlOptions options;
     options.screenshotPath = "unused.png";
     auto app = SdlApp::Create(options);
-    if (!app) {
-        state.SkipWithError("the app did not start");
-        return;
-    }
+    if (!app) state.SkipWithError("the app did not start");
+    return app;
+}
+
+void BM_FrameFullBoardAndTray(benchmark::State& state) {
+    auto app = StartApp(state);
+    if (!app) return;
     Engine& engine = app->engine();
     engine.RegisterScene("board", [&engine](Scene& scene) { BuildFullBoard(engine, scene); });
     engine.LoadSceneNow("board");
@@ -110,13 +116,8 @@ void PlaceTheCross(GameplayControl& controller) {
 
 void BM_FramePlayScene(benchmark::State& state) {
     const bool breaking = state.range(0) != 0;
-    SdlOptions options;
-    options.screenshotPath = "unused.png";
-    auto app = SdlApp::Create(options);
-    if (!app) {
-        state.SkipWithError("the app did not start");
-        return;
-    }
+    auto app = StartApp(state);
+    if (!app) return;
     DataSaveModule record;
     CreatDataNewModeClassic(record);
     PlaySceneOptions scene;
