@@ -55,8 +55,8 @@ inline constexpr int Panel = -10;
 inline constexpr int PanelDecor = -8;
 // The board's own opaque background: cells that pop in one by one never show the backdrop.
 inline constexpr int BoardPanel = -1;
-// The cells draw their layers (background, cell, item, countdown, overlay, hint, grey-out)
-// between these two.
+// The cells draw their layers (background, cell, item, countdown, overlay, hint, grey-out;
+// CellDrawOrder in cells/cell_displays.h) between these two.
 inline constexpr int BoardFirst = 0;
 inline constexpr int BoardLast = 9;
 // Markers under a cell's items, items on their way along a column, and the frame around the

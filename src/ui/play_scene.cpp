@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "cells/cell_displays.h"
 #include "cells/grid_prefab.h"
 #include "effects/effect_templates.h"
 #include "effects/floating_text.h"
@@ -35,6 +36,10 @@
 
 namespace tess {
 namespace {
+
+static_assert(PlayLayer::BoardFirst <= CellDrawOrder::kBackground &&
+                  CellDrawOrder::kLose <= PlayLayer::BoardLast,
+              "a cell draws within the board's band of the play screen");
 
 Node* HiddenChild(Node& parent, const std::string& name) {
     Node& child = parent.CreateChild(name);
