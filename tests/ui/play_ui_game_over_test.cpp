@@ -333,16 +333,17 @@ TEST(GameOverShareTest, ShareSaysLinkCopiedInAPillThatGoesAway) {
     PlayUiScene scene;
     GameplayControl& controller = scene.Start();
     EndWithPopup(scene, controller, 40);
-    EXPECT_FALSE(scene.Shown("ShareNoticePill"));
+    EXPECT_FALSE(scene.Shown("LosePopupClassic/ShareNotice/ShareNoticePill"));
     scene.Tap("LosePopupClassic/Card/ButtonShare");
-    ASSERT_TRUE(scene.Shown("ShareNoticePill"));
-    Node* pill = scene.Named("ShareNoticePill");
+    ASSERT_TRUE(scene.Shown("LosePopupClassic/ShareNotice/ShareNoticePill"));
+    Node* pill = scene.Named("LosePopupClassic/ShareNotice/ShareNoticePill");
     EXPECT_EQ(pill->Find("Text")->GetComponent<TextLabel>()->text, LosePopupClassicControl::kShareNotice);
     const auto* background = pill->Find("Background")->GetComponent<SpriteRenderer>();
     EXPECT_EQ(background->sprite, "counter_pill");
     EXPECT_GT(background->sortingOrder, PlayPopupDepth::GameOver.Top()) << "drawn over the popup";
     scene.app.Seconds(NoticePill::kShowSeconds + 0.1f);
-    EXPECT_FALSE(scene.Shown("ShareNoticePill"));
+    EXPECT_FALSE(scene.Shown("LosePopupClassic/ShareNotice/ShareNoticePill"));
+    AdmobManager::IsOpenApp = false;  // set by the share, as leaving the app would
 }
 
 // The popup titles a player can see: the ribbons of the shown popups' cards.
