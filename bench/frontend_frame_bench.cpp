@@ -3,7 +3,8 @@
 // pieces and two lines of text drawn and presented. Budget: a median of 4 ms of CPU time.
 // The second measure is the real Classic play scene, idle (argument 0) and while a row and a
 // column break at once (argument 1): every frame of the half second after the placement, break
-// effects included. The difference is what the break costs.
+// effects included. The difference is what the break costs; "rasterised" counts the textures made
+// during those frames, which should be none.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -130,6 +131,7 @@ void BM_FramePlayScene(benchmark::State& state) {
     constexpr int kFramesPerBreak = 30;
     int frame = 0;
     size_t mostDrawn = 0;
+    const size_t rasterisedBefore = app->Sprites().RasterisedCount();
     for (auto _ : state) {
         if (breaking && frame++ % kFramesPerBreak == 0) {
             state.PauseTiming();
@@ -141,6 +143,8 @@ void BM_FramePlayScene(benchmark::State& state) {
         mostDrawn = std::max(mostDrawn, app->Drawer().DrawnCount());
     }
     state.counters["most_drawn"] = static_cast<double>(mostDrawn);
+    // Every sprite a break shows was made at start-up: a texture made mid-play is a stall.
+    state.counters["rasterised"] = static_cast<double>(app->Sprites().RasterisedCount() - rasterisedBefore);
 }
 BENCHMARK(BM_FramePlayScene)
     ->ArgName("breaking")
