@@ -53,7 +53,7 @@ float SmoothStep(float from, float to, float t) {
 
 }  // namespace
 
-void BreakBurst::Build(int order) {
+void BlockBreakBurst::Build(int order) {
     Node& flash = node().CreateChild("Flash");
     flash_ = &flash.AddComponent<SpriteRenderer>("break_flash", order, Vec2{kFlashSize, kFlashSize});
     flash_->color = Lighter(tint_, 0.6f);
@@ -67,7 +67,7 @@ void BreakBurst::Build(int order) {
     }
 }
 
-void BreakBurst::OnEnable() {
+void BlockBreakBurst::OnEnable() {
     const Engine& engine = Engine::Get();
     const Vec3 at = node().Position();
     random_.Seed(engine.time.frameCount * 0x9E3779B97F4A7C15ull ^
@@ -77,7 +77,7 @@ void BreakBurst::OnEnable() {
     Engine::Get().pool.Despawn(node(), style_.seconds);
 }
 
-void BreakBurst::Throw() {
+void BlockBreakBurst::Throw() {
     age_ = 0;
     const float first = random_.Range(0.0f, kTwoPi);
     for (size_t k = 0; k < shards_.size(); ++k) {
@@ -98,7 +98,7 @@ void BreakBurst::Throw() {
     flash_->color.a = 1;
 }
 
-void BreakBurst::Place(Shard& shard) const {
+void BlockBreakBurst::Place(Shard& shard) const {
     const float t = age_;
     Node& chip = shard.sprite->node();
     chip.localPosition = {shard.start.x + shard.velocity.x * t,
@@ -109,7 +109,7 @@ void BreakBurst::Place(Shard& shard) const {
     shard.sprite->color.a = 1 - SmoothStep(kFadeFrom, 1.0f, std::clamp(t / style_.seconds, 0.0f, 1.0f));
 }
 
-void BreakBurst::Update() {
+void BlockBreakBurst::Update() {
     age_ += Engine::Get().time.deltaTime;
     for (Shard& shard : shards_) Place(shard);
     const float flash = std::clamp(age_ / kFlashSeconds, 0.0f, 1.0f);
@@ -118,8 +118,9 @@ void BreakBurst::Update() {
 }
 
 NodeTemplate MakeBreakBurst(std::string name, Color tint, BreakBurstStyle style, int order) {
-    return {std::move(name),
-            [tint, style, order](Node& node) { node.AddComponent<BreakBurst>(tint, style).Build(order); }};
+    return {std::move(name), [tint, style, order](Node& node) {
+                node.AddComponent<BlockBreakBurst>(tint, style).Build(order);
+            }};
 }
 
 }  // namespace tess

@@ -26,14 +26,14 @@ struct BreakBurstStyle {
 //
 // The look of each burst comes from a random source of its own, seeded by where and when it is
 // spawned: the game's own draws (pieces, shuffles) never depend on how many chips were thrown.
-class BreakBurst : public Component {
+class BlockBreakBurst : public Component {
 public:
     static constexpr float kGravity = -26.0f;  // cells per second squared
     static constexpr float kFlashSeconds = 0.12f;
     // Chips fade over the last part of the burst.
     static constexpr float kFadeFrom = 0.5f;
 
-    BreakBurst(Color tint, BreakBurstStyle style) : tint_(tint), style_(style) {}
+    BlockBreakBurst(Color tint, BreakBurstStyle style) : tint_(tint), style_(style) {}
 
     // Makes the flash and the chips under this node, drawn at `order`.
     void Build(int order);

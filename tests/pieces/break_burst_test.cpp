@@ -97,13 +97,13 @@ TEST_F(BreakBurstTest, TheFlashIsShortAndTheBurstReturnsToThePoolWhenItIsOver) {
     Node* flash = node.Find("Flash");
     ASSERT_NE(flash, nullptr);
     EXPECT_FLOAT_EQ(Alpha(flash), 1);
-    app.Seconds(BreakBurst::kFlashSeconds / 2);
+    app.Seconds(BlockBreakBurst::kFlashSeconds / 2);
     EXPECT_GT(Alpha(flash), 0);
     EXPECT_LT(Alpha(flash), 1);
     EXPECT_EQ(flash->localScale.x, 1) << "faded, not grown";
-    app.Seconds(BreakBurst::kFlashSeconds / 2 + 0.02f);
+    app.Seconds(BlockBreakBurst::kFlashSeconds / 2 + 0.02f);
     EXPECT_FLOAT_EQ(Alpha(flash), 0);
-    app.Seconds(kStyle.seconds - BreakBurst::kFlashSeconds - 0.07f);
+    app.Seconds(kStyle.seconds - BlockBreakBurst::kFlashSeconds - 0.07f);
     EXPECT_TRUE(engine.pool.IsSpawned(node)) << "still breaking";
     app.Seconds(0.06f);
     EXPECT_FALSE(engine.pool.IsSpawned(node)) << "back in the pool";
@@ -139,7 +139,7 @@ TEST_F(BreakBurstTest, TheRegistryGivesBiggerCombosHarderLongerBurstsOfNoMoreChi
         SCOPED_TRACE(combo);
         const NodeTemplate* effect = registry.GetBreakEffectByColor(BlockColor::BC_3, combo);
         ASSERT_NE(effect, nullptr);
-        const auto* burst = engine.pool.Spawn(*effect).GetComponent<BreakBurst>();
+        const auto* burst = engine.pool.Spawn(*effect).GetComponent<BlockBreakBurst>();
         ASSERT_NE(burst, nullptr);
         const BreakBurstStyle& style = burst->Style();
         EXPECT_GT(style.speed, last.speed);
