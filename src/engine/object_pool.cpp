@@ -31,6 +31,9 @@ Node& ObjectPool::Spawn(const NodeTemplate& nodeTemplate, Vec3 position, float r
 
 void ObjectPool::Park(Entry& entry) {
     entry.spawned = false;
+    // A delayed despawn belongs to the spawn it was asked for: once the node is back in the pool
+    // it must not cut short the node's next spawn.
+    std::erase_if(pending_, [&](const PendingDespawn& p) { return p.node == entry.node; });
     engine_->tweens.KillTweensOf(*entry.node);
     entry.node->SetActive(false);
     if (entry.node->Parent() != holder_) entry.node->SetParent(&Holder());

@@ -13,7 +13,8 @@ class Engine;
 // Reuses nodes built from templates, so that a new board or a burst of effects costs no
 // allocation once warmed up. Spawned nodes live under a holder in the active scene until the
 // game parents them elsewhere; a despawned node is deactivated and parked under the holder.
-// A pooled node is handed back as it was left: components are not reset for you.
+// A pooled node is handed back as it was left: components are not reset for you. A delayed
+// despawn applies to the spawn it was asked for; once the node is parked, it is forgotten.
 class ObjectPool {
 public:
     explicit ObjectPool(Engine& engine) : engine_(&engine) {}

@@ -1,12 +1,14 @@
 #include "pieces/block_color_define_defaults.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "pieces/block_color_define.h"
+#include "pieces/break_burst.h"
 
 namespace tess {
 namespace {
@@ -27,7 +29,7 @@ struct ColourArt {
     Color tint;
 };
 
-// The block sprites of index.json in BlockColor order, and the tint of their break fragments.
+// The block sprites of index.json in BlockColor order, and the tint of the chips they break into.
 constexpr std::array<ColourArt, kBlockColorCount> kColourArt = {{
     {BlockColor::BC_0, "block_red", {0.93f, 0.27f, 0.27f, 1}},
     {BlockColor::BC_1, "block_orange", {0.98f, 0.57f, 0.2f, 1}},
@@ -36,6 +38,15 @@ constexpr std::array<ColourArt, kBlockColorCount> kColourArt = {{
     {BlockColor::BC_4, "block_sky", {0.35f, 0.78f, 0.95f, 1}},
     {BlockColor::BC_5, "block_blue", {0.27f, 0.45f, 0.93f, 1}},
     {BlockColor::BC_6, "block_purple", {0.66f, 0.4f, 0.9f, 1}},
+}};
+
+// The breaks of a small, a double and a large combo: thrown harder and a little longer. A bigger
+// combo breaks more blocks at once, so each throws fewer chips: a clear of three lines draws
+// about as many chips as one of two, and stays within the frame's time.
+constexpr std::array<BreakBurstStyle, 3> kBreakStyles = {{
+    {6, 0.4f, 4.0f},
+    {5, 0.45f, 4.8f},
+    {4, 0.5f, 5.6f},
 }};
 
 }  // namespace
@@ -66,19 +77,22 @@ void FillDefaultBlockColorDefine(BlockColorDefine& registry) {
     registry.listBlockColorStruct.clear();
     for (const auto& art : kColourArt) {
         const std::string base = std::string("FxBreakBlock_") + art.sprite;
-        // Bigger combos leave the fragments a little longer on screen.
-        registry.listBlockColorStruct.push_back({art.colour, art.sprite,
-                                                 MakeSpriteEffect(base + "_1", "fragment", art.tint, 0.4f),
-                                                 MakeSpriteEffect(base + "_2", "fragment", art.tint, 0.5f),
-                                                 MakeSpriteEffect(base + "_3", "fragment", art.tint, 0.6f)});
+        const auto burst = [&](int combo) {
+            return MakeBreakBurst(base + "_" + std::to_string(combo), art.tint,
+                                  kBreakStyles[static_cast<size_t>(combo - 1)], PlayLayer::Effect);
+        };
+        registry.listBlockColorStruct.push_back({art.colour, art.sprite, burst(1), burst(2), burst(3)});
     }
 
     const Color white = Color::White();
-    registry.DestroyItemFall = MakeSpriteEffect("DestroyItemFall", "marker_collect_fall", white, 0, 1);
-    registry.DestroyItemFly = MakeSpriteEffect("DestroyItemFly", "marker_collect_fly", white, 0, 1);
+    registry.DestroyItemFall =
+        MakeSpriteEffect("DestroyItemFall", "marker_collect_fall", white, 0, PlayLayer::BoardMarker);
+    registry.DestroyItemFly =
+        MakeSpriteEffect("DestroyItemFly", "marker_collect_fly", white, 0, PlayLayer::BoardMarker);
     registry.FxSpawnItem = MakeSpriteEffect("FxSpawnItem", "sparkle", white, 0.5f);
     registry.FxClearBlock = MakeSpriteEffect("FxClearBlock", "sparkle", {1, 0.6f, 0.85f, 1}, 0.5f);
-    registry.FxStarActionPhase = MakeSpriteEffect("FxStarActionPhase", "star_burst", white, 0.6f, 30);
+    registry.FxStarActionPhase =
+        MakeSpriteEffect("FxStarActionPhase", "star_burst", white, 0.6f, PlayLayer::QuestEffect);
 }
 
 }  // namespace tess

@@ -83,8 +83,14 @@ namespace sprite_ladder {
 
 int Step(float scale) {
     if (!(scale > 0)) return -8 * kStepsPerOctave;
-    // A little slack so that a scale of exactly 2^(k/6), as computed in floats, stays on step k.
-    return static_cast<int>(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-3));
+    // A scale up to kMaxEnlargement past step k stays on step k. The game's screens show 19
+    // world units of 100 design pixels over the picture's height, not the design canvas's 19.2,
+    // so every sprite is drawn 1 % larger than the design size the textures are made at on
+    // start-up. Without this slack, at window heights where the design size falls on a step
+    // (960, 1920), each sprite would be rasterised again one step up when it is first drawn, the
+    // effects of a first line break in the middle of play, and then shrunk by 11 %.
+    static const float kSlack = std::log2(kMaxEnlargement) * kStepsPerOctave;
+    return static_cast<int>(std::ceil(std::log2(scale) * kStepsPerOctave - kSlack));
 }
 
 float Scale(int step) {

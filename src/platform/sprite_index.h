@@ -34,8 +34,8 @@ LoadResult<std::vector<SpriteEntry>> ReadSpriteIndex(const Resources& resources)
 
 // The sizes a sprite is rasterised at, shared by every front end: a ladder of steps of 2^(1/6)
 // relative to the design size. A sprite drawn at a steady size always reuses one texture, is
-// never shrunk by more than about 11% and never enlarged, and a sprite that grows in a tween
-// makes only a handful of textures.
+// never shrunk by more than about 11% nor enlarged by more than 1.5%, and a sprite that grows in
+// a tween makes only a handful of textures.
 namespace sprite_ladder {
 
 inline constexpr int kStepsPerOctave = 6;
@@ -44,7 +44,11 @@ inline constexpr int kMaxSizesPerSprite = 6;
 // The longest side of a texture; past it the texture is stretched instead.
 inline constexpr int kMaxSide = 4096;
 
-// The ladder step whose scale is the smallest at or above `scale` (step k is 2^(k/6)).
+// How much larger than a step's texture a sprite may be drawn before it takes the next step.
+inline constexpr float kMaxEnlargement = 1.015f;
+
+// The ladder step whose scale is the smallest at or above `scale` / kMaxEnlargement (step k is
+// 2^(k/6)).
 int Step(float scale);
 float Scale(int step);
 // The step for drawing `entry` at about this many pixels, within the sizes a texture may have.

@@ -1,5 +1,6 @@
 # Sources of src/play/, relative to src/.
 set(PLAY_SOURCES
+  board_frame_tiles.cpp
   gameplay_board_frame.cpp
   gameplay_challenge.cpp
   gameplay_challenge_end.cpp

@@ -1,13 +1,19 @@
 // The frame drawn around the board's shape: a tile per cell chosen by which of its four
-// neighbours are present, so that boards with holes get a frame that closes around them.
+// neighbours are present, so that boards with holes get a frame that closes around them. Under
+// the cells lies the board's own opaque panel, so that cells popping in one by one (a new game's
+// wave) never let the backdrop show through the board.
 #include <string>
 
 #include "cells/grid.h"
 #include "cells/item_kind.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/node.h"
+#include "engine/sprite.h"
+#include "pieces/block_color_define.h"
 #include "play/frame_config.h"
 #include "play/gameplay_control.h"
+#include "ui/draw_order.h"
 
 namespace tess {
 namespace {
@@ -57,15 +63,42 @@ int CellCornerTile(const std::string& code) {
 
 constexpr int kEdgeTile[4] = {Config::EDGE_UP, Config::EDGE_RIGHT, Config::EDGE_DOWN, Config::EDGE_LEFT};
 
+bool IsBoardCell(const Grid* cell) {
+    return cell != nullptr && cell->TypeId != ItemKind::NoCell;
+}
+
 // "1" for each neighbour of [x, y] that lies on the board and is not a hole, in side order.
 std::string NeighbourCode(const GridArray& grids, int x, int y) {
     std::string code = "0000";
     for (int side = 0; side < 4; ++side) {
         const Grid* neighbour = grids.At(x + kStepX[side], y + kStepY[side]);
-        if (neighbour != nullptr && neighbour->TypeId != ItemKind::NoCell)
-            code[static_cast<size_t>(side)] = '1';
+        if (IsBoardCell(neighbour)) code[static_cast<size_t>(side)] = '1';
     }
     return code;
+}
+
+// One strip of the board's panel per run of board cells in a row (holes cut the runs), under
+// the cells: ten strips for the Classic board.
+void BuildBoardPanel(const GridArray& grids, Node& frame) {
+    Node& panel = frame.CreateChild("BoardPanel");
+    const std::string& sprite = BlockColorDefine::Instance().colorBg;
+    for (int y = 0; y < grids.Height(); ++y) {
+        for (int x = 0; x < grids.Width();) {
+            if (!IsBoardCell(grids.At(x, y))) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < grids.Width() && IsBoardCell(grids.At(x, y))) ++x;
+            const Vec3 left = grids.At(first, y)->node().Position();
+            const Vec3 right = grids.At(x - 1, y)->node().Position();
+            Node& strip = panel.CreateChild("Row" + std::to_string(y));
+            strip.SetPosition({(left.x + right.x) / 2, left.y, 0});
+            // One unit per cell.
+            strip.AddComponent<SpriteRenderer>(sprite, PlayLayer::BoardPanel,
+                                               Vec2{static_cast<float>(x - first), 1});
+        }
+    }
 }
 
 }  // namespace
@@ -79,6 +112,7 @@ std::string GameplayControl::StatusTile(int index) const {
 
 void GameplayControl::CreateMapPanel() {
     if (gameplayPlaceholder == nullptr) return;
+    BuildBoardPanel(grids, *gameplayPlaceholder);
     auto placeTile = [this](const std::vector<NodeTemplate>& tiles, int index, const Grid& cell) {
         if (index < 0 || index >= static_cast<int>(tiles.size())) {
             LogLine("Board frame: no tile template at index " + std::to_string(index));

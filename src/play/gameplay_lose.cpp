@@ -20,7 +20,7 @@ namespace tess {
 namespace {
 
 // The whole board greys in about this long, whatever the number of blocks on it.
-constexpr float kGreyBoardSeconds = 3.0f;
+constexpr float kClassicGreyBoardSeconds = 3.0f;
 // Every winning Challenge level whose number ends in 1 (11, 21, ...) may ask for a rating.
 constexpr int kRateEveryLevels = 10;
 
@@ -43,7 +43,7 @@ Routine GameplayControl::GreyBoardClassic() {
         if (grid != nullptr && grid->TypeId == 1) ++blocks;
     }
     if (blocks == 0) co_return;
-    co_await GreyBoard(kGreyBoardSeconds / blocks);
+    co_await GreyBoard(kClassicGreyBoardSeconds / blocks);
 }
 
 Routine GameplayControl::GreyBoard(double stepSeconds) {

@@ -10,7 +10,7 @@ set(UI_APP_SOURCES
   menu_captions.cpp
   menu_layout.cpp
   menu_scene.cpp
-  menu_toast.cpp
+  notice_pill.cpp
   panel_home_controller.cpp
   panel_level_map.cpp
   panel_loading_controller.cpp

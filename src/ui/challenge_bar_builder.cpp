@@ -85,9 +85,9 @@ AnimatorState IconCollected() {
 Node& BuildLimitCounter(Node& parent, const std::string& name, const std::string& icon, TextLabel*& text) {
     Node& counter = parent.CreateChild(name);
     CreateSprite(counter, "Pill", "counter_pill", {2.35f, 2.35f * 110.0f / 280.0f}, {},
-                 PlayScreenLayer::PanelDecor);
-    CreateSprite(counter, "Icon", icon, {0.66f, 0.66f}, {-0.72f, 0.02f, 0}, PlayScreenLayer::ButtonIcon);
-    text = &CreateLabel(counter, "Txt" + name.substr(4), "", 0.6f, {0.3f, 0, 0}, PlayScreenLayer::Caption);
+                 PlayLayer::PanelDecor);
+    CreateSprite(counter, "Icon", icon, {0.66f, 0.66f}, {-0.72f, 0.02f, 0}, PlayLayer::ButtonIcon);
+    text = &CreateLabel(counter, "Txt" + name.substr(4), "", 0.6f, {0.3f, 0, 0}, PlayLayer::Caption);
     text->node().AddComponent<FittedText>(0.6f, 1.2f);
     counter.AddComponent<WarningEndMoveTime>();
     TextLabel* label = text;
@@ -120,23 +120,23 @@ Node& BuildLimitCounter(Node& parent, const std::string& name, const std::string
 // An effect that grows and fades on its counter, then goes back to the pool.
 NodeTemplate CounterEffect(const std::string& name, const std::string& sprite, Color tint, float size,
                            float seconds) {
-    return {name, [sprite, tint, size, seconds](Node& node) {
-                auto& art =
-                    node.AddComponent<SpriteRenderer>(sprite, PlayScreenLayer::Caption + 2, Vec2{size, size});
-                art.color = tint;
-                auto& animator = node.AddComponent<Animator>();
-                AnimatorState grow;
-                grow.name = "Grow";
-                grow.length = seconds;
-                grow.apply = [&art, tint](Node& self, float t) {
-                    const float scale = 0.4f + 0.9f * Evaluate(Ease::OutCubic, t);
-                    self.localScale = {scale, scale, 1};
-                    art.color = {tint.r, tint.g, tint.b, tint.a * (1 - t)};
-                    if (t >= 1 && Engine::TryGet() != nullptr) Engine::Get().pool.Despawn(self);
-                };
-                animator.AddState(std::move(grow));
-                node.AddComponent<PlayOnEnable>("Grow");
-            }};
+    return {
+        name, [sprite, tint, size, seconds](Node& node) {
+            auto& art = node.AddComponent<SpriteRenderer>(sprite, PlayLayer::Caption + 2, Vec2{size, size});
+            art.color = tint;
+            auto& animator = node.AddComponent<Animator>();
+            AnimatorState grow;
+            grow.name = "Grow";
+            grow.length = seconds;
+            grow.apply = [&art, tint](Node& self, float t) {
+                const float scale = 0.4f + 0.9f * Evaluate(Ease::OutCubic, t);
+                self.localScale = {scale, scale, 1};
+                art.color = {tint.r, tint.g, tint.b, tint.a * (1 - t)};
+                if (t >= 1 && Engine::TryGet() != nullptr) Engine::Get().pool.Despawn(self);
+            };
+            animator.AddState(std::move(grow));
+            node.AddComponent<PlayOnEnable>("Grow");
+        }};
 }
 
 }  // namespace
@@ -158,8 +158,8 @@ ChallengeBarParts BuildChallengeBar(Node& group, UITopControl& top) {
     ChallengeBarParts parts;
     Node& level = group.CreateChild("Level");
     level.localPosition = {-2.75f, 0.15f, 0};
-    CreateLabel(level, "Caption", "LEVEL", 0.34f, {0, 0.5f, 0}, PlayScreenLayer::Caption);
-    top.TxtLevel = &CreateLabel(level, "TxtLevel", "", 0.8f, {0, -0.1f, 0}, PlayScreenLayer::Caption);
+    CreateLabel(level, "Caption", "LEVEL", 0.34f, {0, 0.5f, 0}, PlayLayer::Caption);
+    top.TxtLevel = &CreateLabel(level, "TxtLevel", "", 0.8f, {0, -0.1f, 0}, PlayLayer::Caption);
     top.TxtLevel->node().AddComponent<FittedText>(0.8f, 1.3f);
 
     Node& row = group.CreateChild("Quests");
@@ -168,14 +168,14 @@ ChallengeBarParts BuildChallengeBar(Node& group, UITopControl& top) {
     for (size_t k = 0; k < kQuestIcons.size(); ++k) {
         const std::string name = kQuestIcons[k].quest;
         Node& panel = row.CreateChild("Panel" + name);
-        CreateSprite(panel, "Slot", "quest_slot", {kSlotSize, kSlotSize}, {}, PlayScreenLayer::PanelDecor);
+        CreateSprite(panel, "Slot", "quest_slot", {kSlotSize, kSlotSize}, {}, PlayLayer::PanelDecor);
         Node& icon =
             CreateSprite(panel, "TransQuest" + name, kQuestIcons[k].sprite,
-                         {kSlotSize * 0.62f, kSlotSize * 0.62f}, {0, 0.14f, 0}, PlayScreenLayer::ButtonIcon)
+                         {kSlotSize * 0.62f, kSlotSize * 0.62f}, {0, 0.14f, 0}, PlayLayer::ButtonIcon)
                 .node();
         icon.AddComponent<Animator>().AddState(IconCollected());
         TextLabel& count =
-            CreateLabel(panel, "TxtQuest" + name, "0", 0.42f, {0, -0.4f, 0}, PlayScreenLayer::Caption);
+            CreateLabel(panel, "TxtQuest" + name, "0", 0.42f, {0, -0.4f, 0}, PlayLayer::Caption);
         count.node().AddComponent<FittedText>(0.42f, kSlotSize * 0.92f);
         top.*kQuestTexts[k].text = &count;
         parts.questIcons[k] = &icon;

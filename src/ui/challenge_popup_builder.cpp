@@ -13,13 +13,15 @@
 #include "engine/skeleton_animation.h"
 #include "engine/sprite.h"
 #include "tutorial/tips_controller.h"
-#include "ui/challenge_popup_depth.h"
+#include "ui/draw_order.h"
 #include "ui/focus_spotlight.h"
 #include "ui/goal_popup.h"
 #include "ui/lose_popup_classic_confetti.h"
 #include "ui/lose_popup_control.h"
 #include "ui/menu_layout.h"
+#include "ui/notice_pill.h"
 #include "ui/panel_victory_control.h"
+#include "ui/popup_card.h"
 #include "ui/quest_icons.h"
 #include "ui/widgets.h"
 #include "ui/win_popup_control.h"
@@ -61,10 +63,11 @@ void EndButtons(Node& card, Control& control, const PopupDepth& depth, float y) 
                [&control] { control.ButtonRate(); });
 }
 
-TextLabel& ShareNotice(Node& popup, const PopupDepth& depth, float y) {
-    TextLabel& notice = CreateLabel(popup, "ShareNotice", "", 0.5f, {0, y, 0}, depth.Caption());
-    notice.node().SetActive(false);
-    return notice;
+// The notice after a share: the menu's pill, over every popup.
+NoticePill& ShareNotice(Node& popup, float y) {
+    Node& notice = popup.CreateChild("ShareNotice");
+    notice.localPosition = {0, y, 0};
+    return BuildNoticePill(notice, PlayPopupDepth::Notice);
 }
 
 // Goal entries laid under a card, with the score entry's count as the popup's score text.
@@ -121,7 +124,7 @@ Animator& FinishEndPopup(Node& popup, Node& card, Control& control, const PopupD
     WordButton(card, button, "button_green", caption, kWideButton, {0, goalsY - 2.05f, 0}, depth,
                std::move(onPress));
     EndButtons(card, control, depth, -3.2f);
-    control.shareNotice = &ShareNotice(popup, depth, noticeY);
+    control.shareNotice = &ShareNotice(popup, noticeY);
     auto& animator = popup.AddComponent<Animator>();
     animator.AddState(LeaveState(card, 0.35f));
     control.AnimatorPanel = &animator;

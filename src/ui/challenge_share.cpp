@@ -9,6 +9,7 @@
 #include "services/admob_manager.h"
 #include "services/gpg_leaderboard_manager.h"
 #include "services/share_sheet.h"
+#include "ui/notice_pill.h"
 
 namespace tess {
 namespace {
@@ -17,13 +18,10 @@ constexpr const char* kShareNotice = "Link copied!";
 
 }  // namespace
 
-void ShareChallenge(ShareFrom from, TextLabel* notice) {
+void ShareChallenge(ShareFrom from, NoticePill* notice) {
     PlaySound("Tap");
     ShareGame(from);
-    if (notice != nullptr) {
-        notice->text = kShareNotice;
-        notice->node().SetActive(true);
-    }
+    if (notice != nullptr) notice->Show(kShareNotice);
 }
 
 void ShowChallengeLeaderboard() {

@@ -17,6 +17,7 @@ set(UI_SOURCES
   popup_card.cpp
   quest_goal_entries.cpp
   rate_popup_control.cpp
+  switch_look.cpp
   top_adsbar.cpp
   top_audio_sources.cpp
   top_screen_builder.cpp

@@ -11,6 +11,7 @@
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "ui/button_level_controller.h"
+#include "ui/draw_order.h"
 #include "ui/level_map_controller.h"
 #include "ui/menu_layout.h"
 #include "ui/panel_level_map.h"
@@ -18,22 +19,6 @@
 
 namespace tess {
 namespace {
-
-// Drawing orders of the map, over the home panel and under the menu's toast.
-namespace MapLayer {
-constexpr int Backdrop = 100;
-constexpr int Path = 104;
-constexpr int Halo = 106;
-constexpr int Button = 108;
-constexpr int Face = 109;
-constexpr int Star = 110;
-constexpr int Number = 111;
-constexpr int Avatar = 114;
-constexpr int Header = 118;
-constexpr int HeaderButton = 120;
-constexpr int HeaderIcon = 122;
-constexpr int Title = 124;
-}  // namespace MapLayer
 
 // The level buttons lie above the backdrop; the header lies above the buttons.
 constexpr int kBackdropPick = UiPick::Shade;

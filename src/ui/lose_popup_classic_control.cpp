@@ -15,6 +15,7 @@
 #include "services/admob_manager.h"
 #include "services/gpg_leaderboard_manager.h"
 #include "services/share_sheet.h"
+#include "ui/notice_pill.h"
 #include "ui/rate_popup_control.h"
 
 namespace tess {
@@ -41,8 +42,8 @@ void LosePopupClassicControl::OnEnable() {
     if (tBest != nullptr) tBest->text = Decimal(_bestScoreOld);
     canReplay = false;
     score = 0;
-    if (tScore != nullptr) tScore->text = "0";
-    SetShown(shareNotice != nullptr ? &shareNotice->node() : nullptr, false);
+    if (tScore != nullptr) tScore->text = Decimal(score);
+    if (shareNotice != nullptr) shareNotice->Hide();
     StartRoutine(IncreaseScore());
     SetShown(ConfettiFx, false);
 }
@@ -124,10 +125,7 @@ void LosePopupClassicControl::ButtonShare() {
     AdmobManager::IsOpenApp = true;
     PlaySound("Tap");
     ShareGame(ShareFrom::ClassicGameOver);
-    if (shareNotice != nullptr) {
-        shareNotice->text = kShareNotice;
-        shareNotice->node().SetActive(true);
-    }
+    if (shareNotice != nullptr) shareNotice->Show(kShareNotice);
 }
 
 void LosePopupClassicControl::ButtonRate() {

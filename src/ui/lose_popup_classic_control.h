@@ -8,6 +8,7 @@
 namespace tess {
 
 class Node;
+class NoticePill;
 class TextLabel;
 
 // The Classic game-over popup. Each time it is shown it wipes the lost game from the save
@@ -31,8 +32,8 @@ public:
     float score = 0;
     float _bestScoreOld = 0;
     bool canReplay = false;
-    // A short notice under the buttons after a share (scene; may be absent).
-    TextLabel* shareNotice = nullptr;
+    // A short notice under the card after a share (scene; may be absent).
+    NoticePill* shareNotice = nullptr;
 
     // Shown: the counting state, the best score when the popup opened, the count-up started.
     void OnEnable() override;

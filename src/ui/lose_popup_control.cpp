@@ -10,6 +10,7 @@
 #include "play/play_sound.h"
 #include "play/quest_kinds.h"
 #include "ui/challenge_share.h"
+#include "ui/notice_pill.h"
 #include "ui/quest_icons.h"
 #include "ui/top_audio_sources.h"
 
@@ -35,7 +36,7 @@ void LosePopupControl::Awake() {
 void LosePopupControl::OnEnable() {
     PlaySound("GameOverAndWinIn");
     if (reasonText != nullptr) reasonText->text = ReasonText(reason_);
-    SetShown(shareNotice != nullptr ? &shareNotice->node() : nullptr, false);
+    if (shareNotice != nullptr) shareNotice->Hide();
 }
 
 void LosePopupControl::InitLoseNoSpace() {

@@ -9,6 +9,7 @@ namespace tess {
 
 class Animator;
 class Node;
+class NoticePill;
 class TextLabel;
 
 // The lose popup of a Challenge level. Whoever finds the level lost first says why: the board
@@ -29,7 +30,7 @@ public:
     // Our scene's own: the goal entries, the reason, the share notice.
     QuestGoalEntries goals;
     TextLabel* reasonText = nullptr;
-    TextLabel* shareNotice = nullptr;
+    NoticePill* shareNotice = nullptr;
 
     void Awake() override;
     // Each show: the sound, the reason, the notice hidden.

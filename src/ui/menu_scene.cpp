@@ -19,7 +19,7 @@
 #include "ui/level_map_builder.h"
 #include "ui/menu_captions.h"
 #include "ui/menu_layout.h"
-#include "ui/menu_toast.h"
+#include "ui/notice_pill.h"
 #include "ui/panel_home_controller.h"
 #include "ui/panel_level_map.h"
 #include "ui/panel_loading_controller.h"
@@ -247,17 +247,11 @@ PanelQuitGame& BuildQuitPopup(Scene& scene) {
     return quit;
 }
 
-MenuToast& BuildToast(Scene& scene) {
+NoticePill& BuildToast(Scene& scene) {
     Node& root = scene.CreateRoot("Toast");
     root.localPosition = {0, -5.45f, 0};
     root.AddComponent<ScreenAnchor>(ScreenAnchor::Edge::Bottom, 4.05f);
-    auto& toast = root.AddComponent<MenuToast>();
-    Node& pill = root.CreateChild("ToastPill");
-    toast.pill = &pill;
-    toast.background = &CreateSprite(pill, "Background", "counter_pill", {3.8f, 1.5f}, {}, UiLayer::Toast);
-    toast.label = &CreateLabel(pill, "Text", "", 0.56f, {0, 0.04f, 0}, UiLayer::Toast + 1);
-    pill.SetActive(false);
-    return toast;
+    return BuildNoticePill(root, UiLayer::Toast);
 }
 
 }  // namespace

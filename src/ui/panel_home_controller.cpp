@@ -15,7 +15,7 @@
 #include "services/share_sheet.h"
 #include "services/store_links.h"
 #include "ui/menu_scene.h"
-#include "ui/menu_toast.h"
+#include "ui/notice_pill.h"
 #include "ui/panel_level_map.h"
 #include "ui/panel_quit_game.h"
 #include "ui/widgets.h"

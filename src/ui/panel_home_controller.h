@@ -5,7 +5,7 @@
 
 namespace tess {
 
-class MenuToast;
+class NoticePill;
 class Node;
 class PanelLevelMap;
 class PanelQuitGame;
@@ -28,7 +28,7 @@ public:
     static constexpr const char* kChallengeNotice = "Updating...";
 
     // Set by the scene.
-    MenuToast* toast = nullptr;
+    NoticePill* toast = nullptr;
     PanelQuitGame* quitPopup = nullptr;
     PanelLevelMap* levelMap = nullptr;
     TextLabel* bestScore = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "cells/cell_displays.h"
 #include "cells/grid_prefab.h"
 #include "effects/effect_templates.h"
 #include "effects/floating_text.h"
@@ -17,13 +18,14 @@
 #include "pieces/block_color_define.h"
 #include "pieces/block_color_define_defaults.h"
 #include "pieces/block_prefab.h"
-#include "play/frame_config.h"
+#include "play/board_frame_tiles.h"
 #include "play/gameplay_control.h"
 #include "play/level_catalogue.h"
 #include "play/quest_kinds.h"
 #include "ui/audio_manager.h"
 #include "ui/challenge_bar_builder.h"
 #include "ui/challenge_popup_builder.h"
+#include "ui/draw_order.h"
 #include "ui/focus_spotlight.h"
 #include "ui/popup_builder.h"
 #include "ui/service_screens.h"
@@ -35,28 +37,9 @@
 namespace tess {
 namespace {
 
-// The 14 frame tiles of one array, by index of Config: sprites "<prefix><tile name>", drawn a
-// little larger than a cell so that they reach over its rim.
-std::vector<NodeTemplate> MakeFrameTiles(const std::string& prefix) {
-    static constexpr std::array<const char*, Config::TileCount> kNames = {
-        "one_corner_up",    "one_corner_right",  "one_corner_bottom", "one_corner_left", "two_corner_up",
-        "two_corner_right", "two_corner_bottom", "two_corner_left",   "four_corner",     "zero_corner",
-        "edge_left",        "edge_right",        "edge_up",           "edge_down"};
-    static constexpr int kFrameOrder = 5;
-    static constexpr float kFrameSize = 1.4f;
-    std::vector<NodeTemplate> tiles;
-    for (const char* name : kNames) {
-        const std::string sprite = std::string(name) == "zero_corner" ? "frame_zero_corner" : prefix + name;
-        tiles.push_back(
-            {sprite, [sprite](Node& node) {
-                 node.AddComponent<SpriteRenderer>(sprite, kFrameOrder, Vec2{kFrameSize, kFrameSize});
-             }});
-    }
-    return tiles;
-}
-
-constexpr int kTrayPieceOrder = 12;
-constexpr int kProxyOrder = 15;
+static_assert(PlayLayer::BoardFirst <= CellDrawOrder::kBackground &&
+                  CellDrawOrder::kLose <= PlayLayer::BoardLast,
+              "a cell draws within the board's band of the play screen");
 
 Node* HiddenChild(Node& parent, const std::string& name) {
     Node& child = parent.CreateChild(name);
@@ -76,10 +59,11 @@ Tray BuildTray(Scene& scene, const PlayLayout& layout, UiManager& uiManager) {
     for (int k = 0; k < 3; ++k) {
         const Vec3 slot{layout.traySpacing * static_cast<float>(k - 1), layout.trayY, 0};
         tray.pieces.push_back(
-            &CreatePieceNode(root, "StartBlock" + std::to_string(k + 1), slot, kTrayPieceOrder));
+            &CreatePieceNode(root, "StartBlock" + std::to_string(k + 1), slot, PlayLayer::TrayPiece));
         uiManager.StartBlocks[static_cast<size_t>(k)] = &tray.pieces.back()->node();
     }
-    tray.proxy = &CreatePieceNode(scene.CreateRoot("MoveBlockRoot"), "MoveBlock", {}, kProxyOrder);
+    tray.proxy =
+        &CreatePieceNode(scene.CreateRoot("MoveBlockRoot"), "MoveBlock", {}, PlayLayer::DraggedPiece);
     // The proxy is never pressed: the controller moves it itself.
     tray.proxy->node().GetComponent<BoxCollider2D>()->SetEnabled(false);
     return tray;
@@ -158,7 +142,7 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     Node& popups = scene.CreateRoot("Popups");
     Node& scoreEffect = scene.CreateRoot("TextGetScoreEffect");
     scoreEffect.localPosition = {0, layout.board.y, 0};
-    auto& scoreText = scoreEffect.AddComponent<TextLabel>("", 1.2f, 30);
+    auto& scoreText = scoreEffect.AddComponent<TextLabel>("", 1.2f, PlayLayer::FloatingScore);
     scoreEffect.AddComponent<FloatingText>();
     scoreEffect.SetActive(false);
 
@@ -170,8 +154,8 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     GiveLevels(options, controller);
     controller.Board = &board;
     controller.gameplayPlaceholder = &frame;
-    controller.tilePanels_fill = MakeFrameTiles("frame_fill_");
-    controller.tilePanels_empty = MakeFrameTiles("frame_empty_");
+    controller.tilePanels_fill = MakeFrameTiles("frame_fill_", false);
+    controller.tilePanels_empty = MakeFrameTiles("frame_empty_", true);
     controller.gridPrefap = MakeGridPrefab();
     controller.TextGetScoreEffect = &scoreText;
     controller.moveBlock = tray.proxy;

@@ -11,6 +11,7 @@
 #include "engine/sprite.h"
 #include "ui/lose_popup_classic_confetti.h"
 #include "ui/lose_popup_classic_control.h"
+#include "ui/notice_pill.h"
 #include "ui/panel_quit_level_map.h"
 #include "ui/popup_card.h"
 #include "ui/rate_popup_control.h"
@@ -80,7 +81,7 @@ Node& BuildLosePopupClassic(Node& parent) {
     control.ConfettiFx = &confetti;
     TextLabel& newBest = CreateLabel(confetti, "NewBest", "New best!", 0.7f, {0, -0.95f, 0}, depth.Caption());
     newBest.color = kGold;
-    confetti.AddComponent<ConfettiShower>().Build(depth.Caption() + 2);
+    confetti.AddComponent<ConfettiShower>().Build(depth.Top());
     confetti.SetActive(false);
 
     Button& play = CaptionButton(card, "ButtonPlay", "button_green", "Play", kWideButton, {0, -2.25f, 0},
@@ -95,8 +96,9 @@ Node& BuildLosePopupClassic(Node& parent) {
     RoundPopupButton(card, "ButtonShare", "button_round_orange", "icon_share", {2.1f, -4.0f, 0}, depth,
                      [&control] { control.ButtonShare(); });
 
-    control.shareNotice = &CreateLabel(popup, "ShareNotice", "", 0.5f, {0, -5.75f, 0}, depth.Caption());
-    control.shareNotice->node().SetActive(false);
+    Node& notice = popup.CreateChild("ShareNotice");
+    notice.localPosition = {0, -5.85f, 0};
+    control.shareNotice = &BuildNoticePill(notice, PlayPopupDepth::Notice);
     popup.SetActive(false);
     return popup;
 }

@@ -4,6 +4,7 @@
 #include "engine/ease.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/scene.h"
 #include "engine/sprite.h"
 #include "ui/menu_layout.h"
 #include "ui/widgets.h"
@@ -29,6 +30,27 @@ void PopupAppear::OnDisable() {
     card->localScale = {1, 1, 1};
 }
 
+void PopupStacking::Start() {
+    const Scene* scene = node().GetScene();
+    if (scene == nullptr) return;
+    std::vector<PopupStacking*> found;
+    for (const auto& root : scene->Roots()) root->GetComponentsInChildren(found, true);
+    for (const PopupStacking* popup : found) {
+        if (popup != this) others_.push_back(popup);
+    }
+}
+
+void PopupStacking::Update() {
+    if (card != nullptr) card->SetActive(!IsCovered());
+}
+
+bool PopupStacking::IsCovered() const {
+    for (const PopupStacking* other : others_) {
+        if (other->depth > depth && other->node().ActiveInHierarchy()) return true;
+    }
+    return false;
+}
+
 SpriteRenderer& BuildPopupShade(Node& popup, const PopupDepth& depth, float alpha) {
     SpriteRenderer& shade = CreateSprite(popup, "Shade", "bg_menu", {10.6875f, 19}, {}, depth.order);
     shade.color = {0, 0, 0, alpha};
@@ -49,6 +71,9 @@ Node& BuildPopupCard(Node& popup, const PopupDepth& depth, Vec2 size, Vec3 posit
     TextLabel& caption = CreateLabel(ribbon, "Title", title, 0.78f, {0, 0.16f, 0}, depth.Caption());
     caption.node().AddComponent<FittedText>(0.78f, ribbonWidth * 0.62f);
     if (popIn) popup.AddComponent<PopupAppear>().card = &card;
+    auto& stacking = popup.AddComponent<PopupStacking>();
+    stacking.card = &card;
+    stacking.depth = depth.order;
     return card;
 }
 

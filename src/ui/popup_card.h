@@ -1,37 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "ui/draw_order.h"
 
 namespace tess {
 
 class Node;
 class SpriteRenderer;
 class TextLabel;
-
-// How deep a popup of the play scene lies: its drawing order and its pick priority. Popups can
-// stand on one another (the quit question over the game-over popup, the rate popup over it),
-// so each kind has its own depth and the one on top takes every press, also over the buttons
-// of the one below.
-struct PopupDepth {
-    int order;  // the shade; the card, buttons and captions draw a few steps above it
-    int pick;   // the shade; the buttons a step above it
-
-    int Card() const { return order + 10; }
-    int Button() const { return order + 20; }
-    int Icon() const { return order + 22; }
-    int Caption() const { return order + 24; }
-    int ButtonPick() const { return pick + 5; }
-};
-
-namespace PlayPopupDepth {
-inline constexpr PopupDepth Pause{100, 50};
-inline constexpr PopupDepth GameOver{100, 50};
-inline constexpr PopupDepth Rate{140, 60};
-inline constexpr PopupDepth QuitLevel{170, 70};
-}  // namespace PlayPopupDepth
 
 // The dark purple of captions written on a popup's white card.
 inline constexpr Color kPopupDarkText{0.26f, 0.18f, 0.52f, 1};
@@ -45,6 +25,26 @@ public:
     Node* card = nullptr;
     void OnEnable() override;
     void OnDisable() override;
+};
+
+// Keeps one popup's card on screen at a time: while a deeper popup of the same scene is shown
+// over this one (the quit question over the pause menu or the game-over popup, the rate popup
+// over the game-over popup), this popup's card is hidden, so no title peeks out behind the one
+// on top; its shade stays and keeps the game dimmed. The card comes back when the popup on top
+// goes. The popups are those of the scene when this one is first shown.
+class PopupStacking : public Component {
+public:
+    Node* card = nullptr;
+    int depth = 0;  // the popup's drawing order (PopupDepth::order)
+
+    void Start() override;
+    void Update() override;
+
+    // True while another shown popup of the scene lies deeper than this one.
+    bool IsCovered() const;
+
+private:
+    std::vector<const PopupStacking*> others_;
 };
 
 // A full-screen shade under a popup: it dims the game and swallows every press meant for it.

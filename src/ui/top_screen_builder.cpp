@@ -16,6 +16,7 @@
 #include "ui/challenge_bar_builder.h"
 #include "ui/menu_layout.h"
 #include "ui/popup_card.h"
+#include "ui/switch_look.h"
 #include "ui/top_adsbar.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_top_control.h"
@@ -52,6 +53,20 @@ void SetAlpha(Node* node, float alpha) {
     if (auto* sprite = node->GetComponent<SpriteRenderer>()) sprite->color.a = alpha;
 }
 
+// A sound or music switch of the pause menu: child 0 the icon, child 1 the "off" mark laid
+// over it; green when on, grey when off.
+Node& BuildSwitch(Node& card, const std::string& name, const std::string& icon, Vec3 position,
+                  std::function<void()> onClick) {
+    const PopupDepth depth = PlayPopupDepth::Pause;
+    Button& button = RoundButton(card, name, "button_round_green", icon, position, 1.55f, depth.Button(),
+                                 std::move(onClick), depth.ButtonPick());
+    CreateSprite(button.node(), "OffMark", "icon_off_mark", {0.95f, 0.95f}, {0, 0.03f, 0}, depth.Icon() + 1);
+    auto& look = button.node().AddComponent<SwitchLook>();
+    look.onFace = "button_round_green";
+    look.offFace = "button_round_grey";
+    return button.node();
+}
+
 // The pause menu: a shade and a card with continue and restart, then home and the two switches.
 Node& BuildPauseMenu(Scene& scene, UITopControl& top) {
     const PopupDepth depth = PlayPopupDepth::Pause;
@@ -73,17 +88,9 @@ Node& BuildPauseMenu(Scene& scene, UITopControl& top) {
     RoundButton(
         card, "ButtonHome", "button_round_blue", "icon_home", {-2.1f, y, 0}, 1.55f, depth.Button(),
         [&top] { top.ButtonHome(); }, depth.ButtonPick());
-    // The switches: child 0 the icon, child 1 the "off" mark laid over it.
-    Button& audio = RoundButton(
-        card, "BtnAudio", "button_round_green", "icon_sound_on", {0, y, 0}, 1.55f, depth.Button(),
-        [&top] { top.ButtonAudio(); }, depth.ButtonPick());
-    CreateSprite(audio.node(), "OffMark", "icon_off_mark", {0.95f, 0.95f}, {0, 0.03f, 0}, depth.Icon() + 1);
-    Button& music = RoundButton(
-        card, "BtnMusic", "button_round_green", "icon_music_on", {2.1f, y, 0}, 1.55f, depth.Button(),
-        [&top] { top.ButtonMusic(); }, depth.ButtonPick());
-    CreateSprite(music.node(), "OffMark", "icon_off_mark", {0.95f, 0.95f}, {0, 0.03f, 0}, depth.Icon() + 1);
-    top.BtnAudio = &audio.node();
-    top.BtnMusic = &music.node();
+    top.BtnAudio = &BuildSwitch(card, "BtnAudio", "icon_sound_on", {0, y, 0}, [&top] { top.ButtonAudio(); });
+    top.BtnMusic =
+        &BuildSwitch(card, "BtnMusic", "icon_music_on", {2.1f, y, 0}, [&top] { top.ButtonMusic(); });
     panel.SetActive(false);
     return panel;
 }
@@ -132,23 +139,22 @@ UITopControl& BuildTopBar(Scene& scene, const PlayLayout& layout,
     top.Ani = &animator;
     Node& content = bar.CreateChild("Content");
     CreateSprite(content, "Background", "top_bar", {10.6875f * 1.02f, kBarHeight}, {0, 0.05f, 0},
-                 PlayScreenLayer::Panel);
+                 PlayLayer::Panel);
     RoundButton(content, "ButtonPause", "button_round_blue", "icon_pause", {-4.25f, 0.15f, 0},
-                kBarRoundButton, PlayScreenLayer::Button, [&top] { top.ShowPauseMenu(); });
+                kBarRoundButton, PlayLayer::Button, [&top] { top.ShowPauseMenu(); });
 
     Node& classic = content.CreateChild("ModeClassic");
     top.ModeClassic = &classic;
     top.TxtScoreOutLine =
-        &CreateLabel(classic, "TxtScoreOutLine", "0", 1.25f, {0, 0.1f, 0}, PlayScreenLayer::Caption);
+        &CreateLabel(classic, "TxtScoreOutLine", "0", 1.25f, {0, 0.1f, 0}, PlayLayer::Caption);
     top.TxtScoreOutLine->node().AddComponent<FittedText>(1.25f, 4.2f);
     Node& best = classic.CreateChild("BestScore");
     best.localPosition = {3.2f, 0.15f, 0};
-    CreateSprite(best, "Pill", "counter_pill", {3.3f, 3.3f * 110.0f / 280.0f}, {},
-                 PlayScreenLayer::PanelDecor);
+    CreateSprite(best, "Pill", "counter_pill", {3.3f, 3.3f * 110.0f / 280.0f}, {}, PlayLayer::PanelDecor);
     CreateSprite(best, "Crown", "crown", {0.95f, 0.95f * 110.0f / 140.0f}, {-1.05f, 0.05f, 0},
-                 PlayScreenLayer::ButtonIcon);
+                 PlayLayer::ButtonIcon);
     top.TxtHighScoreOutLine =
-        &CreateLabel(best, "TxtHighScoreOutLine", "0", 0.62f, {0.35f, 0.0f, 0}, PlayScreenLayer::Caption);
+        &CreateLabel(best, "TxtHighScoreOutLine", "0", 0.62f, {0.35f, 0.0f, 0}, PlayLayer::Caption);
     top.TxtHighScoreOutLine->node().AddComponent<FittedText>(0.62f, 1.9f);
 
     Node& challenge = content.CreateChild("ModeChallenger");
@@ -167,12 +173,11 @@ UITopControl& BuildTopBar(Scene& scene, const PlayLayout& layout,
 // The turn effect over one tray slot: a glowing frame and a small turn badge, gently pulsing.
 Node& BuildTurnEffect(Node& slot, int index) {
     Node& effect = slot.CreateChild("FxHammerRotation" + std::to_string(index));
-    CreateSprite(effect, "Glow", "hintGrid", {2.9f, 2.9f}, {}, PlayScreenLayer::TrayEffect);
+    CreateSprite(effect, "Glow", "hintGrid", {2.9f, 2.9f}, {}, PlayLayer::TrayEffect);
     Node& badge = CreateSprite(effect, "Badge", "button_round_orange", {0.8f, 0.8f}, {1.15f, 1.15f, 0},
-                               PlayScreenLayer::TrayEffect + 1)
+                               PlayLayer::TrayEffect + 1)
                       .node();
-    CreateSprite(badge, "Icon", "icon_rotate", {0.48f, 0.48f}, {0, 0.02f, 0},
-                 PlayScreenLayer::TrayEffect + 2);
+    CreateSprite(badge, "Icon", "icon_rotate", {0.48f, 0.48f}, {0, 0.02f, 0}, PlayLayer::TrayEffectTop);
     auto& pulse = effect.AddComponent<Animator>();
     AnimatorState state;
     state.name = "Pulse";
@@ -193,7 +198,7 @@ TopAdsbar& BuildBoosterBar(Scene& scene, const PlayLayout& layout, UiManager& ui
     bar.localPosition = {0, layout.trayY + layout.boosterRise, 0};
     auto& booster = bar.AddComponent<TopAdsbar>();
     Button& spell = RoundButton(bar, "ButtonSpell", "button_round_orange", "icon_rotate", {4.25f, 0, 0},
-                                1.15f, PlayScreenLayer::Button, [] {
+                                1.15f, PlayLayer::Button, [] {
                                     if (UITopControl::instance != nullptr)
                                         UITopControl::instance->ButtonSpellAds();
                                 });
@@ -203,7 +208,7 @@ TopAdsbar& BuildBoosterBar(Scene& scene, const PlayLayout& layout, UiManager& ui
         booster.LstFxHammerRotation[k] = &BuildTurnEffect(*slots[k], static_cast<int>(k));
         // The booster offer of a slot; hidden, as the offer popup is an empty panel.
         Node& gift = RoundButton(*slots[k], "Gift" + std::to_string(k), "button_round_green", "icon_gift",
-                                 {-1.15f, 1.15f, 0}, 0.8f, PlayScreenLayer::TrayEffect,
+                                 {-1.15f, 1.15f, 0}, 0.8f, PlayLayer::TrayEffect,
                                  [&booster, k] { booster.ButtonGif(static_cast<int>(k)); })
                          .node();
         gift.SetActive(false);
@@ -233,7 +238,7 @@ UiManager& BuildLayout(Scene& scene, const PlayLayout& layout) {
     tray.localPosition = {0, layout.trayY, 0};
     const float trayWidth = std::min(layout.traySpacing * kTrayArtWidthPerSpacing, 10.6875f);
     CreateSprite(tray, "Art", "tray_background", {trayWidth, trayWidth * kTrayArtAspect}, {},
-                 PlayScreenLayer::Panel);
+                 PlayLayer::Panel);
     ui.BlockBg = &tray;
     const std::array<Node**, 3> wells = {&ui.BlockBgMove1, &ui.BlockBgMove2, &ui.BlockBgMove3};
     for (size_t k = 0; k < wells.size(); ++k) {
@@ -243,8 +248,8 @@ UiManager& BuildLayout(Scene& scene, const PlayLayout& layout) {
     }
 
     Node& banner = scene.CreateRoot("ShowAdsBanner");
-    banner.AddComponent<SpriteRenderer>("bg_play", PlayScreenLayer::Panel, Vec2{10.6875f, 0}).color = {
-        0.05f, 0.04f, 0.1f, 1};
+    banner.AddComponent<SpriteRenderer>("bg_play", PlayLayer::Panel, Vec2{10.6875f, 0}).color = {0.05f, 0.04f,
+                                                                                                 0.1f, 1};
     ui.ShowAdsBanner = &banner;
     return ui;
 }
@@ -255,7 +260,7 @@ PlayScreenParts BuildPlayScreen(Scene& scene, const PlayLayout& layout) {
     // The camera keeps the shared scale when the window changes; the controller sets the same.
     scene.CreateRoot("Camera").AddComponent<ScreenCamera>();
     Node& backdrop = scene.CreateRoot("Backdrop");
-    CreateSprite(backdrop, "Art", "bg_play", {10.6875f, 19}, {}, PlayScreenLayer::Background)
+    CreateSprite(backdrop, "Art", "bg_play", {10.6875f, 19}, {}, PlayLayer::Backdrop)
         .node()
         .AddComponent<CoverScreen>(kDesignAspect);
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "play/quest_kinds.h"
+#include "ui/draw_order.h"
 #include "ui/play_scene.h"
 
 namespace tess {
@@ -11,18 +12,6 @@ class Scene;
 class TopAdsbar;
 class UITopControl;
 class UiManager;
-
-// Drawing orders of the play screen around the board (the board's cells draw from 0 to 9, the
-// tray pieces at 12, the dragged piece at 15, the popups from 100).
-namespace PlayScreenLayer {
-inline constexpr int Background = -20;
-inline constexpr int Panel = -10;
-inline constexpr int PanelDecor = -8;
-inline constexpr int Button = 20;
-inline constexpr int ButtonIcon = 22;
-inline constexpr int Caption = 24;
-inline constexpr int TrayEffect = 13;
-}  // namespace PlayScreenLayer
 
 // What the play screen's frame is made of; the scene builder wires them to the controller.
 struct PlayScreenParts {

@@ -13,6 +13,7 @@
 #include "play/tutorial_link.h"
 #include "services/api.h"
 #include "ui/audio_manager.h"
+#include "ui/switch_look.h"
 #include "ui/top_adsbar.h"
 #include "ui/top_audio_sources.h"
 
@@ -32,8 +33,8 @@ void UITopControl::Awake() {
 void UITopControl::Start() {
     GameplayControl* controller = GameplayControl::instance;
     const bool soundOn = controller == nullptr || controller->dataSave().isSoundOn;
-    SetShown(OffMark(BtnAudio), !soundOn);
-    SetShown(OffMark(BtnMusic), true);
+    SetSwitchOff(BtnAudio, !soundOn);
+    SetSwitchOff(BtnMusic, true);
     if (AudioSource* music = PlayMusicSource()) music->SetVolume(0);
     // On its own the scene has no sound manager to apply the switch: the scene's effects source
     // takes it here, so a player who turned sound off is not greeted by the first clicks.
@@ -119,7 +120,7 @@ void UITopControl::ButtonAudio() {
     GameplayControl* controller = GameplayControl::instance;
     if (controller == nullptr) return;
     DataSaveModule& record = controller->dataSave();
-    SetShown(OffMark(BtnAudio), record.isSoundOn);
+    SetSwitchOff(BtnAudio, record.isSoundOn);
     record.isSoundOn = !record.isSoundOn;
     if (AudioSource* effects = PlayEffectsSource()) effects->SetVolume(record.isSoundOn ? 1.0f : 0.0f);
     PlaySound("Common_click");
@@ -130,11 +131,11 @@ void UITopControl::ButtonMusic() {
     AudioSource* music = PlayMusicSource();
     if (isMusic) {
         isMusic = false;
-        SetShown(OffMark(BtnMusic), true);
+        SetSwitchOff(BtnMusic, true);
         if (music != nullptr) music->SetVolume(0);
     } else {
         isMusic = true;
-        SetShown(OffMark(BtnMusic), false);
+        SetSwitchOff(BtnMusic, false);
         if (music != nullptr) {
             music->SetVolume(1);
             music->Play();

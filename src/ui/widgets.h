@@ -8,32 +8,12 @@
 #include "engine/math.h"
 #include "engine/sprite.h"
 #include "ui/audio_manager.h"
+#include "ui/draw_order.h"
 
 namespace tess {
 
 class Node;
 class Scene;
-
-// Drawing layers of the app's screens, back to front.
-namespace UiLayer {
-inline constexpr int Background = 0;
-inline constexpr int Decor = 10;
-inline constexpr int Panel = 20;
-inline constexpr int Button = 30;
-inline constexpr int ButtonIcon = 32;
-inline constexpr int Caption = 34;
-inline constexpr int Shade = 100;
-inline constexpr int Popup = 110;
-inline constexpr int PopupButton = 120;
-inline constexpr int PopupIcon = 122;
-inline constexpr int PopupCaption = 124;
-inline constexpr int Toast = 200;
-// The screens of the outside services, over any scene: the leaderboard, then the advertisement
-// banner, then a full-screen advertisement over everything.
-inline constexpr int ServiceScreen = 300;
-inline constexpr int AdBanner = 400;
-inline constexpr int AdCard = 500;
-}  // namespace UiLayer
 
 // Pick priorities: a popup's shade swallows presses meant for the screen under it.
 namespace UiPick {

@@ -12,6 +12,7 @@
 #include "play/play_sound.h"
 #include "services/api.h"
 #include "ui/challenge_share.h"
+#include "ui/notice_pill.h"
 #include "ui/quest_icons.h"
 #include "ui/top_audio_sources.h"
 
@@ -38,7 +39,7 @@ void WinPopupControl::OnDestroy() {
 void WinPopupControl::OnEnable() {
     leaving_ = false;
     PlaySound("GameOverAndWinIn");
-    SetShown(shareNotice != nullptr ? &shareNotice->node() : nullptr, false);
+    if (shareNotice != nullptr) shareNotice->Hide();
     if (GameplayControl* controller = GameplayControl::instance) {
         if (API* api = API::Instance) api->LogEventComplete(controller->Level);
     }

@@ -9,6 +9,7 @@ namespace tess {
 
 class Animator;
 class Node;
+class NoticePill;
 class TextLabel;
 
 // The win popup of a Challenge level, shown on the victory panel: the goals just met, and the
@@ -31,7 +32,7 @@ public:
     Node* fxVictory = nullptr;
     // Our scene's own: the goal entries with their check marks, and the share notice.
     QuestGoalEntries goals;
-    TextLabel* shareNotice = nullptr;
+    NoticePill* shareNotice = nullptr;
 
     // Creation: the instance, the notice hidden, the animation events bound.
     void Awake() override;

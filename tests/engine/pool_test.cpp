@@ -58,5 +58,23 @@ TEST_F(PoolTest, ADelayedDespawnWaitsItsTimeAndASceneChangeForgetsThePool) {
     EXPECT_TRUE(fresh.ActiveInHierarchy());
 }
 
+// An effect that returns itself early while its spawner also asked for a later despawn: the
+// later request belonged to the first spawn and must not cut the next spawn short.
+TEST_F(PoolTest, ADelayedDespawnOfAnEarlierSpawnDoesNotEndTheNextOne) {
+    Node& effect = engine.pool.Spawn(spark);
+    engine.pool.Despawn(effect, 0.4f);  // the effect's own lifetime
+    engine.pool.Despawn(effect, 2.0f);  // the spawner's upper bound
+    app.Seconds(0.5f);
+    ASSERT_FALSE(engine.pool.IsSpawned(effect));
+    app.Seconds(1.3f);
+    Node& again = engine.pool.Spawn(spark);
+    ASSERT_EQ(&again, &effect);
+    engine.pool.Despawn(again, 0.4f);
+    app.Seconds(0.3f);  // past the first spawn's two seconds
+    EXPECT_TRUE(engine.pool.IsSpawned(again)) << "the new spawn keeps its own lifetime";
+    app.Seconds(0.2f);
+    EXPECT_FALSE(engine.pool.IsSpawned(again));
+}
+
 }  // namespace
 }  // namespace tess

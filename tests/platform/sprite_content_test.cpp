@@ -5,7 +5,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -211,6 +213,55 @@ TEST_F(SpriteContentTest, EveryFileRasterisesAtItsDesignSize) {
         }
         SDL_FreeSurface(surface);
     }
+}
+
+// A sprite of the index rasterised at its design size, as RGBA bytes.
+class Raster {
+public:
+    Raster(const Resources& resources, const nlohmann::json& index, const std::string& name) {
+        for (const auto& entry : index) {
+            if (entry.value("name", "") != name) continue;
+            const auto text = resources.ReadText("sprites/" + entry.value("file", ""));
+            if (!text) return;
+            SDL_Surface* loaded =
+                IMG_LoadTyped_RW(SDL_RWFromConstMem(text->data(), static_cast<int>(text->size())), 1, "SVG");
+            if (loaded == nullptr) return;
+            surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+            SDL_FreeSurface(loaded);
+        }
+    }
+    bool Loaded() const { return surface_ != nullptr; }
+    int Width() const { return surface_->w; }
+    int Height() const { return surface_->h; }
+    // Channel 0..2 colour, 3 alpha.
+    int At(int x, int y, int channel) const {
+        return static_cast<const Uint8*>(surface_->pixels)[y * surface_->pitch + x * 4 + channel];
+    }
+    int Alpha(int x, int y) const { return At(x, y, 3); }
+    int Brightness(int x, int y) const { return At(x, y, 0) + At(x, y, 1) + At(x, y, 2); }
+
+private:
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{nullptr, &SDL_FreeSurface};
+};
+
+// The end-of-game grey is a block of its own: laid over a block, it covers that block's shape
+// and no more, so the gutters stay dark and each greyed block keeps its rounded corners, its
+// light top bevel and its darker bottom edge.
+TEST_F(SpriteContentTest, TheGreyOutOverlayHasTheShapeAndBevelOfABlock) {
+    const Raster grey(resources_, index_, "loseGrid");
+    const Raster block(resources_, index_, "block_red");
+    ASSERT_TRUE(grey.Loaded() && block.Loaded());
+    ASSERT_EQ(grey.Width(), block.Width());
+    int differing = 0;
+    for (int y = 0; y < grey.Height(); ++y) {
+        for (int x = 0; x < grey.Width(); ++x)
+            differing += std::abs(grey.Alpha(x, y) - block.Alpha(x, y)) > 8;
+    }
+    EXPECT_EQ(differing, 0) << "pixels where the grey and a block differ in coverage";
+    EXPECT_EQ(grey.Alpha(1, 50), 0) << "the gutter stays clear";
+    EXPECT_EQ(grey.Alpha(6, 6), 0) << "the corner is round";
+    EXPECT_GT(grey.Brightness(50, 12), grey.Brightness(50, 50)) << "a light bevel on top";
+    EXPECT_LT(grey.Brightness(50, 93), grey.Brightness(50, 50)) << "a darker bottom edge";
 }
 
 }  // namespace

@@ -12,12 +12,14 @@ TEST(SpriteLadderTest, StepsKeepTexturesNearTheirDrawnSize) {
         float scale;
         int step;
     };
-    const Case cases[] = {{1, 0}, {0.5f, -6}, {2, 6}, {0.51f, -5}, {1.01f, 1}, {0.99f, 0}};
+    // 1.0105 is how much larger than its design size the game's camera draws everything.
+    const Case cases[] = {{1, 0},     {0.5f, -6}, {2, 6},       {0.51f, -5},
+                          {1.02f, 1}, {0.99f, 0}, {1.0105f, 0}, {0.5f * 1.0105f, -6}};
     for (const auto& c : cases) {
         EXPECT_EQ(sprite_ladder::Step(c.scale), c.step) << c.scale;
         const float chosen = sprite_ladder::Scale(c.step);
-        EXPECT_GE(chosen, c.scale * 0.999f);
-        EXPECT_LT(chosen, c.scale * 1.13f);
+        EXPECT_GE(chosen * sprite_ladder::kMaxEnlargement, c.scale * 0.999f) << "enlarged too much";
+        EXPECT_LT(chosen, c.scale * 1.13f) << "shrunk too much";
     }
     EXPECT_EQ(sprite_ladder::Step(0), sprite_ladder::Step(-1));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "cells/grid.h"
 #include "cells/item_kind.h"
@@ -12,12 +14,11 @@ namespace {
 
 using testing::PlayScene;
 
-// The frame tiles under the board's frame node, counted by sprite name.
+// The frame tiles under the board's frame node, counted by name (the board's panel aside).
 std::map<std::string, int> FrameTiles(GameplayControl& controller) {
     std::map<std::string, int> tiles;
     for (const auto& tile : controller.gameplayPlaceholder->Children()) {
-        if (tile->IsDestroyed()) continue;
-        if (const auto* sprite = tile->GetComponent<SpriteRenderer>()) ++tiles[sprite->sprite];
+        if (!tile->IsDestroyed() && tile->name != "BoardPanel") ++tiles[tile->name];
     }
     return tiles;
 }
@@ -83,6 +84,58 @@ TEST(BoardFrameTest, HolesWithoutATileOfTheirOwnLeaveTheSideOpenSoTheFrameFollow
                                                  {"frame_empty_edge_down", 7},
                                                  {"frame_empty_edge_left", 8}}));
     EXPECT_EQ(controller.StatusTile(1), "0110") << "cell [0, 1] is now a top-left corner";
+}
+
+// The board's panel: strips under the cells that cover every board cell and no hole, and that
+// stay whole while the cells pop in during a new game's wave.
+std::vector<const SpriteRenderer*> PanelStrips(GameplayControl& controller) {
+    std::vector<const SpriteRenderer*> strips;
+    for (const auto& tile : controller.gameplayPlaceholder->Children()) {
+        if (tile->IsDestroyed() || tile->name != "BoardPanel") continue;
+        for (const auto& strip : tile->Children()) strips.push_back(strip->GetComponent<SpriteRenderer>());
+    }
+    return strips;
+}
+
+bool PanelCovers(const std::vector<const SpriteRenderer*>& strips, Vec3 point) {
+    for (const SpriteRenderer* strip : strips) {
+        const Vec3 centre = strip->node().Position();
+        const Vec3 scale = strip->node().LossyScale();
+        if (std::abs(point.x - centre.x) < strip->size.x * scale.x / 2 &&
+            std::abs(point.y - centre.y) < strip->size.y * scale.y / 2)
+            return true;
+    }
+    return false;
+}
+
+TEST(BoardFrameTest, AnOpaquePanelUnderTheCellsCoversTheBoardThroughoutTheNewGameWave) {
+    PlayScene scene;
+    GameplayControl& controller = scene.Start();
+    scene.Cell(4, 4).TypeId = ItemKind::NoCell;
+    Reframe(controller);
+    auto strips = PanelStrips(controller);
+    ASSERT_EQ(strips.size(), 11u) << "one strip a row, two in the row the hole cuts";
+    for (const SpriteRenderer* strip : strips) {
+        EXPECT_EQ(strip->sprite, "colorBg");
+        EXPECT_LT(strip->sortingOrder, 0) << "under every layer of the cells";
+    }
+    EXPECT_FALSE(PanelCovers(strips, scene.Cell(4, 4).node().Position())) << "the hole stays open";
+
+    // A new game: the cells pop in along the wave, the panel stays whole under them.
+    scene.Cell(4, 4).TypeId = 0;
+    controller.StartNewGame();
+    bool sawSmallCell = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        scene.app.Frames(1);
+        strips = PanelStrips(controller);
+        for (Grid* grid : controller.ListAllGrids) {
+            sawSmallCell = sawSmallCell || grid->node().localScale.x < 0.9f;
+            // Between the cells' corners too: the gutter of a shrunken cell.
+            const Vec3 corner = grid->node().Position() + Vec3{0.45f, 0.45f, 0};
+            ASSERT_TRUE(PanelCovers(strips, corner)) << grid->X << ", " << grid->Y << " at frame " << frame;
+        }
+    }
+    EXPECT_TRUE(sawSmallCell) << "the wave ran";
 }
 
 }  // namespace

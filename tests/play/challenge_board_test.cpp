@@ -20,12 +20,10 @@ namespace {
 using testing::ChallengeScene;
 using testing::LevelFrom;
 
-int CountFrameTiles(const GameplayControl& controller, const std::string& sprite) {
+int CountFrameTiles(const GameplayControl& controller, const std::string& tileName) {
     int count = 0;
-    for (const auto& tile : controller.gameplayPlaceholder->Children()) {
-        const auto* art = tile->GetComponent<SpriteRenderer>();
-        count += !tile->IsDestroyed() && art != nullptr && art->sprite == sprite ? 1 : 0;
-    }
+    for (const auto& tile : controller.gameplayPlaceholder->Children())
+        count += !tile->IsDestroyed() && tile->name == tileName ? 1 : 0;
     return count;
 }
 

@@ -10,8 +10,11 @@
 #include "engine/sprite.h"
 #include "play/quest_kinds.h"
 #include "save/save_storage.h"
+#include "services/admob_manager.h"
 #include "support/challenge_fixture.h"
+#include "ui/draw_order.h"
 #include "ui/lose_popup_control.h"
+#include "ui/notice_pill.h"
 #include "ui/popup_back_action.h"
 #include "ui/win_popup_control.h"
 
@@ -38,6 +41,16 @@ std::string AnimatorStateOf(Node* counter) {
 
 LosePopupControl& LosePopupOf(GameplayControl& controller) {
     return *controller.LosePopup->GetComponent<LosePopupControl>();
+}
+
+// After a share the popup says so in the notice pill of the menu, drawn over every popup.
+void ExpectShareNotice(const NoticePill* notice) {
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShowing());
+    EXPECT_EQ(notice->Text(), "Link copied!");
+    EXPECT_EQ(notice->background->sprite, "counter_pill");
+    EXPECT_GE(notice->background->sortingOrder, PlayPopupDepth::Notice);
+    AdmobManager::IsOpenApp = false;  // set by the share, as leaving the app would
 }
 
 TEST(TimeLimitTest, WarnsAtTwentyTicksFromTenAndIsLostAtZeroWhilePausedToo) {
@@ -193,6 +206,8 @@ TEST(WinPopupTest, NextPlaysTheNextLevelAndAfterTheLastOneOnlySaysUpdating) {
         game.scene.app.Seconds(5.0f);
         WinPopupControl& win = *WinPopupControl::Ins;
         ASSERT_TRUE(win.node().ActiveInHierarchy());
+        win.ButtonShare();
+        ExpectShareNotice(win.shareNotice);
         win.bNext();
         game.scene.app.Seconds(0.5f);
         if (last) {
@@ -231,6 +246,8 @@ TEST(LosePopupTest, AFullBoardGreysAndPlayAgainRetriesTheSameLevel) {
     EXPECT_TRUE(IsShown(game.Cell(0, 0)._loseGrid)) << "the board greyed";
     ASSERT_TRUE(IsShown(controller.LosePopup));
     EXPECT_EQ(LosePopupOf(controller).reasonText->text, "No more space!");
+    LosePopupOf(controller).ButtonShare();
+    ExpectShareNotice(LosePopupOf(controller).shareNotice);
 
     // The back key asks whether to leave, over the popup.
     EXPECT_TRUE(HandlePlayBackAction());

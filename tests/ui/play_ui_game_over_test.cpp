@@ -14,6 +14,7 @@
 #include "play_ui_support.h"
 #include "services/admob_manager.h"
 #include "ui/lose_popup_classic_control.h"
+#include "ui/notice_pill.h"
 #include "ui/panel_quit_level_map.h"
 #include "ui/popup_back_action.h"
 #include "ui/rate_popup_control.h"
@@ -110,6 +111,17 @@ TEST_F(GameOverTest, TheLastMoveGreysTheBoardInAboutThreeSecondsThenOpensThePopu
     const int halfway = GreyedCells(controller);
     EXPECT_GT(halfway, blocks / 4);
     EXPECT_LT(halfway, blocks * 3 / 4);
+    // Each grey lies over one placed block, drawn at the block's own size, so the gutters between
+    // the greyed blocks stay as they were.
+    for (Grid* grid : controller.ListAllGrids) {
+        if (!IsShown(grid->_loseGrid)) continue;
+        EXPECT_TRUE(grid->haveBlockCell && IsShown(grid->subRender)) << grid->X << ", " << grid->Y;
+        const auto* grey = grid->_loseGrid->GetComponent<SpriteRenderer>();
+        const auto* block = grid->subRender->GetComponent<SpriteRenderer>();
+        EXPECT_EQ(grey->size.x, block->size.x);
+        EXPECT_EQ(grey->size.y, block->size.y);
+        EXPECT_GT(grey->sortingOrder, block->sortingOrder);
+    }
     scene.TopBar().ButtonRestart();
     scene.TopBar().ButtonHome();
     EXPECT_FALSE(scene.Shown("PanelQuitLevelMap"));
@@ -314,6 +326,82 @@ TEST(QuitLevelMapTest, HomeOnTheGameOverPopupAsksOverItAndNoReturnsToIt) {
     EXPECT_TRUE(controller.LosePopupClassic->ActiveSelf());
     // Leaving from here leaves a fresh game in the record, never the lost board.
     EXPECT_EQ(scene.record.CurrentScore, 0);
+}
+
+// The share notice is the menu's pill, over the popup and the dimmed tray, and goes by itself.
+TEST(GameOverShareTest, ShareSaysLinkCopiedInAPillThatGoesAway) {
+    PlayUiScene scene;
+    GameplayControl& controller = scene.Start();
+    EndWithPopup(scene, controller, 40);
+    EXPECT_FALSE(scene.Shown("LosePopupClassic/ShareNotice/ShareNoticePill"));
+    scene.Tap("LosePopupClassic/Card/ButtonShare");
+    ASSERT_TRUE(scene.Shown("LosePopupClassic/ShareNotice/ShareNoticePill"));
+    Node* pill = scene.Named("LosePopupClassic/ShareNotice/ShareNoticePill");
+    EXPECT_EQ(pill->Find("Text")->GetComponent<TextLabel>()->text, LosePopupClassicControl::kShareNotice);
+    const auto* background = pill->Find("Background")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(background->sprite, "counter_pill");
+    EXPECT_GT(background->sortingOrder, PlayPopupDepth::GameOver.Top()) << "drawn over the popup";
+    scene.app.Seconds(NoticePill::kShowSeconds + 0.1f);
+    EXPECT_FALSE(scene.Shown("LosePopupClassic/ShareNotice/ShareNoticePill"));
+    AdmobManager::IsOpenApp = false;  // set by the share, as leaving the app would
+}
+
+// The popup titles a player can see: the ribbons of the shown popups' cards.
+std::vector<std::string> VisibleTitles(PlayUiScene& scene) {
+    std::vector<std::string> titles;
+    for (const char* popup : {"PanelPause", "LosePopupClassic", "RatePopup", "PanelQuitLevelMap"}) {
+        Node* title = scene.Named(std::string(popup) + "/Card/Ribbon/Title");
+        if (title != nullptr && title->ActiveInHierarchy())
+            titles.push_back(title->GetComponent<TextLabel>()->text);
+    }
+    return titles;
+}
+
+// A popup over another hides the card below, so its title never peeks out behind the one on
+// top; closing the top one brings the card below back.
+TEST(PopupStackTest, OnlyThePopupOnTopShowsItsTitle) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayUiScene&, GameplayControl&)> openBelow;
+        std::function<void(PlayUiScene&, GameplayControl&)> openOver, closeOver;
+        std::vector<std::string> below, over;
+    };
+    const auto showQuit = [](PlayUiScene& s, GameplayControl&) { s.Tap("PanelPause/Card/ButtonHome"); };
+    const auto answerNo = [](PlayUiScene& s, GameplayControl&) { s.Tap("PanelQuitLevelMap/Card/BNo"); };
+    const Case cases[] = {
+        {"quit over pause",
+         [](PlayUiScene& s, GameplayControl&) { s.Tap("TopBar/Content/ButtonPause"); },
+         showQuit,
+         answerNo,
+         {"Paused"},
+         {"Leave game?"}},
+        {"quit over game over",
+         [](PlayUiScene& s, GameplayControl& c) { EndWithPopup(s, c, 40); },
+         [](PlayUiScene& s, GameplayControl&) { s.Tap("LosePopupClassic/Card/ButtonHome"); },
+         answerNo,
+         {"Game Over"},
+         {"Leave game?"}},
+        {"rate over game over",
+         [](PlayUiScene& s, GameplayControl& c) { EndWithPopup(s, c, 40); },
+         [](PlayUiScene&, GameplayControl& c) { SetShown(c.RatePopup, true); },
+         [](PlayUiScene& s, GameplayControl&) { s.Tap("RatePopup/Card/ButtonLater"); },
+         {"Game Over"},
+         {"Rate us"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayUiScene scene;
+        GameplayControl& controller = scene.Start();
+        c.openBelow(scene, controller);
+        scene.app.Seconds(0.3f);
+        EXPECT_EQ(VisibleTitles(scene), c.below);
+        c.openOver(scene, controller);
+        scene.app.Seconds(0.3f);
+        EXPECT_EQ(VisibleTitles(scene), c.over);
+        c.closeOver(scene, controller);
+        scene.app.Seconds(0.3f);
+        EXPECT_EQ(VisibleTitles(scene), c.below) << "the popup below is whole again";
+    }
 }
 
 }  // namespace

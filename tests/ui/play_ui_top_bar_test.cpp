@@ -25,6 +25,21 @@ constexpr const char* kAudio = "PanelPause/Card/BtnAudio";
 constexpr const char* kMusic = "PanelPause/Card/BtnMusic";
 constexpr const char* kSpell = "TopAdsBar/ButtonSpell";
 
+// How a sound or music switch reads as a whole: its "off" mark, its face and its icon agree.
+enum class SwitchReads { On, Off, Mixed };
+
+SwitchReads Reading(Node* button) {
+    Node* mark = UITopControl::OffMark(button);
+    const auto* face = button->GetComponent<SpriteRenderer>();
+    const auto* icon = button->Children()[0]->GetComponent<SpriteRenderer>();
+    const bool markOff = mark->ActiveSelf();
+    const bool faceOff = face->sprite == "button_round_grey";
+    const bool iconOff = icon->color.a < 1;
+    if (markOff && faceOff && iconOff) return SwitchReads::Off;
+    if (!markOff && !faceOff && !iconOff && face->sprite == "button_round_green") return SwitchReads::On;
+    return SwitchReads::Mixed;
+}
+
 float LastVolumeOf(const RecordingAudio& audio, const std::string& clip) {
     for (auto it = audio.History().rbegin(); it != audio.History().rend(); ++it) {
         if (it->clip == clip) return it->volume;
@@ -123,9 +138,9 @@ TEST(PlayTopBarTest, RestartStartsANewGameAndHomeAsksBeforeLeaving) {
 TEST(PlayTopBarTest, TheSoundSwitchSavesTheSettingAndMutesOrUnmutesTheEffectsAtOnce) {
     PlayUiScene scene;
     scene.Start();
-    Node* offMark = UITopControl::OffMark(scene.Named(kAudio));
-    ASSERT_NE(offMark, nullptr);
-    EXPECT_FALSE(offMark->ActiveSelf());
+    Node* audio = scene.Named(kAudio);
+    ASSERT_NE(UITopControl::OffMark(audio), nullptr);
+    EXPECT_EQ(Reading(audio), SwitchReads::On);
     scene.Tap(kPause);
     scene.app.Seconds(0.3f);
 
@@ -133,14 +148,14 @@ TEST(PlayTopBarTest, TheSoundSwitchSavesTheSettingAndMutesOrUnmutesTheEffectsAtO
     scene.Tap(kAudio);
     EXPECT_FALSE(scene.record.isSoundOn);
     EXPECT_EQ(scene.saves, savesBefore + 1);
-    EXPECT_TRUE(offMark->ActiveSelf());
+    EXPECT_EQ(Reading(audio), SwitchReads::Off);
     EXPECT_FLOAT_EQ(scene.Effects().Volume(), 0);
     EXPECT_FLOAT_EQ(LastVolumeOf(scene.app.audio(), "Common_click"), 0);
 
     scene.Tap(kAudio);
     EXPECT_TRUE(scene.record.isSoundOn);
     EXPECT_EQ(scene.saves, savesBefore + 2);
-    EXPECT_FALSE(offMark->ActiveSelf());
+    EXPECT_EQ(Reading(audio), SwitchReads::On);
     EXPECT_FLOAT_EQ(scene.Effects().Volume(), 1);
     EXPECT_FLOAT_EQ(LastVolumeOf(scene.app.audio(), "Common_click"), 1);
 }
@@ -149,7 +164,7 @@ TEST(PlayTopBarTest, AStoredSoundOffIsMarkedAndSilentFromTheStart) {
     PlayUiScene scene;
     scene.record.isSoundOn = false;
     scene.Start();
-    EXPECT_TRUE(UITopControl::OffMark(scene.Named(kAudio))->ActiveSelf());
+    EXPECT_EQ(Reading(scene.Named(kAudio)), SwitchReads::Off);
     EXPECT_FLOAT_EQ(scene.Effects().Volume(), 0);
 }
 
@@ -157,8 +172,8 @@ TEST(PlayTopBarTest, AStoredSoundOffIsMarkedAndSilentFromTheStart) {
 TEST(PlayTopBarTest, MusicStartsSilentAndItsSwitchTurnsItOnAndOffWithoutSaving) {
     PlayUiScene scene;
     scene.Start();
-    Node* offMark = UITopControl::OffMark(scene.Named(kMusic));
-    EXPECT_TRUE(offMark->ActiveSelf());
+    Node* music = scene.Named(kMusic);
+    EXPECT_EQ(Reading(music), SwitchReads::Off);
     EXPECT_FLOAT_EQ(scene.Music().Volume(), 0);
     scene.Tap(kPause);
     scene.app.Seconds(0.3f);
@@ -166,14 +181,14 @@ TEST(PlayTopBarTest, MusicStartsSilentAndItsSwitchTurnsItOnAndOffWithoutSaving) 
 
     scene.Tap(kMusic);
     EXPECT_TRUE(scene.TopBar().isMusic);
-    EXPECT_FALSE(offMark->ActiveSelf());
+    EXPECT_EQ(Reading(music), SwitchReads::On);
     EXPECT_FLOAT_EQ(scene.Music().Volume(), 1);
     EXPECT_TRUE(scene.Music().IsPlaying());
     EXPECT_TRUE(scene.app.audio().HasPlayed("Common_click"));
 
     scene.Tap(kMusic);
     EXPECT_FALSE(scene.TopBar().isMusic);
-    EXPECT_TRUE(offMark->ActiveSelf());
+    EXPECT_EQ(Reading(music), SwitchReads::Off);
     EXPECT_FLOAT_EQ(scene.Music().Volume(), 0);
     EXPECT_EQ(scene.saves, saves);
 }

@@ -194,6 +194,59 @@ CONFIG_TILES = [
 ]
 
 
+# Frame pieces. The game lays the frame from these rather than from the 140 px tiles: pieces meet
+# on cell boundaries, which the renderer puts on whole pixels, and each piece's paint runs past
+# its sprite's edges where it meets the next piece. The rasteriser keeps a sprite's proportions,
+# so a long thin sprite may come out a fraction of a pixel longer than its paint; painting past
+# the edge keeps that last column solid, and the frame has no seams at any window size. The tiles
+# above are the same frame in one picture per tile, for the demo and the preview tool.
+OVERRUN = 3
+
+
+def frame_band(side):
+    """The band along one side of a cell, its bright strip towards the cell (the board). The paint
+    runs on past both ends, and the bright strip past the long edge it lies along."""
+    along_y = side in ("left", "right")
+    sprite = Sprite(BAND, 100) if along_y else Sprite(100, BAND)
+    if along_y:
+        sprite.add(rect(0, -OVERRUN, BAND, 100 + 2 * OVERRUN, fill=FRAME_OUTER))
+        x = BAND - BRIGHT if side == "left" else -OVERRUN
+        sprite.add(rect(x, -OVERRUN, BRIGHT + OVERRUN, 100 + 2 * OVERRUN, fill=FRAME_BRIGHT))
+    else:
+        sprite.add(rect(-OVERRUN, 0, 100 + 2 * OVERRUN, BAND, fill=FRAME_OUTER))
+        y = BAND - BRIGHT if side == "top" else -OVERRUN
+        sprite.add(rect(-OVERRUN, y, 100 + 2 * OVERRUN, BRIGHT + OVERRUN, fill=FRAME_BRIGHT))
+    return sprite
+
+
+def frame_corner(corner):
+    """A round outer corner: the square outside a cell's corner, the arc centred on that corner.
+    Whole circles, so the paint runs on past the two edges that meet the bands."""
+    sprite = Sprite(BAND, BAND)
+    cx = BAND if corner.endswith("left") else 0
+    cy = BAND if corner.startswith("top") else 0
+    sprite.add(circle(cx, cy, BAND, fill=FRAME_OUTER))
+    sprite.add(circle(cx, cy, BRIGHT, fill=FRAME_BRIGHT))
+    return sprite
+
+
+def frame_join(corner):
+    """Where two bands inside a hole meet at its corner: bright along both sides of the corner,
+    each bright strip running on past the edge it lies along, like the bands it joins."""
+    sprite = Sprite(BAND, BAND)
+    low, size = -OVERRUN, BAND + 2 * OVERRUN
+    sprite.add(rect(low, low, size, size, fill=FRAME_OUTER))
+    if corner.startswith("top"):
+        sprite.add(rect(low, low, size, BRIGHT + OVERRUN, fill=FRAME_BRIGHT))
+    else:
+        sprite.add(rect(low, BAND - BRIGHT, size, BRIGHT + OVERRUN, fill=FRAME_BRIGHT))
+    if corner.endswith("left"):
+        sprite.add(rect(low, low, BRIGHT + OVERRUN, size, fill=FRAME_BRIGHT))
+    else:
+        sprite.add(rect(BAND - BRIGHT, low, BRIGHT + OVERRUN, size, fill=FRAME_BRIGHT))
+    return sprite
+
+
 def hint_marker():
     sprite = Sprite(100, 100)
     sprite.add(rect(3, 3, 94, 94, 18, fill="#FFF6C8", opacity=0.18))
@@ -214,10 +267,14 @@ def clear_marker():
     return sprite
 
 
+LOSE_GREY = "#8E93A6"
+
+
 def lose_overlay():
+    """A grey block in the shape of a block cell, bevel and edge included: faded in over a block
+    at the end of a game, it greys that block alone and leaves the gutters around it dark."""
     sprite = Sprite(100, 100)
-    sprite.add(rect(0, 0, 100, 100, fill="#7A7F93"))
-    sprite.add(rect(4, 4, 92, 92, 16, fill="#8C91A4"))
+    block_body(sprite, LOSE_GREY)
     return sprite
 
 
@@ -251,9 +308,19 @@ def build():
         add("frame_empty_" + name, frame_tile(sides, inward=True),
             "tilePanels_empty[Config.%s]: on a hole, frames the board cells on its %s sides (140 px, centred on "
             "the hole)" % (name.upper(), "/".join(sides)), list="tilePanels_empty", index=index)
+    for side in ("top", "bottom", "left", "right"):
+        add("frame_band_" + side, frame_band(side),
+            "frame piece: the band along the %s side of a board cell, bright strip towards the cell (the game "
+            "stretches it along the side)" % side)
+    for corner in ("top_left", "top_right", "bottom_left", "bottom_right"):
+        add("frame_corner_" + corner, frame_corner(corner),
+            "frame piece: round outer corner beyond the %s corner of a board cell" % corner.replace("_", "-"))
+        add("frame_join_" + corner, frame_join(corner),
+            "frame piece: the %s corner inside a hole where two of its bands meet" % corner.replace("_", "-"))
     add("hintGrid", hint_marker(), "hint marker: glowing outline over a cell (level hints, tutorials)",
         file="hint_marker")
     add("clearGrid", clear_marker(), "clear-block marker: pink dashed square with a sparkle over a cell to clear",
         file="clear_marker")
-    add("loseGrid", lose_overlay(), "end-of-game grey overlay over a cell; the game fades its alpha in",
+    add("loseGrid", lose_overlay(),
+        "end-of-game grey overlay over a block: a grey block of the same shape; the game fades its alpha in",
         file="lose_overlay")

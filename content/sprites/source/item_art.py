@@ -547,6 +547,56 @@ def fragment():
     return sprite
 
 
+# The chips a block breaks into: white, faceted like the block's bevel (a light upper facet, a
+# shaded lower one), so that tinted with the block's colour they read as pieces of that block.
+# Four outlines, so a burst of a dozen never shows two identical shapes side by side, each drawn
+# turned in SHARD_TURNS steps: a spinning chip shows the step nearest its angle instead of being
+# turned as it is drawn, which the renderer does far more slowly, and its light stays on top.
+# The game draws every chip at the sprite's own size, so that the textures made at start-up serve
+# every burst; the chips differ in size through their outlines (each scaled about the centre).
+SHARD_OUTLINES = [
+    ([(5, 12), (22, 4), (36, 14), (30, 34), (10, 30)], 1.0),     # a chunky chip
+    ([(4, 30), (16, 5), (36, 10), (26, 24)], 0.8),               # a wedge
+    ([(8, 8), (33, 6), (35, 20), (20, 35), (6, 24)], 0.65),      # a broken corner
+    ([(12, 4), (30, 9), (24, 36), (8, 26)], 0.55),               # a sliver
+]
+SHARD_TURNS = 12
+
+
+def shard(outline, degrees):
+    points, scale = outline
+    sprite = Sprite(40, 40)
+    a = math.radians(degrees)
+    # Scaled and turned about the sprite's centre, anticlockwise on screen (y grows downwards here).
+    points = [(20 + scale * ((x - 20) * math.cos(a) + (y - 20) * math.sin(a)),
+               20 + scale * (-(x - 20) * math.sin(a) + (y - 20) * math.cos(a))) for x, y in points]
+    points = [(round(x, 2), round(y, 2)) for x, y in points]
+    sprite.add(polygon(points, fill="#FFFFFF"))
+    cx = sum(x for x, _ in points) / len(points)
+    cy = sum(y for _, y in points) / len(points)
+    # The facets: each edge of the outline to the centre, lighter above and shaded below.
+    for p, q in zip(points, points[1:] + points[:1]):
+        mid_y = (p[1] + q[1]) / 2
+        if mid_y < cy - 4:
+            sprite.add(polygon([p, q, (cx, cy)], fill="#FFFFFF"))
+        elif mid_y > cy + 4:
+            sprite.add(polygon([p, q, (cx, cy)], fill="#C9CEDC"))
+        else:
+            sprite.add(polygon([p, q, (cx, cy)], fill="#E6E9F1"))
+    return sprite
+
+
+def break_flash():
+    """The short flash where a block breaks: the block's own rounded square in white, in a soft
+    glow a little larger than the cell. The game fades it without scaling it, so the texture made
+    at start-up serves every flash."""
+    sprite = Sprite(120, 120)
+    glow = sprite.radial([(0.5, "#FFFFFF", 0.7), (1, "#FFFFFF", 0)], (0, 0, 120, 120))
+    sprite.add(circle(60, 60, 60, fill=glow))
+    sprite.add(rect(14, 14, 92, 92, 16, fill="#FFFFFF"))
+    return sprite
+
+
 def star_burst():
     sprite = Sprite(200, 200)
     for k in range(12):
@@ -642,4 +692,12 @@ def build():
         "DestroyItemFly marker: pink pad with an up arrow (collects balloons)", board_item=True, layer=True)
     add("sparkle", sparkle(), "effect piece: white four-point sparkle; tint it")
     add("fragment", fragment(), "effect piece: white shard for block breaks; tint it with the block colour")
+    for index, outline in enumerate(SHARD_OUTLINES):
+        for turn in range(SHARD_TURNS):
+            degrees = turn * 360 // SHARD_TURNS
+            add("shard_%d_%d" % (index, turn), shard(outline, degrees),
+                "effect piece: white faceted chip %d of a breaking block, turned %d degrees anticlockwise; tint it "
+                "with the block colour" % (index, degrees))
+    add("break_flash", break_flash(),
+        "effect piece: a block's rounded square in white with a soft glow, where a block breaks; faded out at once")
     add("star_burst", star_burst(), "effect: gold star with rays, the burst on a quest icon")

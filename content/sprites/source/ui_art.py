@@ -363,7 +363,8 @@ def build():
     for colour, value in (("green", "#4CC25E"), ("blue", "#3C8FE6"), ("orange", "#F5962E"), ("red", "#E8474E"),
                           ("purple", "#9B5CE8"), ("grey", "#8D93A8")):
         add("button_" + colour, button(value), "rounded %s button background; the caption is drawn as text" % colour)
-    for colour, value in (("blue", "#3C8FE6"), ("orange", "#F5962E"), ("green", "#4CC25E"), ("red", "#E8474E")):
+    for colour, value in (("blue", "#3C8FE6"), ("orange", "#F5962E"), ("green", "#4CC25E"), ("red", "#E8474E"),
+                          ("grey", "#8D93A8")):
         add("button_round_" + colour, round_button(value), "round %s button background for an icon" % colour)
     for name, glyph, role in ICONS:
         add("icon_" + name, icon(glyph), "white icon: " + role)

@@ -1,4 +1,4 @@
-#include "ui/menu_toast.h"
+#include "ui/notice_pill.h"
 
 #include <algorithm>
 
@@ -16,9 +16,10 @@ constexpr float kPadding = 1.0f;
 constexpr float kMinWidth = 3.6f;
 // The pill keeps its drawn proportions, so its round ends stay round.
 constexpr float kPillAspect = 280.0f / 110.0f;
+constexpr float kTextLift = 0.04f;
 }  // namespace
 
-void MenuToast::Show(const std::string& text) {
+void NoticePill::Show(const std::string& text) {
     if (pill == nullptr || label == nullptr) return;
     label->text = text;
     label->height = FitTextHeight(text, kTextHeight, kMaxTextWidth);
@@ -32,19 +33,27 @@ void MenuToast::Show(const std::string& text) {
     routine_ = StartRoutine(ShowRoutine());
 }
 
-bool MenuToast::IsShowing() const {
+bool NoticePill::IsShowing() const {
     return pill != nullptr && pill->ActiveSelf();
 }
 
-std::string MenuToast::Text() const {
+std::string NoticePill::Text() const {
     return label != nullptr ? label->text : std::string();
 }
 
-void MenuToast::OnDisable() {
+void NoticePill::Hide() {
+    if (routine_) StopRoutine(routine_);
+    routine_ = {};
+    if (pill == nullptr) return;
+    Engine::Get().tweens.KillTweensOf(*pill);
+    pill->SetActive(false);
+}
+
+void NoticePill::OnDisable() {
     if (pill != nullptr) pill->SetActive(false);
 }
 
-Routine MenuToast::ShowRoutine() {
+Routine NoticePill::ShowRoutine() {
     Engine& engine = Engine::Get();
     pill->SetActive(true);
     pill->localScale = {0.85f, 0.85f, 1};
@@ -52,6 +61,17 @@ Routine MenuToast::ShowRoutine() {
     co_await WaitRealSeconds(kShowSeconds);
     engine.tweens.KillTweensOf(*pill);
     pill->SetActive(false);
+}
+
+NoticePill& BuildNoticePill(Node& holder, int order) {
+    auto& notice = holder.AddComponent<NoticePill>();
+    Node& pill = holder.CreateChild(holder.name + "Pill");
+    notice.pill = &pill;
+    notice.background =
+        &CreateSprite(pill, "Background", "counter_pill", {kMinWidth, kMinWidth / kPillAspect}, {}, order);
+    notice.label = &CreateLabel(pill, "Text", "", kTextHeight, {0, kTextLift, 0}, order + 1);
+    pill.SetActive(false);
+    return notice;
 }
 
 }  // namespace tess
