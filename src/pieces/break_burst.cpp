@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/engine.h"
@@ -13,6 +13,14 @@
 
 namespace tess {
 namespace {
+
+// The bits of a float, to seed each burst from where it breaks. Spelt with memcpy rather than
+// std::bit_cast because the web build's standard library does not have bit_cast yet.
+std::uint32_t FloatBits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 // The four chip outlines, each drawn turned in kShardTurns steps ("shard_<outline>_<step>").
 constexpr int kShardOutlines = 4;
@@ -70,9 +78,8 @@ void BlockBreakBurst::Build(int order) {
 void BlockBreakBurst::OnEnable() {
     const Engine& engine = Engine::Get();
     const Vec3 at = node().Position();
-    random_.Seed(engine.time.frameCount * 0x9E3779B97F4A7C15ull ^
-                 (std::uint64_t{std::bit_cast<std::uint32_t>(at.x)} << 32) ^
-                 std::bit_cast<std::uint32_t>(at.y));
+    random_.Seed(engine.time.frameCount * 0x9E3779B97F4A7C15ull ^ (std::uint64_t{FloatBits(at.x)} << 32) ^
+                 FloatBits(at.y));
     Throw();
     Engine::Get().pool.Despawn(node(), style_.seconds);
 }
