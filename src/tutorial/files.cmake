@@ -1,5 +1,8 @@
 # Sources of src/tutorial/, relative to src/.
 set(TUTORIAL_SOURCES
+  tip_effects.cpp
+  tip_picture.cpp
+  tip_stories.cpp
   tips_controller.cpp
 )
 list(TRANSFORM TUTORIAL_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -18,6 +18,7 @@ set(UI_SOURCES
   quest_goal_entries.cpp
   rate_popup_control.cpp
   switch_look.cpp
+  tips_panel_builder.cpp
   top_adsbar.cpp
   top_audio_sources.cpp
   top_screen_builder.cpp

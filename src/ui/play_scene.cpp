@@ -29,6 +29,7 @@
 #include "ui/focus_spotlight.h"
 #include "ui/popup_builder.h"
 #include "ui/service_screens.h"
+#include "ui/tips_panel_builder.h"
 #include "ui/top_adsbar.h"
 #include "ui/top_screen_builder.h"
 #include "ui/ui_manager.h"
