@@ -6,6 +6,7 @@ set(UI_SOURCES
   challenge_share.cpp
   focus_spotlight.cpp
   goal_popup.cpp
+  load_language.cpp
   lose_popup_control.cpp
   lose_popup_classic_confetti.cpp
   lose_popup_classic_control.cpp
