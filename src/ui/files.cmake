@@ -21,6 +21,7 @@ set(UI_SOURCES
   switch_look.cpp
   tips_panel_builder.cpp
   top_adsbar.cpp
+  tutorial_builder.cpp
   top_audio_sources.cpp
   top_screen_builder.cpp
   ui_manager.cpp

@@ -23,6 +23,7 @@
 #include "play/level_catalogue.h"
 #include "play/quest_kinds.h"
 #include "tutorial/tips_controller.h"
+#include "tutorial/tutorial_control.h"
 #include "ui/audio_manager.h"
 #include "ui/challenge_bar_builder.h"
 #include "ui/challenge_popup_builder.h"
@@ -36,6 +37,7 @@
 #include "ui/tips_panel_builder.h"
 #include "ui/top_adsbar.h"
 #include "ui/top_screen_builder.h"
+#include "ui/tutorial_builder.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_top_control.h"
 #include "ui/widgets.h"
@@ -208,6 +210,12 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     controller.LstBallSmallDogFx = controller.LstBallSmallDog;
     controller.LstSpawnSmallDog = {"spawn_bubble_cat_0", "spawn_bubble_cat_1", "spawn_bubble_cat_2"};
     GiveSoundSources(controllerNode, controller);
+    if (controller.tutorial == nullptr) {
+        Node* rotation = screen.boosterBar != nullptr && screen.boosterBar->ButtonSpell != nullptr
+                             ? &screen.boosterBar->ButtonSpell->node()
+                             : nullptr;
+        controller.tutorial = &BuildTutorial(scene, controller, rotation);
+    }
     // The end popups' leaderboard buttons reach the games service through it.
     AddLeaderboardManager(scene);
     AddLoadLanguage(scene, controller, screen.topBar->node());
