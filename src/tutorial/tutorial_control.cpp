@@ -110,19 +110,16 @@ Vec3 TutorialControl::TraySlotPosition(int slot) const {
 Routine TutorialControl::Lesson(bool classic) {
     GameplayControl* controller = GameplayControl::instance;
     if (controller == nullptr) co_return;
+    if (classic && controller->ListMap.empty()) {
+        StartGameOfMode(classic);
+        co_return;
+    }
     const MapInfor& map = classic ? controller->ListMap.front() : controller->CurrentMap();
-    const auto startGame = [controller, classic] {
-        if (classic) {
-            controller->CreateBoardEffectModeClassic();
-        } else {
-            controller->CreateBoardEffectModeChallenger();
-        }
-    };
     const std::string fault = LessonFault(map, controller->SizeMatrixX, controller->SizeMatrixY, *controller);
     if (!fault.empty()) {
         // A lesson that cannot be played must not keep the player from the game.
         LogLine("TutorialControl: the lesson is skipped: " + fault);
-        startGame();
+        StartGameOfMode(classic);
         co_return;
     }
     const TutorialModule& lesson = map.LstTutorial.front();
@@ -142,7 +139,7 @@ Routine TutorialControl::Lesson(bool classic) {
             showing_ = false;
             HideHand();
             co_await WaitSeconds(kEndPauseSeconds);
-            startGame();
+            StartGameOfMode(classic);
             co_return;
         }
         HideHand();
@@ -163,6 +160,16 @@ Routine TutorialControl::Lesson(bool classic) {
             if (tutorialHand != nullptr && TutorialGridPos != nullptr)
                 tutorialHand->Move(TraySlotPosition(slot_), TutorialGridPos->node().Position());
         }
+    }
+}
+
+void TutorialControl::StartGameOfMode(bool classic) {
+    GameplayControl* controller = GameplayControl::instance;
+    if (controller == nullptr) return;
+    if (classic) {
+        controller->CreateBoardEffectModeClassic();
+    } else {
+        controller->CreateBoardEffectModeChallenger();
     }
 }
 

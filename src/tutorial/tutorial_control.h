@@ -51,6 +51,8 @@ public:
 
 private:
     Routine Lesson(bool classic);
+    // The game of the mode the lesson came before: a new Classic game or the level's set-up.
+    void StartGameOfMode(bool classic);
     // One column per frame, mirrored by the appear animation of the opposite cell.
     Routine BuildLessonBoard(const TutorialModule& lesson);
     void DealLessonTray(const TutorialModule& lesson);
