@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "effects/fx_rocket.h"
+#include "effects/quest_flight.h"
 #include "engine/display_object.h"
 #include "engine/ease.h"
 #include "engine/engine.h"
@@ -12,7 +14,6 @@
 #include "engine/sprite.h"
 #include "pieces/block_color_define.h"
 #include "play/gameplay_control.h"
-#include "play/tip_flight.h"
 
 namespace tess {
 namespace {
@@ -113,10 +114,14 @@ Vec3 DogIconPosition(Vec3 from) {
     return from + Vec3{0, 8, 0};
 }
 
-// The tips' own flights. `lift` is what the spawner lifted it by, for what it spawns on arrival.
-class OwnTipFlight : public Component, public TipFlight {
+// The tips' own flights, for a registry without the game's flights. `lift` is what the spawner
+// lifted it by, for what it spawns on arrival.
+class OwnTipFlight : public Component {
 public:
     int lift = 0;
+    // Flies to the dog quest icon (`skinDog` picks a bubble's cat), or with `target` to that
+    // object, bursting it on arrival; returns itself to the pool.
+    virtual void StartTipFlight(int skinDog, Node* target) = 0;
 };
 
 // Pops, then flies to the dog quest icon and leaves. A bubble shows the cat it is given.
@@ -264,18 +269,44 @@ Node* SpawnTipEffect(const NodeTemplate& effect, Vec3 position, int lift) {
     return &node;
 }
 
+namespace {
+
+// Starts the tips' flight of one of the game's own flights (the quest flights and the rocket):
+// it counts no quest and plays nothing on arrival. False when `node` holds none of them.
+bool StartGameTipFlight(Node& node, int skinDog, Node* target) {
+    if (auto* bubble = node.GetComponent<FxBubble>()) {
+        bubble->InitTutorial(skinDog);
+        return true;
+    }
+    if (auto* bubbleBig = node.GetComponent<FxBubbleBig>()) {
+        bubbleBig->InitTips();
+        return true;
+    }
+    if (auto* rocket = node.GetComponent<FxRocket>()) {
+        if (target == nullptr) return false;
+        rocket->InitTipLoading(*target);
+        return true;
+    }
+    if (auto* flight = node.GetComponent<QuestFlight>()) {
+        flight->InitTutorial();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void SpawnTipFlight(const NodeTemplate& registered, const NodeTemplate& own, Vec3 position, int skinDog,
                     Node* target, int lift) {
-    Node* node = SpawnTipEffect(registered, position, lift);
-    TipFlight* flight = node != nullptr ? node->GetComponent<TipFlight>() : nullptr;
-    if (flight == nullptr) {
-        // The registry's effect flies only on the board (or there is none): the tips' own flies.
-        if (node != nullptr) Engine::Get().pool.Despawn(*node);
-        node = SpawnTipEffect(own, position, lift);
-        flight = node != nullptr ? node->GetComponent<TipFlight>() : nullptr;
+    if (Node* node = SpawnTipEffect(registered, position, lift)) {
+        if (StartGameTipFlight(*node, skinDog, target)) return;
+        // The registry's effect does not fly a tip flight: the tips' own flies instead.
+        Engine::Get().pool.Despawn(*node);
     }
+    Node* node = SpawnTipEffect(own, position, lift);
+    auto* flight = node != nullptr ? node->GetComponent<OwnTipFlight>() : nullptr;
     if (flight == nullptr) return;
-    if (auto* ownFlight = dynamic_cast<OwnTipFlight*>(flight)) ownFlight->lift = lift;
+    flight->lift = lift;
     flight->StartTipFlight(skinDog, target);
 }
 

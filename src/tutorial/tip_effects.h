@@ -12,8 +12,8 @@ namespace tess {
 inline constexpr int kTipEffectOrder = 20;
 
 // The effects of the tip pictures. A tip spawns the colour registry's effects, as the board does;
-// where the scene's registry has no template for one, or its flight effect cannot fly a tip
-// flight (TipFlight), the tip uses a simple one of its own below, so every tip reads the same
+// where the scene's registry has no template for one, or its flight effect is none of the game's
+// flights (QuestFlight, FxRocket), the tip uses a simple one of its own below, so every tip reads the same
 // whatever the registry holds. The tips panel covers the board, so every effect it spawns is
 // drawn above the panel while it is out of the pool.
 
@@ -35,8 +35,9 @@ const NodeTemplate& TipEffectOr(const NodeTemplate& registered, const NodeTempla
 // until it goes back to the pool. Nothing for an empty template.
 Node* SpawnTipEffect(const NodeTemplate& effect, Vec3 position, int lift);
 
-// Spawns a flight at `position` and starts its tip flight (`skinDog`, `target`: TipFlight): the
-// registry's effect when it can fly one, else the tips' own.
+// Spawns a flight at `position` and starts its tip flight: the registry's effect when it is one
+// of the game's flights (FxBubble.InitTutorial(skinDog), FxBubbleBig.InitTips(), the others'
+// InitTutorial(), FxRocket.InitTipLoading(target)), else the tips' own.
 void SpawnTipFlight(const NodeTemplate& registered, const NodeTemplate& own, Vec3 position, int skinDog,
                     Node* target, int lift);
 
