@@ -181,7 +181,7 @@ ChallengeBarParts BuildChallengeBar(Node& group, UITopControl& top) {
         top.*kQuestTexts[k].text = &count;
         if (k == kScoreQuestIndex)
             CreateLabel(panel, kScoreCaptionName, "SCORE", 0.2f, {0, kSlotSize * 0.47f, 0},
-                        PlayScreenLayer::Caption);
+                        PlayLayer::Caption);
         parts.questIcons[k] = &icon;
         panel.SetActive(false);
     }

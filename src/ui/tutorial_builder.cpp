@@ -6,14 +6,12 @@
 #include "play/gameplay_control.h"
 #include "tutorial/tutorial_control.h"
 #include "tutorial/tutorial_hand.h"
+#include "ui/draw_order.h"
 
 namespace tess {
 namespace {
 
-// Above the tray, the board and the booster button; below every popup.
-constexpr int kHandOrder = 40;
-constexpr int kOverlayOrder = 38;
-constexpr float kHandSize = 1.6f;
+constexpr float kLessonHandSize = 1.6f;
 
 }  // namespace
 
@@ -28,13 +26,14 @@ TutorialControl& BuildTutorial(Scene& scene, GameplayControl& controller, Node* 
     hand.sprRelease = "hand_open";
     // The fingertip sits on the node: the art's tip is near its top left.
     Node& art = handNode.CreateChild("Render");
-    art.localPosition = {kHandSize * 0.03f, -kHandSize * 0.31f, 0};
-    hand.render = &art.AddComponent<SpriteRenderer>(hand.sprRelease, kHandOrder, Vec2{kHandSize, kHandSize});
+    art.localPosition = {kLessonHandSize * 0.03f, -kLessonHandSize * 0.31f, 0};
+    hand.render = &art.AddComponent<SpriteRenderer>(hand.sprRelease, PlayLayer::TutorialHand,
+                                                    Vec2{kLessonHandSize, kLessonHandSize});
     tutorial.tutorialHand = &hand;
 
     Node& overlay = root.CreateChild("SuperImage");
     tutorial.SuperImage =
-        &overlay.AddComponent<SpriteRenderer>("spotlight_fill", kOverlayOrder, Vec2{40, 40});
+        &overlay.AddComponent<SpriteRenderer>("spotlight_fill", PlayLayer::TutorialOverlay, Vec2{40, 40});
     tutorial.FocusTus = controller.FocusTus;
     tutorial.ButtonRotation = rotationButton;
     root.SetActive(true);
