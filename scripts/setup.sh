@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev zlib1g-dev fonts-quicksand
   clang-format-14
+  fonts-comfortaa fonts-lemonada fonts-wqy-microhei fonts-dejavu-core
   # The web page (scripts/web.sh) and its test in headless Chromium.
   emscripten chromium python3
 )

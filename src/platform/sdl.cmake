@@ -9,5 +9,6 @@ set(SDL_SOURCES
   sdl_scene_drawer.cpp
   sdl_sprite_atlas.cpp
   sdl_text_cache.cpp
+  text_runs.cpp
 )
 list(TRANSFORM SDL_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -52,6 +52,9 @@ void GameplayControl::Update() {
 
 Routine GameplayControl::OnMouseRelease() {
     // Resumption 1, at once: place the piece or send it back, then the steps of a move.
+    // A lesson's placement is no move of the game: the limit of moves is not set yet (spending
+    // one would lose the level), and nothing spawns, is tested for a loss or saved after it.
+    const bool lesson = IsTutorialShowing();
     const float distance = GetNearlestGrid();
     Grid* target = nearlestGrid;
     if (target != nullptr) target->ClearInit();
@@ -67,14 +70,14 @@ Routine GameplayControl::OnMouseRelease() {
             const bool lines = result[1];
             if (placed) {
                 moveBlock->node().SetActive(false);
-                if (CurrentMap().MaxMovePlay > 0) SpendMove();
-                if (IsTutorialShowing()) tutorial->SetCount(tutorial->Count() + 1);
+                if (CurrentMap().MaxMovePlay > 0 && !lesson) SpendMove();
+                if (lesson) tutorial->SetCount(tutorial->Count() + 1);
                 if (lines) {
                     ComboMatchCount += 1;
-                } else {
+                } else if (!lesson) {
                     NoLineSteps();
                 }
-                if (IsModeChallenge()) SpawnItem();
+                if (IsModeChallenge() && !lesson) SpawnItem();
                 if (IsBoosterRotation) {
                     if (TopAdsBar != nullptr) TopAdsBar->ResetBooster();
                     IsBoosterRotation = false;
@@ -89,7 +92,7 @@ Routine GameplayControl::OnMouseRelease() {
 
     // Resumption 2: the cells have had time to clear; a new drag meanwhile ends the routine.
     co_await WaitSeconds(kReleaseSettleSeconds);
-    if (!AnyTrayPieceShown() || (moveBlock != nullptr && moveBlock->node().ActiveSelf())) co_return;
+    if (lesson || !AnyTrayPieceShown() || (moveBlock != nullptr && moveBlock->node().ActiveSelf())) co_return;
     CheckHaveStartBlockMatch();
     CheckLose();
     co_await NextFrame();

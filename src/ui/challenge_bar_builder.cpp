@@ -11,6 +11,7 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "play/play_sound.h"
+#include "ui/quest_goal_entries.h"
 #include "ui/quest_icons.h"
 #include "ui/top_screen_builder.h"
 #include "ui/ui_top_control.h"
@@ -178,6 +179,9 @@ ChallengeBarParts BuildChallengeBar(Node& group, UITopControl& top) {
             CreateLabel(panel, "TxtQuest" + name, "0", 0.42f, {0, -0.4f, 0}, PlayLayer::Caption);
         count.node().AddComponent<FittedText>(0.42f, kSlotSize * 0.92f);
         top.*kQuestTexts[k].text = &count;
+        if (k == kScoreQuestIndex)
+            CreateLabel(panel, kScoreCaptionName, "SCORE", 0.2f, {0, kSlotSize * 0.47f, 0},
+                        PlayLayer::Caption);
         parts.questIcons[k] = &icon;
         panel.SetActive(false);
     }

@@ -12,7 +12,6 @@
 #include "engine/node.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite.h"
-#include "tutorial/tips_controller.h"
 #include "ui/draw_order.h"
 #include "ui/focus_spotlight.h"
 #include "ui/goal_popup.h"
@@ -34,7 +33,6 @@ constexpr float kRoundButton = 1.45f;
 constexpr float kEndCardWidth = 8.4f;
 constexpr float kEndCardHeight = 9.0f;
 constexpr float kGoalSlot = 1.6f;
-constexpr Color kGold{1.0f, 0.78f, 0.2f, 1};
 
 Button& IconButton(Node& card, const std::string& name, const std::string& face, const std::string& icon,
                    Vec3 position, const PopupDepth& depth, std::function<void()> onClick) {
@@ -160,37 +158,6 @@ Node& BuildVictoryCharacter(Node& panel, PanelVictoryControl& victory) {
     return character;
 }
 
-// Breaks `text` into two lines of about the same length, at the blank nearest its middle, when
-// it is longer than `width` characters.
-std::string Wrap(const std::string& text, size_t width) {
-    if (text.size() <= width) return text;
-    size_t best = std::string::npos;
-    for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
-        const auto distance = [&](size_t blank) {
-            return blank > text.size() / 2 ? blank - text.size() / 2 : text.size() / 2 - blank;
-        };
-        if (best == std::string::npos || distance(at) < distance(best)) best = at;
-    }
-    if (best == std::string::npos) return text;
-    return text.substr(0, best) + "\n" + text.substr(best + 1);
-}
-
-// Keeps the tips text wrapped to the card, whatever line the controller chose.
-class WrappedText : public Component {
-public:
-    explicit WrappedText(size_t width) : width_(width) {}
-    void Update() override {
-        auto* label = node().GetComponent<TextLabel>();
-        if (label == nullptr || label->text == last_) return;
-        label->text = Wrap(label->text, width_);
-        last_ = label->text;
-    }
-
-private:
-    size_t width_;
-    std::string last_;
-};
-
 }  // namespace
 
 Node& BuildGoalPopup(Node& parent) {
@@ -285,35 +252,6 @@ Node& BuildLosePopup(Node& parent) {
         -4.9f);
     popup.SetActive(false);
     return popup;
-}
-
-Node& BuildPanelTips(Node& parent) {
-    const PopupDepth depth = ChallengePopupDepth::Tips;
-    Node& panel = parent.CreateChild("PanelTips");
-    auto& tips = panel.AddComponent<TipsController>();
-    SpriteRenderer& shade = BuildPopupShade(panel, depth, 0.82f);
-    // A tap anywhere starts the level at once.
-    shade.node().AddComponent<Button>([&tips] { tips.ButtonSkip(); });
-    Node& card = BuildPopupCard(panel, depth, {7.8f, 5.6f}, {0, 0.6f, 0}, "Level 1");
-    tips.TextLevel = card.Find("Ribbon/Title")->GetComponent<TextLabel>();
-    CreateSprite(card, "Cat", "bubble_cat_0_level_1", {1.9f, 1.9f}, {0, 1.05f, 0}, depth.Icon());
-    TextLabel& line = CreateCardText(card, "TextTips", "", 0.5f, 7.4f, {0, -0.85f, 0}, depth.Caption());
-    // Two short lines rather than one shrunk to fit.
-    line.node().GetComponent<FittedText>()->SetEnabled(false);
-    line.node().AddComponent<WrappedText>(26);
-    tips.TextTips = &line;
-    TextLabel& tap = CreateLabel(panel, "TapToStart", "Tap to start", 0.5f, {0, -2.85f, 0}, depth.Caption());
-    tap.color = kGold;
-    auto& pulse = tap.node().AddComponent<Animator>();
-    AnimatorState state;
-    state.name = "Pulse";
-    state.length = 1.1f;
-    state.loop = true;
-    state.apply = [&tap](Node&, float t) { tap.color.a = 0.55f + 0.45f * std::cos(t * 6.2832f); };
-    pulse.AddState(std::move(state));
-    pulse.Play("Pulse");
-    panel.SetActive(false);
-    return panel;
 }
 
 FocusSpotlight& BuildLoseSpotlight(Node& parent) {

@@ -79,6 +79,9 @@ inline constexpr int Caption = 24;
 inline constexpr int Effect = 26;
 inline constexpr int QuestEffect = 30;
 inline constexpr int FloatingScore = 32;
+// A lesson's overlay and pointing hand, over the board, the tray and the buttons they point at.
+inline constexpr int TutorialOverlay = 38;
+inline constexpr int TutorialHand = 40;
 // A piece in hand is drawn over everything of the play screen but the popups.
 inline constexpr int DraggedPiece = 70;
 // The popups stand from here up (PlayPopupDepth, ChallengePopupDepth).
@@ -86,7 +89,7 @@ inline constexpr int PopupFirst = 80;
 
 static_assert(PanelDecor < BoardPanel && BoardPanel < BoardFirst && BoardLast < TrayPiece);
 static_assert(TrayEffectTop < Button && Caption < Effect && FloatingScore < DraggedPiece);
-static_assert(DraggedPiece < PopupFirst);
+static_assert(FloatingScore < TutorialOverlay && TutorialHand < DraggedPiece && DraggedPiece < PopupFirst);
 }  // namespace PlayLayer
 
 // How deep a popup of the play scene lies: its drawing order and its pick priority. Popups can

@@ -6,6 +6,7 @@ set(UI_SOURCES
   challenge_share.cpp
   focus_spotlight.cpp
   goal_popup.cpp
+  load_language.cpp
   lose_popup_control.cpp
   lose_popup_classic_confetti.cpp
   lose_popup_classic_control.cpp
@@ -18,7 +19,9 @@ set(UI_SOURCES
   quest_goal_entries.cpp
   rate_popup_control.cpp
   switch_look.cpp
+  tips_panel_builder.cpp
   top_adsbar.cpp
+  tutorial_builder.cpp
   top_audio_sources.cpp
   top_screen_builder.cpp
   ui_manager.cpp

@@ -22,17 +22,26 @@
 #include "play/gameplay_control.h"
 #include "play/level_catalogue.h"
 #include "play/quest_kinds.h"
+#include "tutorial/tips_controller.h"
+#include "tutorial/tutorial_control.h"
 #include "ui/audio_manager.h"
 #include "ui/challenge_bar_builder.h"
 #include "ui/challenge_popup_builder.h"
 #include "ui/draw_order.h"
 #include "ui/focus_spotlight.h"
+#include "ui/goal_popup.h"
+#include "ui/load_language.h"
+#include "ui/lose_popup_control.h"
 #include "ui/popup_builder.h"
 #include "ui/service_screens.h"
+#include "ui/tips_panel_builder.h"
 #include "ui/top_adsbar.h"
 #include "ui/top_screen_builder.h"
+#include "ui/tutorial_builder.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_top_control.h"
+#include "ui/widgets.h"
+#include "ui/win_popup_control.h"
 
 namespace tess {
 namespace {
@@ -117,6 +126,40 @@ void GiveSoundSources(Node& controllerNode, GameplayControl& controller) {
     controller.musicSource = &music;
 }
 
+// The text label at `path` under `root`, or the first one under that node (a button's caption).
+TextLabel* LabelAt(Node* root, const std::string& path) {
+    Node* node = root != nullptr ? root->Find(path) : nullptr;
+    return node != nullptr ? node->GetComponentInChildren<TextLabel>(true) : nullptr;
+}
+
+template <class Control>
+TextLabel* ScoreCaptionOf(Node* popup) {
+    Control* control = popup != nullptr ? popup->GetComponent<Control>() : nullptr;
+    return control != nullptr ? control->goals.scoreCaption : nullptr;
+}
+
+// The localisation table, pointed at the texts of the popups built above.
+void AddLoadLanguage(Scene& scene, const GameplayControl& controller, Node& topBar) {
+    auto& language = scene.CreateRoot("LoadLanguage")
+                         .AddComponent<LoadLanguage>(LoadLanguageSets(Engine::Get().resources));
+    language.AreYouSure = LabelAt(controller.PanelQuitLevelMap, "Card/Question");
+    language.Exit = LabelAt(controller.PanelQuitLevelMap, "Card/BYes");
+    language.IfYouLikeThisGame = LabelAt(controller.RatePopup, "Card/Question");
+    language.Rate = LabelAt(controller.RatePopup, "Card/ButtonRate");
+    language.LoadingTip = LabelAt(controller.PanelTips, "Card/Ribbon/Title");
+    language.Tips =
+        controller.PanelTips != nullptr ? controller.PanelTips->GetComponent<TipsController>() : nullptr;
+    language.TxtNextLevel = LabelAt(controller.PanelVictory, "WinPopup/Card/bNext");
+    language.TxtUpdating = LabelAt(controller.PanelVictory, "WinPopup/PanelUpdating/Card/Ribbon/Title");
+    Node* topScore = FindDescendant(topBar, kScoreCaptionName);
+    language.TxtQuestScore = topScore != nullptr ? topScore->GetComponent<TextLabel>() : nullptr;
+    language.TxtQuestScoreLose = ScoreCaptionOf<LosePopupControl>(controller.LosePopup);
+    language.TxtQuestScoreWin = ScoreCaptionOf<WinPopupControl>(
+        controller.PanelVictory != nullptr ? controller.PanelVictory->Find("WinPopup") : nullptr);
+    language.TxtQuestScoreGoal = ScoreCaptionOf<GoalPopup>(controller.GoalAgain);
+    // The booster and continue offers are empty panels: their texts have no target yet.
+}
+
 }  // namespace
 
 void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
@@ -167,8 +210,15 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     controller.LstBallSmallDogFx = controller.LstBallSmallDog;
     controller.LstSpawnSmallDog = {"spawn_bubble_cat_0", "spawn_bubble_cat_1", "spawn_bubble_cat_2"};
     GiveSoundSources(controllerNode, controller);
+    if (controller.tutorial == nullptr) {
+        Node* rotation = screen.boosterBar != nullptr && screen.boosterBar->ButtonSpell != nullptr
+                             ? &screen.boosterBar->ButtonSpell->node()
+                             : nullptr;
+        controller.tutorial = &BuildTutorial(scene, controller, rotation);
+    }
     // The end popups' leaderboard buttons reach the games service through it.
     AddLeaderboardManager(scene);
+    AddLoadLanguage(scene, controller, screen.topBar->node());
 }
 
 void RegisterPlayScene(Engine& engine, PlaySceneOptions options) {

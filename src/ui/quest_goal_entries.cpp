@@ -22,6 +22,11 @@ QuestGoalEntries BuildQuestGoalEntries(Node& parent, int order, float slotSize, 
                                        slotSize * 0.3f, {0, -slotSize * 0.33f, 0}, order + 3);
         count.node().AddComponent<FittedText>(slotSize * 0.3f, slotSize * 0.9f);
         goals.counts[k] = &count;
+        if (k == kScoreQuestIndex) {
+            // The score quest counts points, not items: its slot says so (LoadLanguage writes it).
+            goals.scoreCaption = &CreateLabel(entry, kScoreCaptionName, "SCORE", slotSize * 0.19f,
+                                              {0, slotSize * 0.47f, 0}, order + 3);
+        }
         if (withChecks) {
             Node& check =
                 CreateSprite(entry, "Check", "button_round_green", {slotSize * 0.42f, slotSize * 0.42f},

@@ -17,10 +17,14 @@ class TextLabel;
 struct QuestGoalEntries {
     std::array<Node*, 18> entries{};  // the icon entry: the parent of its count text
     std::array<TextLabel*, 18> counts{};
-    std::array<Node*, 18> checks{};  // empty without check marks
-    float spacing = 1.9f;            // between entries of a row, and between rows
+    std::array<Node*, 18> checks{};     // empty without check marks
+    TextLabel* scoreCaption = nullptr;  // the caption of the score quest's entry
+    float spacing = 1.9f;               // between entries of a row, and between rows
     int perRow = 4;
 };
+
+// The node name of the score quest's caption, in goal displays and on the top bar.
+inline constexpr const char* kScoreCaptionName = "CaptionScore";
 
 using QuestCounts = std::array<std::int32_t, 18>;
 

@@ -122,6 +122,7 @@ public:
 
     // Opens the play scene as the home panel does and lets the board and the tray appear.
     GameplayControl& EnterPlay() {
+        GameManager::dataSave->IsShowTutorialClassic = true;  // past the first game's lesson
         app.engine().LoadScene(kPlaySceneName);
         app.Frames(2);
         app.Seconds(0.8f);

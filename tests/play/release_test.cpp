@@ -169,11 +169,9 @@ TEST_F(ReleaseTest, AChallengeTutorialMoveWithoutLinesRunsItsStepsInOrder) {
     scene.HoldThenDragTo(2, 6, 9);
     scene.app.Seconds(0.6f);
     control->FinishRecording();
-    EXPECT_EQ(journal, (std::vector<std::string>{"put-down sound", "move limit", "tutorial step 1",
-                                                 "no-line steps", "spawn item", "booster reset"}))
-        << "a tutorial deals its own pieces, a Challenge game is not saved, and with the tray empty "
-           "the fit scan and lose test are skipped";
-    EXPECT_EQ(control->filledAtFirstStep, 1) << "the piece is on the board before the later steps";
+    EXPECT_EQ(journal, (std::vector<std::string>{"put-down sound", "tutorial step 1", "booster reset"}))
+        << "a lesson's move spends no move of the level's limit (not set yet), ticks no obstacle and "
+           "spawns nothing; a tutorial deals its own pieces and a Challenge game is not saved";
     EXPECT_TRUE(tutorial.handEnabled);
     EXPECT_EQ(scene.Cell(6, 9).TypeId, ItemKind::Block);
 }

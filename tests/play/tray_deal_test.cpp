@@ -144,6 +144,7 @@ protected:
     }
     GameplayControl& Play(int modeGame) {
         GameManager::dataSave->ModeGame = modeGame;
+        GameManager::dataSave->IsShowTutorialClassic = true;  // past the first game's lesson
         RegisterPlayScene(app.engine());
         app.engine().LoadSceneNow(kPlaySceneName);
         app.Frames(1);

@@ -21,7 +21,12 @@ namespace tess::testing {
 // fixture's own, so a test sets the stored game before the scene starts.
 class PlayScene {
 public:
-    PlayScene() { CreatDataNewModeClassic(record); }
+    // The record is of a player who has had the first game's lesson; tests of the lesson clear
+    // `record.IsShowTutorialClassic`.
+    PlayScene() {
+        CreatDataNewModeClassic(record);
+        record.IsShowTutorialClassic = true;
+    }
 
     // Builds and starts the scene: one frame runs the controller's start, `settleSeconds` more
     // let the board appear and the tray be dealt and grown.

@@ -34,7 +34,12 @@ ScenarioSetup ClassicWithTray(std::uint64_t seed = 4) {
 // The real game: the menu, the play scene and a Classic game from a fresh record.
 class GameAdapterTest : public ::testing::Test {
 protected:
-    Failure Start(const ScenarioSetup& setup) { return game.Start(session, setup); }
+    // A player past the first game's lesson, as the bot plays.
+    Failure Start(ScenarioSetup setup) {
+        setup.saveRecordJson = R"({"IsShowTutorialClassic":true})";
+        if (Failure failure = session.ApplyPreferences(setup)) return failure;
+        return game.Start(session, setup);
+    }
     SimSession session{4};
     GameAdapter game;
 };

@@ -36,6 +36,7 @@ protected:
 
 TEST_F(ClassicFlowTest, AGameFromTheMenuToGameOverStoresTheBestAndPlayAgainStartsAfresh) {
     StartAppAtHome();
+    GameManager::dataSave->IsShowTutorialClassic = true;  // past the first game's lesson
     Tap("BtnClassic");
     app.Seconds(0.5f);
     ASSERT_EQ(ActiveSceneName(), "scn_play");

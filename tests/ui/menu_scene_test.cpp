@@ -68,8 +68,11 @@ TEST(MenuLanguageTest, TheTitlesFollowTheSystemLanguageWithEnglishForEveryOtherV
         {"Portuguese", "SprBoDaoNha_", "Clássico", "Carregando..."},
         {"German", "SprGerman_", "Klassisch", "Wird geladen..."},
         {"French", "SprFrench_", "Classique", "Chargement..."},
-        {"Chinese", "SprChina_", "Classic", "Loading..."},
-        {"Russian", "SprRussian_", "Classic", "Loading..."},
+        {"Chinese", "SprChina_", "经典", "加载中..."},
+        {"Russian", "SprRussian_", "Классика", "Загрузка..."},
+        {"Japanese", "SprJp_", "クラシック", "読み込み中..."},
+        {"Arabic", "SprArab_", "كلاسيكي", "جارٍ التحميل..."},
+        {"Korean", "SprKorean_", "클래식", "로딩 중..."},
         // Only the generic Chinese value has its own set.
         {"ChineseSimplified", "SprEng_", "Classic", "Loading..."},
         {"ChineseTraditional", "SprEng_", "Classic", "Loading..."},

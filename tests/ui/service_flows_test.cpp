@@ -44,6 +44,7 @@ protected:
         record.CurrentScore = score;
         record.HighScore = best;
         record.LevelMax = levelMax;
+        record.IsShowTutorialClassic = true;
         SaveRecord(prefs, record);
         StartAppAtHome();
         Tap("BtnClassic");

@@ -89,6 +89,8 @@ bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, Autop
         return true;
     };
 
+    if (Failure failure = session.ApplyPreferences(setup))
+        return fail("the game did not start: " + *failure, {}, false);
     if (Failure failure = game.Start(session, setup))
         return fail("the game did not start: " + *failure, {}, false);
     PlayState state = Settle(session, game);

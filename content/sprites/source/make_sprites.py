@@ -18,10 +18,11 @@ import challenge_art  # noqa: E402
 import effect_art  # noqa: E402
 import item_art  # noqa: E402
 import service_art  # noqa: E402
+import tips_art  # noqa: E402
 import ui_art  # noqa: E402
 
 OUT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-MODULES = [board_art, item_art, ui_art, service_art, challenge_art, effect_art]
+MODULES = [board_art, item_art, ui_art, service_art, challenge_art, effect_art, tips_art]
 
 
 def snake(name):
