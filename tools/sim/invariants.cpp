@@ -173,7 +173,9 @@ std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove
         broken.push_back("the board changed size during the move");
         return broken;
     }
-    const bool foreseeable = !HoldsItemThatClearsOthers(before);
+    // On a board that changes by itself (a ghost landing in a gap completes a line of its own, a
+    // shift moves what stood still) only the resting rules hold.
+    const bool foreseeable = !HoldsItemThatClearsOthers(before) && !after.boardLives;
     for (int x = 0; x < actual.Width() && foreseeable; ++x) {
         for (int y = 0; y < actual.Height(); ++y) {
             const CellState* was = before.Cell(x, y);
@@ -215,7 +217,8 @@ std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove
     }
     const bool lines = move.predicted.Lines() > 0;
     const int combo = lines ? before.ComboMatchCount + 1 : 0;
-    if (after.ComboMatchCount != combo) {
+    // A ghost landing in a gap may complete a line of its own and count for the combo.
+    if (after.ComboMatchCount != combo && !after.boardLives) {
         broken.push_back("ComboMatchCount is " + std::to_string(after.ComboMatchCount) + ", expected " +
                          std::to_string(combo));
     }
