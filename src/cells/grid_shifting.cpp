@@ -152,8 +152,11 @@ void Grid::ShiftPass(const std::vector<int>& run, const std::vector<int>& first,
             if (cell == nullptr || !IsShifted(cell->TypeId)) continue;
             int target = p;
             for (int q = p + direction; q != p + (size + 1) * direction; q += direction) {
+                // A filled cell stops the item, and so does anything that stays where it stands
+                // without filling its cell (a stone, a brick, a watermelon): landing there would
+                // write over it.
                 const Grid* next = at(line, q);
-                if (next == nullptr || next->haveBlockCell) break;
+                if (next == nullptr || next->haveBlockCell || next->TypeId != ItemKind::Empty) break;
                 target = q;
             }
             if (target == p) continue;
