@@ -327,6 +327,9 @@ PlayState GameAdapter::Read() {
     state.MovePlay = controller->MovePlay;
     for (const ItemCounterField& counter : kItemCounters)
         state.itemCounters.push_back({counter.name, controller->*counter.field});
+    state.outsideBubblesShown = static_cast<int>(
+        std::count_if(controller->_lstAutoBubble.begin(), controller->_lstAutoBubble.end(),
+                      [](const Node* bubble) { return bubble != nullptr && bubble->ActiveInHierarchy(); }));
     for (const NamedPopup& popup : kPopups) {
         const Node* node = controller->*popup.field;
         if (node != nullptr && node->ActiveInHierarchy()) state.popupsShown.push_back(popup.name);

@@ -78,6 +78,7 @@ struct PlayState {
     int MovePlay = 0;
     std::vector<NamedCount> itemCounters;  // CountSpawn..., CountBoomSp1/2, CountBlockTime
     int CountBubbleOutBoder = 0;           // the bubbles floating beside the board
+    int outsideBubblesShown = 0;           // of those, the ones on the screen
     std::vector<std::string> popupsShown;
     nlohmann::ordered_json extra = nlohmann::ordered_json::object();
 
