@@ -92,6 +92,32 @@ TEST(GhostWalkTest, AFreeGhostHopsToANeighbourAndStandsThereOnArrival) {
     EXPECT_EQ(controller.CountSpawnGosh, 1);
 }
 
+TEST(GhostWalkTest, ALandingGhostCountsOnlyTheLinesOfItsOwnLanding) {
+    // The ghost at [4, 2] can only step down, into the gap of row 3; the gap's cell still holds
+    // the combo of a placement it anchored long ago.
+    struct Case {
+        const char* what;
+        const char* row3;
+        int combo;
+    };
+    for (const Case& c : {Case{"its landing completes row 3", "B B B B . B B B B B", 1},
+                          Case{"its landing completes nothing", ". B B B . B B B B B", 0}}) {
+        SCOPED_TRACE(c.what);
+        ChallengeScene game({MapInfor{}, Level({". . . . . . . . . .", ". . . . B . . . . .",
+                                                ". . . B G B . . . .", c.row3, ". . . . B . . . . ."},
+                                               R"("CountQuestGosh": 5)")});
+        GameplayControl& controller = game.Play(1);
+        Grid& gap = game.Cell(4, 3);
+        gap.comboScore = 3;
+        for (int tries = 0; tries < 60 && gap.TypeId != ItemKind::Ghost; ++tries) controller.MoveGhosts();
+        ASSERT_EQ(gap.TypeId, ItemKind::Ghost);
+        controller.ComboMatchCount = 0;
+        game.scene.app.Seconds(1.0f);
+        EXPECT_EQ(controller.ComboMatchCount, c.combo);
+        EXPECT_EQ(game.Cell(6, 3).TypeId, c.combo > 0 ? ItemKind::Empty : ItemKind::Block);
+    }
+}
+
 TEST(SpreadTest, ChocolateSpreadsOnEverySecondMoveWithoutLinesAndALineStopsNothingButTheCount) {
     ChallengeScene game({MapInfor{}, LevelFrom(R"({"board": [
         "B B B B B B B B B .", ". . . . . . . . . .", ". . . . . . . . . .", ". . . . B . . . . .",
