@@ -217,6 +217,39 @@ TEST(ToxicBombTest, UnderIceItNeitherShowsNorCountsAndGoesOnOnceTheIceIsGone) {
     EXPECT_EQ(bomb.TimeBombToxic, start - 1);
 }
 
+TEST(OutsideBubbleTest, ThreeFloatLeftAndThreeRightOfTheBoardOrAsManyAsItsRowsAllow) {
+    struct Case {
+        const char* board;
+        int bubbles;
+        bool logged;
+        bool holes = false;  // row 2 is all holes
+    };
+    for (const Case& c :
+         {Case{R"(". . . .", ". . . .", "_ _ _ _", ". . . .", ". . . .", ". . . .", ". . . .", ". . . .")", 6,
+               false, true},
+          Case{R"(". . . .", ". . . .", ". . . .", ". . . .")", 4, true}}) {
+        SCOPED_TRACE(c.board);
+        ChallengeScene game({MapInfor{}, LevelFrom(std::string(R"({"board": [)") + c.board +
+                                                   R"(], "CountQuest": 3, "AutoSpawnBubble": true})")});
+        GameplayControl& controller = game.Play(1);
+        EXPECT_EQ(controller.CountBubbleOutBoder, c.bubbles);
+        ASSERT_EQ(controller._lstAutoBubble.size(), static_cast<size_t>(c.bubbles));
+        const float left = game.Cell(0, 0).node().Position().x;
+        const float right = game.Cell(3, 0).node().Position().x;
+        const float rowStep = game.Cell(0, 1).node().Position().y - game.Cell(0, 0).node().Position().y;
+        const float holeRowY = game.Cell(0, 1).node().Position().y + rowStep;
+        for (int i = 0; i < c.bubbles; ++i) {
+            const Vec3 at = controller._lstAutoBubble[static_cast<size_t>(i)]->Position();
+            EXPECT_NEAR(at.x, i < 3 ? left - 1 : right + 1, 1e-4) << i;
+            // Never beside the row of holes, which has no cell at its end.
+            if (c.holes) {
+                EXPECT_GT(std::abs(at.y - holeRowY), 1e-3) << i;
+            }
+        }
+        EXPECT_EQ(game.log.Contains("too few rows for the bubbles beside the board"), c.logged);
+    }
+}
+
 TEST(MoveTickOrderTest, HandlersRunInTheOrderOfTheirPlacesNowNotOfSubscription) {
     MoveTickEvent event;
     std::vector<int> places = {20, 3, 11};
