@@ -217,6 +217,45 @@ TEST(ToxicBombTest, UnderIceItNeitherShowsNorCountsAndGoesOnOnceTheIceIsGone) {
     EXPECT_EQ(bomb.TimeBombToxic, start - 1);
 }
 
+TEST(SpawnRotationTest, TwoQuietPlacementsThenOneKindEachThenANewCycleWithOneQuietPlacement) {
+    // A support bomb and a cotton box stand on the board already, so neither is refilled.
+    ChallengeScene game(
+        {MapInfor{}, Level({". . . . . . . . . .", "S1 Co . . . . . . . .", "B B B B B . B B B B",
+                            "B B B B B . B B B B", "B B B B B . B B B B"},
+                           R"("CountQuestBlock": 90, "AutoSpawnBoomSp1": true,
+                                              "AutoSpawnBoxCotton": true)")});
+    GameplayControl& controller = game.Play(1);
+    NoLineMoves MovesWithoutLines(game);
+    std::vector<std::pair<int, int>> counts;
+    for (int move = 0; move < 7; ++move) {
+        MovesWithoutLines(1);
+        counts.emplace_back(controller.CountBoomSp1, controller.CountSpawnBoxCotton);
+    }
+    EXPECT_EQ(counts,
+              (std::vector<std::pair<int, int>>{{1, 1}, {1, 1}, {2, 1}, {2, 2}, {2, 2}, {2, 2}, {3, 2}}));
+    EXPECT_EQ(game.Count("Creatboom"), 2);
+    EXPECT_EQ(game.Count("CreateBox_Cotton_Random"), 1);
+}
+
+TEST(SpawnRotationTest, AGhostComesHalfASecondAfterTheFirstPlacementAndOnlyWhileNoneIsLeft) {
+    ChallengeScene game({MapInfor{}, Level({"B B B B B . B B B B", "B B B B B . B B B B"},
+                                           R"("CountQuestBlock": 90, "AutoSpawnGosh": true)")});
+    GameplayControl& controller = game.Play(1);
+    game.scene.HideTray();
+    game.scene.Deal(0, testing::SingleCell());
+    game.scene.DragTo(0, 9, 9);
+    game.scene.app.Seconds(0.45f);
+    EXPECT_EQ(controller.CountSpawnGosh, 0);
+    game.scene.app.Seconds(0.1f);
+    EXPECT_EQ(controller.CountSpawnGosh, 1);
+    ASSERT_EQ(controller.LstGhost.size(), 1u);
+    EXPECT_EQ(controller.LstGhost.front()->LevelGhost, 2);
+    EXPECT_EQ(game.Count("Createghos"), 1);
+    NoLineMoves MovesWithoutLines(game);
+    MovesWithoutLines(6);
+    EXPECT_EQ(game.Count("Createghos"), 1) << "a ghost is still on the board";
+}
+
 TEST(OutsideBubbleTest, ThreeFloatLeftAndThreeRightOfTheBoardOrAsManyAsItsRowsAllow) {
     struct Case {
         const char* board;
