@@ -14,18 +14,9 @@
 #include "play/gameplay_control.h"
 
 namespace tess {
-namespace {
 
-// What a shift carries along; everything else stays where it stands and, if it fills its cell,
-// stops what slides towards it.
-constexpr int kShiftedKinds[] = {ItemKind::Block,        ItemKind::BubbleLevel1, ItemKind::BlockTime,
-                                 ItemKind::BubbleLevel2, ItemKind::BoxRandom,    ItemKind::IronBox,
-                                 ItemKind::TimeBombIce,  ItemKind::BoxCotton,    ItemKind::BoomSupport1,
-                                 ItemKind::BoomSupport2};
-
-bool IsShifted(int TypeId) {
-    return std::find(std::begin(kShiftedKinds), std::end(kShiftedKinds), TypeId) != std::end(kShiftedKinds);
-}
+// Named, not file-local: the shift routines keep one in their frames.
+namespace board_shift {
 
 // Counts the shift as under way for as long as its routine lives, however it ends.
 class ShiftUnderWay {
@@ -43,6 +34,21 @@ public:
 private:
     GameplayControl* controller_;
 };
+
+}  // namespace board_shift
+
+namespace {
+
+// What a shift carries along; everything else stays where it stands and, if it fills its cell,
+// stops what slides towards it.
+constexpr int kShiftedKinds[] = {ItemKind::Block,        ItemKind::BubbleLevel1, ItemKind::BlockTime,
+                                 ItemKind::BubbleLevel2, ItemKind::BoxRandom,    ItemKind::IronBox,
+                                 ItemKind::TimeBombIce,  ItemKind::BoxCotton,    ItemKind::BoomSupport1,
+                                 ItemKind::BoomSupport2};
+
+bool IsShifted(int TypeId) {
+    return std::find(std::begin(kShiftedKinds), std::end(kShiftedKinds), TypeId) != std::end(kShiftedKinds);
+}
 
 // The item of `from` slides to `to` on a moving copy (a cell from the pool); `from` is emptied at
 // once and `to` reserved (filled but not occupied) until the copy lands and hands its state over.
@@ -81,7 +87,7 @@ void FinishShift() {
 }  // namespace
 
 Routine Grid::AutoMoveDownHandle(int countBlock) {
-    ShiftUnderWay running;
+    board_shift::ShiftUnderWay running;
     // The staggered clears of the longest line are over by then.
     co_await WaitSeconds(_timeDelayDestroy * static_cast<float>(countBlock));
     if (!_listPositionBlockEndMove1.empty()) {
@@ -94,7 +100,7 @@ Routine Grid::AutoMoveDownHandle(int countBlock) {
 }
 
 Routine Grid::AutoMoveUpHandle(int countBlock) {
-    ShiftUnderWay running;
+    board_shift::ShiftUnderWay running;
     co_await WaitSeconds(_timeDelayDestroy * static_cast<float>(countBlock));
     if (!_listPositionBlockEndMove1.empty()) {
         MoveUp();

@@ -17,15 +17,15 @@ namespace {
 using testing::ChallengeScene;
 using testing::LevelFrom;
 
-MapInfor Level(const std::string& rows, const std::string& more = "") {
+MapInfor TimedLevel(const std::string& rows, const std::string& more = "") {
     return LevelFrom(R"({"board": [)" + rows + R"(], "CountQuestBlock": 90)" + more + "}");
 }
 
 TEST(TimedItemTest, AToxicBombTurnsOnlyThePlainBlocksAroundItGreyEachShowingThreeAtOnce) {
     ChallengeScene game(
         {MapInfor{},
-         Level(R"(". B . .", "B TB . .", ". B . .", ". . . .")",
-               R"(, "layers": {"LevelIceNormal": [". . . .", "1 . . .", ". . . .", ". . . ."]})")});
+         TimedLevel(R"(". B . .", "B TB . .", ". B . .", ". . . .")",
+                    R"(, "layers": {"LevelIceNormal": [". . . .", "1 . . .", ". . . .", ". . . ."]})")});
     GameplayControl& controller = game.Play(1);
     Grid& bomb = game.Cell(1, 1);
     ASSERT_EQ(controller.CountSpawnBombToxic, 1);
@@ -55,8 +55,8 @@ TEST(TimedItemTest, AToxicBombTurnsOnlyThePlainBlocksAroundItGreyEachShowingThre
 }
 
 TEST(TimedItemTest, AnIceBombInACornerFreezesTheNeighboursThatExistButNotATimedBlock) {
-    ChallengeScene game({MapInfor{}, Level(R"("TI B . .", "B T . .", ". . . .", ". . . .")",
-                                           R"(, "AutoSpawnBoomIce": true, "IsHaveBlockTime": true)")});
+    ChallengeScene game({MapInfor{}, TimedLevel(R"("TI B . .", "B T . .", ". . . .", ". . . .")",
+                                                R"(, "AutoSpawnBoomIce": true, "IsHaveBlockTime": true)")});
     GameplayControl& controller = game.Play(1);
     const int iceBefore = controller.CountSpawnIceNormal;
     game.Cell(0, 0).TimeBombIce = 0;
@@ -71,7 +71,7 @@ TEST(TimedItemTest, AnIceBombInACornerFreezesTheNeighboursThatExistButNotATimedB
 }
 
 TEST(TimedItemTest, AnEmptyBallShowsThreeThenTwoAndOneAndBreaksOnTheThirdTick) {
-    ChallengeScene game({MapInfor{}, Level(R"(". E . .", ". . . .", ". . . .", ". . . .")")});
+    ChallengeScene game({MapInfor{}, TimedLevel(R"(". E . .", ". . . .", ". . . .", ". . . .")")});
     GameplayControl& controller = game.Play(1);
     Grid& ball = game.Cell(1, 0);
     std::vector<std::string> shown = {ball.TxtTimeEmptyBall->text};
@@ -87,7 +87,7 @@ TEST(TimedItemTest, AnEmptyBallShowsThreeThenTwoAndOneAndBreaksOnTheThirdTick) {
 }
 
 TEST(TimedItemTest, ThreeColourTicksTurnARedBoxBackIntoARedBox) {
-    ChallengeScene game({MapInfor{}, Level(R"("Or . . .", ". . . .", ". . . .", ". . . .")")});
+    ChallengeScene game({MapInfor{}, TimedLevel(R"("Or . . .", ". . . .", ". . . .", ". . . .")")});
     GameplayControl& controller = game.Play(1);
     Grid& box = game.Cell(0, 0);
     std::vector<std::string> looks;
@@ -99,7 +99,7 @@ TEST(TimedItemTest, ThreeColourTicksTurnARedBoxBackIntoARedBox) {
 }
 
 TEST(TimedItemTest, AKilnGrowsOneBrickATickAndForgetsBricksThatBroke) {
-    ChallengeScene game({MapInfor{}, Level(R"(". . . .", ". Ks B .", ". . B .", ". . . .")")});
+    ChallengeScene game({MapInfor{}, TimedLevel(R"(". . . .", ". Ks B .", ". . B .", ". . . .")")});
     GameplayControl& controller = game.Play(1);
     Grid& kiln = game.Cell(1, 1);
     controller.ActionSpawnBrick.Raise();

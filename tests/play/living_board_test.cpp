@@ -20,7 +20,7 @@ using testing::ChallengeScene;
 using testing::LevelFrom;
 
 // A 10 x 10 level: `rows` from the top, empty rows under them, and `fields` besides.
-MapInfor Level(std::vector<std::string> rows, const std::string& fields) {
+MapInfor LivingLevel(std::vector<std::string> rows, const std::string& fields) {
     rows.resize(10, ". . . . . . . . . .");
     std::string board;
     for (const std::string& row : rows) board += (board.empty() ? "\"" : ", \"") + row + "\"";
@@ -41,7 +41,7 @@ private:
     int next_ = 0;
 };
 
-int CountOnBoard(GameplayControl& controller, int Grid::*level) {
+int CountLayerCells(GameplayControl& controller, int Grid::*level) {
     int count = 0;
     for (const Grid* cell : controller.ListAllGrids) count += cell->*level > 0 ? 1 : 0;
     return count;
@@ -53,10 +53,10 @@ TEST(GhostWalkTest, AGhostBoxedInOrBesideACellStillBreakingNeverMoves) {
     for (const bool breakingBelow : {false, true}) {
         SCOPED_TRACE(breakingBelow ? "a breaking cell below" : "a block below");
         ChallengeScene game(
-            {MapInfor{},
-             Level({". . . . . . . . . .", ". . . . . . . . . .", ". . . . B . . . . .",
-                    ". . . B G B . . . .", breakingBelow ? ". . . . . . . . . ." : ". . . . B . . . . ."},
-                   R"("CountQuestGosh": 5)")});
+            {MapInfor{}, LivingLevel({". . . . . . . . . .", ". . . . . . . . . .", ". . . . B . . . . .",
+                                      ". . . B G B . . . .",
+                                      breakingBelow ? ". . . . . . . . . ." : ". . . . B . . . . ."},
+                                     R"("CountQuestGosh": 5)")});
         GameplayControl& controller = game.Play(1);
         Grid& below = game.Cell(4, 4);
         if (breakingBelow) below.haveBlockCell = true;
@@ -70,8 +70,8 @@ TEST(GhostWalkTest, AGhostBoxedInOrBesideACellStillBreakingNeverMoves) {
 
 TEST(GhostWalkTest, AFreeGhostHopsToANeighbourAndStandsThereOnArrival) {
     ChallengeScene game(
-        {MapInfor{}, Level({". . . . . . . . . .", ". . . . . . . . . .", ". . . . G . . . . ."},
-                           R"("CountQuestGosh": 5)")});
+        {MapInfor{}, LivingLevel({". . . . . . . . . .", ". . . . . . . . . .", ". . . . G . . . . ."},
+                                 R"("CountQuestGosh": 5)")});
     GameplayControl& controller = game.Play(1);
     Grid* from = &game.Cell(4, 2);
     for (int tries = 0; tries < 40 && controller.LstGhost.front() == from; ++tries) controller.MoveGhosts();
@@ -103,9 +103,9 @@ TEST(GhostWalkTest, ALandingGhostCountsOnlyTheLinesOfItsOwnLanding) {
     for (const Case& c : {Case{"its landing completes row 3", "B B B B . B B B B B", 1},
                           Case{"its landing completes nothing", ". B B B . B B B B B", 0}}) {
         SCOPED_TRACE(c.what);
-        ChallengeScene game({MapInfor{}, Level({". . . . . . . . . .", ". . . . B . . . . .",
-                                                ". . . B G B . . . .", c.row3, ". . . . B . . . . ."},
-                                               R"("CountQuestGosh": 5)")});
+        ChallengeScene game({MapInfor{}, LivingLevel({". . . . . . . . . .", ". . . . B . . . . .",
+                                                      ". . . B G B . . . .", c.row3, ". . . . B . . . . ."},
+                                                     R"("CountQuestGosh": 5)")});
         GameplayControl& controller = game.Play(1);
         Grid& gap = game.Cell(4, 3);
         gap.comboScore = 3;
@@ -128,12 +128,12 @@ TEST(SpreadTest, ChocolateSpreadsOnEverySecondMoveWithoutLinesAndALineStopsNothi
         ". . . . . . . . . .", ". . . . . . . . . .", ". . . . . . . . . ."]},
         "CountQuestBlock": 90})")});
     GameplayControl& controller = game.Play(1);
-    ASSERT_EQ(CountOnBoard(controller, &Grid::LevelChocolate), 1);
+    ASSERT_EQ(CountLayerCells(controller, &Grid::LevelChocolate), 1);
     NoLineMoves MovesWithoutLines(game);
     std::vector<int> counts;
     for (int move = 0; move < 4; ++move) {
         MovesWithoutLines(1);
-        counts.push_back(CountOnBoard(controller, &Grid::LevelChocolate));
+        counts.push_back(CountLayerCells(controller, &Grid::LevelChocolate));
     }
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 2, 3}));
     // The first spread goes right of the first chocolate cell.
@@ -143,16 +143,16 @@ TEST(SpreadTest, ChocolateSpreadsOnEverySecondMoveWithoutLinesAndALineStopsNothi
     // A move that clears the top row spreads nothing and counts no move.
     game.PlaceSingle(9, 0);
     EXPECT_EQ(controller.ComboMatchCount, 1);
-    EXPECT_EQ(CountOnBoard(controller, &Grid::LevelChocolate), 3);
+    EXPECT_EQ(CountLayerCells(controller, &Grid::LevelChocolate), 3);
     MovesWithoutLines(1);
-    EXPECT_EQ(CountOnBoard(controller, &Grid::LevelChocolate), 3);
+    EXPECT_EQ(CountLayerCells(controller, &Grid::LevelChocolate), 3);
     MovesWithoutLines(1);
-    EXPECT_EQ(CountOnBoard(controller, &Grid::LevelChocolate), 4);
+    EXPECT_EQ(CountLayerCells(controller, &Grid::LevelChocolate), 4);
 }
 
 TEST(TimedBlockTest, CountsDownWarnsFromTwoAndLosesTheLevelAtZeroThroughTheLosePopup) {
-    ChallengeScene game({MapInfor{}, Level({". . . . . . . . . .", ". . . . T . . . . ."},
-                                           R"("CountQuestBlock": 90, "IsHaveBlockTime": true)")});
+    ChallengeScene game({MapInfor{}, LivingLevel({". . . . . . . . . .", ". . . . T . . . . ."},
+                                                 R"("CountQuestBlock": 90, "IsHaveBlockTime": true)")});
     GameplayControl& controller = game.Play(1);
     Grid& timed = game.Cell(4, 1);
     Node* warning = timed.TileBlockTime->Children().front().get();
@@ -185,7 +185,8 @@ TEST(TimedBlockTest, ABlockLeftParkedByTheLastBoardNeverEndsTheNextLevel) {
     // Level 1's board is larger than level 2's: some of its cells go back to the pool, its timed
     // block among them, one tick from running out.
     ChallengeScene game(
-        {MapInfor{}, Level({". . . . . . . . . T"}, R"("CountQuestBlock": 90, "IsHaveBlockTime": true)"),
+        {MapInfor{},
+         LivingLevel({". . . . . . . . . T"}, R"("CountQuestBlock": 90, "IsHaveBlockTime": true)"),
          LevelFrom(R"({"board": [". . . .", ". . . .", ". . . .", ". . . ."], "CountQuestBlock": 90})")});
     GameplayControl& controller = game.Play(1);
     Grid& timed = game.Cell(9, 0);
@@ -220,9 +221,9 @@ TEST(ToxicBombTest, UnderIceItNeitherShowsNorCountsAndGoesOnOnceTheIceIsGone) {
 TEST(SpawnRotationTest, TwoQuietPlacementsThenOneKindEachThenANewCycleWithOneQuietPlacement) {
     // A support bomb and a cotton box stand on the board already, so neither is refilled.
     ChallengeScene game(
-        {MapInfor{}, Level({". . . . . . . . . .", "S1 Co . . . . . . . .", "B B B B B . B B B B",
-                            "B B B B B . B B B B", "B B B B B . B B B B"},
-                           R"("CountQuestBlock": 90, "AutoSpawnBoomSp1": true,
+        {MapInfor{}, LivingLevel({". . . . . . . . . .", "S1 Co . . . . . . . .", "B B B B B . B B B B",
+                                  "B B B B B . B B B B", "B B B B B . B B B B"},
+                                 R"("CountQuestBlock": 90, "AutoSpawnBoomSp1": true,
                                               "AutoSpawnBoxCotton": true)")});
     GameplayControl& controller = game.Play(1);
     NoLineMoves MovesWithoutLines(game);
@@ -238,8 +239,8 @@ TEST(SpawnRotationTest, TwoQuietPlacementsThenOneKindEachThenANewCycleWithOneQui
 }
 
 TEST(SpawnRotationTest, AGhostComesHalfASecondAfterTheFirstPlacementAndOnlyWhileNoneIsLeft) {
-    ChallengeScene game({MapInfor{}, Level({"B B B B B . B B B B", "B B B B B . B B B B"},
-                                           R"("CountQuestBlock": 90, "AutoSpawnGosh": true)")});
+    ChallengeScene game({MapInfor{}, LivingLevel({"B B B B B . B B B B", "B B B B B . B B B B"},
+                                                 R"("CountQuestBlock": 90, "AutoSpawnGosh": true)")});
     GameplayControl& controller = game.Play(1);
     game.scene.HideTray();
     game.scene.Deal(0, testing::SingleCell());
