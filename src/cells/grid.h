@@ -288,6 +288,9 @@ private:
     // One pass of a board shift over the lines of `run`, moving items by its size towards
     // `direction` (+1: higher indices); rows when `rows`, else columns.
     void ShiftPass(const std::vector<int>& run, const std::vector<int>& start, int direction, bool rows);
+    // The runs of rows (or columns) one after the other; and the shift routine both kinds share.
+    void ShiftRuns(bool rows, int direction);
+    Routine AutoMoveHandle(int countBlock, int direction);
     void ResetCommon(bool keepBubbleBig);
     // What an opened random box and a broken cotton box leave on the cell (grid_box_contents.cpp).
     void OpenRandomBox(GameplayControl& controller);

@@ -87,53 +87,50 @@ void FinishShift() {
 }  // namespace
 
 Routine Grid::AutoMoveDownHandle(int countBlock) {
+    return AutoMoveHandle(countBlock, +1);
+}
+
+Routine Grid::AutoMoveUpHandle(int countBlock) {
+    return AutoMoveHandle(countBlock, -1);
+}
+
+// Rows take precedence: a placement that cleared rows and columns shifts only the rows.
+Routine Grid::AutoMoveHandle(int countBlock, int direction) {
     board_shift::ShiftUnderWay running;
     // The staggered clears of the longest line are over by then.
     co_await WaitSeconds(_timeDelayDestroy * static_cast<float>(countBlock));
     if (!_listPositionBlockEndMove1.empty()) {
-        MoveDown();
+        direction > 0 ? MoveDown() : MoveUp();
     } else if (!_listPositionXBlockEndMove1.empty()) {
-        MoveLeft();
-    }
-    co_await WaitSeconds(_timeBlockMove);
-    FinishShift();
-}
-
-Routine Grid::AutoMoveUpHandle(int countBlock) {
-    board_shift::ShiftUnderWay running;
-    co_await WaitSeconds(_timeDelayDestroy * static_cast<float>(countBlock));
-    if (!_listPositionBlockEndMove1.empty()) {
-        MoveUp();
-    } else if (!_listPositionXBlockEndMove1.empty()) {
-        MoveRight();
+        direction > 0 ? MoveLeft() : MoveRight();
     }
     co_await WaitSeconds(_timeBlockMove);
     FinishShift();
 }
 
 // One pass per run, the first run first.
+void Grid::ShiftRuns(bool rows, int direction) {
+    const std::vector<int>* runs[] = {
+        rows ? &_listPositionBlockEndMove1 : &_listPositionXBlockEndMove1,
+        rows ? &_listPositionBlockEndMove2 : &_listPositionXBlockEndMove2,
+        rows ? &_listPositionBlockEndMove3 : &_listPositionXBlockEndMove3,
+    };
+    for (const std::vector<int>* run : runs) {
+        if (!run->empty()) ShiftPass(*run, *runs[0], direction, rows);
+    }
+}
+
 void Grid::MoveDown() {
-    for (const auto* run :
-         {&_listPositionBlockEndMove1, &_listPositionBlockEndMove2, &_listPositionBlockEndMove3})
-        if (!run->empty()) ShiftPass(*run, _listPositionBlockEndMove1, +1, true);
+    ShiftRuns(true, +1);
 }
-
 void Grid::MoveUp() {
-    for (const auto* run :
-         {&_listPositionBlockEndMove1, &_listPositionBlockEndMove2, &_listPositionBlockEndMove3})
-        if (!run->empty()) ShiftPass(*run, _listPositionBlockEndMove1, -1, true);
+    ShiftRuns(true, -1);
 }
-
 void Grid::MoveLeft() {
-    for (const auto* run :
-         {&_listPositionXBlockEndMove1, &_listPositionXBlockEndMove2, &_listPositionXBlockEndMove3})
-        if (!run->empty()) ShiftPass(*run, _listPositionXBlockEndMove1, +1, false);
+    ShiftRuns(false, +1);
 }
-
 void Grid::MoveRight() {
-    for (const auto* run :
-         {&_listPositionXBlockEndMove1, &_listPositionXBlockEndMove2, &_listPositionXBlockEndMove3})
-        if (!run->empty()) ShiftPass(*run, _listPositionXBlockEndMove1, -1, false);
+    ShiftRuns(false, -1);
 }
 
 // Towards higher indices (+1) the items before the run move, nearest first; towards lower ones
