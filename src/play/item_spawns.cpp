@@ -167,6 +167,7 @@ bool GameplayControl::SpawnRandom(std::string_view name) {
     if (candidates.empty()) return false;
     Random& random = Engine::Get().random;
     Grid& grid = *candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))];
+    const bool wasFree = grid.TypeId == ItemKind::Empty && !grid.haveBlockCell;
 
     Node* shown = nullptr;
     switch (spawn->places) {
@@ -210,6 +211,12 @@ bool GameplayControl::SpawnRandom(std::string_view name) {
                     grid.node().Position());
     }
     if (spawn->sound != nullptr) PlaySound(spawn->sound, spawn->volume);
+    // An item on a free cell (a brick, a fruit, a balloon, a big bubble) may leave no room for the
+    // tray; the move's own fit scan and lose test ran before this spawn came.
+    if (wasFree && (grid.TypeId != ItemKind::Empty || grid.haveBlockCell)) {
+        CheckHaveStartBlockMatch();
+        CheckLose();
+    }
     return true;
 }
 
