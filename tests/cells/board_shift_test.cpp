@@ -19,10 +19,7 @@ using testing::Shape;
 
 // A 10 x 10 level of `rows` from the top (empty below) and `fields`.
 MapInfor ShiftLevel(std::vector<std::string> rows, const std::string& fields) {
-    rows.resize(10, ". . . . . . . . . .");
-    std::string board;
-    for (const std::string& row : rows) board += (board.empty() ? "\"" : ", \"") + row + "\"";
-    return LevelFrom("{\"board\": [" + board + "], \"CountQuestBlock\": 90, " + fields + "}");
+    return testing::LevelOfRows(std::move(rows), "\"CountQuestBlock\": 90, " + fields);
 }
 
 // The kinds of column `x`, top to bottom.

@@ -19,13 +19,7 @@ namespace {
 using testing::ChallengeScene;
 using testing::LevelFrom;
 
-// A 10 x 10 level: `rows` from the top, empty rows under them, and `fields` besides.
-MapInfor LivingLevel(std::vector<std::string> rows, const std::string& fields) {
-    rows.resize(10, ". . . . . . . . . .");
-    std::string board;
-    for (const std::string& row : rows) board += (board.empty() ? "\"" : ", \"") + row + "\"";
-    return LevelFrom("{\"board\": [" + board + "], " + fields + "}");
-}
+using testing::LevelOfRows;
 
 // Moves that clear no line: single cells along the two bottom rows, left to right, leaving the
 // last column free.
@@ -53,7 +47,7 @@ TEST(GhostWalkTest, AGhostBoxedInOrBesideACellStillBreakingNeverMoves) {
     for (const bool breakingBelow : {false, true}) {
         SCOPED_TRACE(breakingBelow ? "a breaking cell below" : "a block below");
         ChallengeScene game(
-            {MapInfor{}, LivingLevel({". . . . . . . . . .", ". . . . . . . . . .", ". . . . B . . . . .",
+            {MapInfor{}, LevelOfRows({". . . . . . . . . .", ". . . . . . . . . .", ". . . . B . . . . .",
                                       ". . . B G B . . . .",
                                       breakingBelow ? ". . . . . . . . . ." : ". . . . B . . . . ."},
                                      R"("CountQuestGosh": 5)")});
@@ -70,7 +64,7 @@ TEST(GhostWalkTest, AGhostBoxedInOrBesideACellStillBreakingNeverMoves) {
 
 TEST(GhostWalkTest, AFreeGhostHopsToANeighbourAndStandsThereOnArrival) {
     ChallengeScene game(
-        {MapInfor{}, LivingLevel({". . . . . . . . . .", ". . . . . . . . . .", ". . . . G . . . . ."},
+        {MapInfor{}, LevelOfRows({". . . . . . . . . .", ". . . . . . . . . .", ". . . . G . . . . ."},
                                  R"("CountQuestGosh": 5)")});
     GameplayControl& controller = game.Play(1);
     Grid* from = &game.Cell(4, 2);
@@ -103,7 +97,7 @@ TEST(GhostWalkTest, ALandingGhostCountsOnlyTheLinesOfItsOwnLanding) {
     for (const Case& c : {Case{"its landing completes row 3", "B B B B . B B B B B", 1},
                           Case{"its landing completes nothing", ". B B B . B B B B B", 0}}) {
         SCOPED_TRACE(c.what);
-        ChallengeScene game({MapInfor{}, LivingLevel({". . . . . . . . . .", ". . . . B . . . . .",
+        ChallengeScene game({MapInfor{}, LevelOfRows({". . . . . . . . . .", ". . . . B . . . . .",
                                                       ". . . B G B . . . .", c.row3, ". . . . B . . . . ."},
                                                      R"("CountQuestGosh": 5)")});
         GameplayControl& controller = game.Play(1);
@@ -151,7 +145,7 @@ TEST(SpreadTest, ChocolateSpreadsOnEverySecondMoveWithoutLinesAndALineStopsNothi
 }
 
 TEST(TimedBlockTest, CountsDownWarnsFromTwoAndLosesTheLevelAtZeroThroughTheLosePopup) {
-    ChallengeScene game({MapInfor{}, LivingLevel({". . . . . . . . . .", ". . . . T . . . . ."},
+    ChallengeScene game({MapInfor{}, LevelOfRows({". . . . . . . . . .", ". . . . T . . . . ."},
                                                  R"("CountQuestBlock": 90, "IsHaveBlockTime": true)")});
     GameplayControl& controller = game.Play(1);
     Grid& timed = game.Cell(4, 1);
@@ -186,7 +180,7 @@ TEST(TimedBlockTest, ABlockLeftParkedByTheLastBoardNeverEndsTheNextLevel) {
     // block among them, one tick from running out.
     ChallengeScene game(
         {MapInfor{},
-         LivingLevel({". . . . . . . . . T"}, R"("CountQuestBlock": 90, "IsHaveBlockTime": true)"),
+         LevelOfRows({". . . . . . . . . T"}, R"("CountQuestBlock": 90, "IsHaveBlockTime": true)"),
          LevelFrom(R"({"board": [". . . .", ". . . .", ". . . .", ". . . ."], "CountQuestBlock": 90})")});
     GameplayControl& controller = game.Play(1);
     Grid& timed = game.Cell(9, 0);
@@ -221,7 +215,7 @@ TEST(ToxicBombTest, UnderIceItNeitherShowsNorCountsAndGoesOnOnceTheIceIsGone) {
 TEST(SpawnRotationTest, TwoQuietPlacementsThenOneKindEachThenANewCycleWithOneQuietPlacement) {
     // A support bomb and a cotton box stand on the board already, so neither is refilled.
     ChallengeScene game(
-        {MapInfor{}, LivingLevel({". . . . . . . . . .", "S1 Co . . . . . . . .", "B B B B B . B B B B",
+        {MapInfor{}, LevelOfRows({". . . . . . . . . .", "S1 Co . . . . . . . .", "B B B B B . B B B B",
                                   "B B B B B . B B B B", "B B B B B . B B B B"},
                                  R"("CountQuestBlock": 90, "AutoSpawnBoomSp1": true,
                                               "AutoSpawnBoxCotton": true)")});
@@ -239,7 +233,7 @@ TEST(SpawnRotationTest, TwoQuietPlacementsThenOneKindEachThenANewCycleWithOneQui
 }
 
 TEST(SpawnRotationTest, AGhostComesHalfASecondAfterTheFirstPlacementAndOnlyWhileNoneIsLeft) {
-    ChallengeScene game({MapInfor{}, LivingLevel({"B B B B B . B B B B", "B B B B B . B B B B"},
+    ChallengeScene game({MapInfor{}, LevelOfRows({"B B B B B . B B B B", "B B B B B . B B B B"},
                                                  R"("CountQuestBlock": 90, "AutoSpawnGosh": true)")});
     GameplayControl& controller = game.Play(1);
     game.scene.HideTray();
