@@ -9,6 +9,7 @@
 
 #include "cells/cell_values.h"
 #include "cells/grid.h"
+#include "engine/node.h"
 #include "pieces/block_color_define.h"
 
 namespace tess {
@@ -141,5 +142,11 @@ inline constexpr CellDisplay kCellDisplays[] = {
      DisplayReset::Hidden, OnCopy::Keeps},
 };
 inline constexpr int kCellDisplayCount = static_cast<int>(std::size(kCellDisplays));
+
+// The marker of an object that has one (its first child), or nullptr.
+inline Node* MarkerOf(Node* object) {
+    if (object == nullptr || object->Children().empty()) return nullptr;
+    return object->Children().front().get();
+}
 
 }  // namespace tess

@@ -33,24 +33,54 @@ void Grid::Awake() {
 }
 
 void Grid::Start() {
-    static_assert(kMoveTickCount == std::tuple_size_v<decltype(tickTokens_)>);
+    // A cell first started on the board joins it here; one the pool hands out for a moving copy
+    // is on no board and hears no ticks.
     GameplayControl* controller = GameplayControl::instance;
-    if (controller == nullptr || subscribedTo_ != nullptr) return;
-    subscribedTo_ = controller;
+    if (controller != nullptr && subscribedTo_ == nullptr && controller->grids.At(X, Y) == this)
+        JoinBoard(*controller);
+}
+
+bool Grid::OnBoard() const {
+    const GameplayControl* controller = GameplayControl::instance;
+    return controller != nullptr && controller->grids.At(X, Y) == this;
+}
+
+void Grid::JoinBoard(GameplayControl& controller) {
+    static_assert(kMoveTickCount == std::tuple_size_v<decltype(tickTokens_)>);
+    LeaveBoard();
+    subscribedTo_ = &controller;
     for (size_t k = 0; k < kMoveTickCount; ++k) {
         const auto handler = kMoveTicks[k].handler;
-        tickTokens_[k] =
-            (controller->*kMoveTicks[k].event).Subscribe([this, handler] { (this->*handler)(); });
+        tickTokens_[k] = (controller.*kMoveTicks[k].event)
+                             .Subscribe([this, handler] { (this->*handler)(); },
+                                        [this] {
+                                            const GameplayControl* board = subscribedTo_;
+                                            return board != nullptr ? X * board->SizeMatrixY + Y : 0;
+                                        });
     }
 }
 
-void Grid::OnDestroy() {
+void Grid::LeaveBoard() {
     // Only while the controller is still there: it may have gone first when the scene closes.
     GameplayControl* controller = subscribedTo_;
+    subscribedTo_ = nullptr;
     if (controller == nullptr || controller != GameplayControl::instance) return;
     for (size_t k = 0; k < kMoveTickCount; ++k)
         (controller->*kMoveTicks[k].event).Unsubscribe(tickTokens_[k]);
-    subscribedTo_ = nullptr;
+}
+
+void Grid::OnDisable() {
+    // Taken back by the pool (a new board, or a moving copy that landed): whatever it showed goes,
+    // so that nothing parked can act, and it hears no more ticks until a board takes it again.
+    Engine& engine = Engine::Get();
+    if (node().IsDestroyed() || engine.pool.IsSpawned(node())) return;
+    LeaveBoard();
+    if (BlockColorDefine::instance != nullptr) ResetGrid();
+    ListGridsBrick.clear();
+}
+
+void Grid::OnDestroy() {
+    LeaveBoard();
 }
 
 void Grid::ResetCommon(bool keepBubbleBig) {
@@ -116,18 +146,30 @@ void Grid::CopyGrid(const Grid& grid) {
         if (mine != nullptr && theirs != nullptr) mine->text = theirs->text;
     }
 
+    // Each object with the look it has there: the iron box, ice and chocolate by their level.
     for (const CellDisplay& display : kCellDisplays) {
-        if (display.copy == OnCopy::Takes) SetShown(this->*display.field, IsShown(grid.*display.field));
+        if (display.copy != OnCopy::Takes) continue;
+        SetShown(this->*display.field, IsShown(grid.*display.field));
+        if (SpriteOf(grid.*display.field) != nullptr)
+            SetSprite(this->*display.field, SpriteName(grid.*display.field));
+        // The timed block's warning goes with it.
+        if (display.marker != nullptr)
+            SetShown(MarkerOf(this->*display.field), IsShown(MarkerOf(grid.*display.field)));
     }
-    SetSprite(BoxIronRender, SpriteName(grid.BoxIronRender));
 
     // The bubble takes the skin of its level before it is shown.
     const BlockColorDefine& registry = BlockColorDefine::Instance();
     if (LevelBubble >= 1 && Bubble != nullptr) {
         auto* creature = Bubble->GetComponent<SkeletonAnimation>();
         const auto skin = static_cast<size_t>(LevelBubble - 1);
-        if (creature != nullptr && skin < registry.LstBubble.size())
+        if (creature != nullptr && skin < registry.LstBubble.size()) {
             creature->skin = registry.LstBubble[skin];
+            // Which of the cats it is travels with it too.
+            if (const auto* theirs =
+                    grid.Bubble != nullptr ? grid.Bubble->GetComponent<SkeletonAnimation>() : nullptr)
+                creature->skeletonData = theirs->skeletonData;
+        }
+        SetSprite(Bubble, SpriteName(grid.Bubble));
     }
     SetShown(Bubble, IsShown(grid.Bubble));
 

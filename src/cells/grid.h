@@ -121,6 +121,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Predicates of the board rules.
@@ -130,6 +131,12 @@ public:
     bool IsFreeForPiece() const { return TypeId == 0 && !IsRegrowing; }
     // What a clear-block piece may go over: anything but a blocked cell or a hole.
     bool IsPlaceableForClearBlock() const { return TypeId != 5 && TypeId != 49; }
+    // A placed block under no ice, spreading ice, chocolate or chain: where most spawns go, and
+    // what toxic blasts turn grey and brick kilns turn into bricks.
+    bool IsFreeBlock() const {
+        return TypeId == 1 && LevelIceNormal <= 0 && LevelIceSpread <= 0 && LevelChocolate <= 0 &&
+               LevelChainIron <= 0;
+    }
 
     // Fit test, preview or placement of `matrix` anchored here; see grid_placement.cpp.
     // Returns [placed, lines] for a normal piece, [fits, false] for a check or a clear-block piece.
@@ -246,6 +253,28 @@ public:
     void TimeRocketToxic_Handle();
     void SpawnBrick_Handle();
     void BoxColor_Handle();
+    // What timed items do to the cells around them (grid_move_ticks.cpp): an ice bomb's ice, and
+    // a brick kiln's brick grown on `grid` (false: it cannot grow there).
+    void SetBlockBoomIce();
+    bool SpawnBrickMove(Grid& grid);
+
+    // The shifts of a falling or rising board, run on the anchor of the placement whose lines
+    // they close (grid_shifting.cpp).
+    void MoveDown();
+    void MoveUp();
+    void MoveLeft();
+    void MoveRight();
+
+    // A ghost walks here from `from`: it hops over, and on arrival stands on the cell, which may
+    // complete a line (grid_ghost.cpp). The cell is a ghost's (TypeId 4) from the start of the
+    // hop, but filled and drawn only once the ghost has arrived.
+    void ReceiveGhost(const Grid& from);
+    void LandGhost();
+
+    // A cell on the board hears the controller's move ticks, in the board's X-major order; a cell
+    // taken back by the pool is reset and hears none (grid.cpp).
+    void JoinBoard(GameplayControl& controller);
+    bool OnBoard() const;
 
     // The block's sprite name and tint, as drawn now.
     std::string BlockSprite() const;
@@ -253,6 +282,15 @@ public:
     void ShowPlacedBlock(BlockColor color);
 
 private:
+    void LeaveBoard();
+    // The countdown step of the six timed items: true when the item acts now.
+    static bool CountDown(int& value, TextLabel* text);
+    // One pass of a board shift over the lines of `run`, moving items by its size towards
+    // `direction` (+1: higher indices); rows when `rows`, else columns.
+    void ShiftPass(const std::vector<int>& run, const std::vector<int>& start, int direction, bool rows);
+    // The runs of rows (or columns) one after the other; and the shift routine both kinds share.
+    void ShiftRuns(bool rows, int direction);
+    Routine AutoMoveHandle(int countBlock, int direction);
     void ResetCommon(bool keepBubbleBig);
     // What an opened random box and a broken cotton box leave on the cell (grid_box_contents.cpp).
     void OpenRandomBox(GameplayControl& controller);
@@ -265,6 +303,7 @@ private:
     void RecordDestroyedLine(bool horizontal, int index);
     void MoveFallingItem(bool down);
     Routine AppearRoutine();
+    Routine GhostHop(Node* walker, Vec3 from);
     Routine LoseRoutine(float targetAlpha);
     // The shown Classic score counting up to the score, one point per step.
     Routine ClassicScoreCountUp(int from, float stepSeconds);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "cells/cell_layers.h"
 #include "cells/grid.h"
 #include "cells/grid_items.h"
 #include "engine/node.h"
@@ -85,6 +86,14 @@ void Grid::RocketRemoveGrid() {
 Routine Grid::CrotinueBoosterRemoveGrid(int i, bool isClearBooster) {
     (void)isClearBooster;
     co_await WaitSeconds(_timeDelayDestroy * static_cast<float>(i));
+    // The cell goes whole, item and layers: whatever it held leaves the counters with it (an item
+    // may have been spawned onto it while the rocket flew).
+    if (GameplayControl* controller = GameplayControl::instance) {
+        CountItem(*controller, TypeId, -1);
+        for (const CellLayer& layer : kCellLayers) {
+            if (layer.counter != nullptr && this->*layer.level > 0) controller->*layer.counter -= 1;
+        }
+    }
     ResetGrid();
 }
 

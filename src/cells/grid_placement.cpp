@@ -2,6 +2,8 @@
 // clearing of the preview, and the record of the destroyed lines that the board shift reads. The
 // line check is grid_lines.cpp, the score of a placement gameplay_score.cpp.
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "cells/grid.h"
 #include "cells/item_kind.h"
@@ -31,6 +33,27 @@ void AppendToRun(std::vector<int>& first, std::vector<int>& second, std::vector<
         second.push_back(index);
     } else {
         third.push_back(index);
+    }
+}
+
+// The destroyed lines of a placement as runs of consecutive indices, from the lines in whatever
+// order their checks found them: a vertical piece may complete row 7 before row 6, and the two
+// are still one run of two. A fourth run or more joins the third, as lines beyond the third run
+// always did.
+void SortIntoRuns(std::vector<int>& first, std::vector<int>& second, std::vector<int>& third) {
+    std::vector<int> lines = first;
+    lines.insert(lines.end(), second.begin(), second.end());
+    lines.insert(lines.end(), third.begin(), third.end());
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    first.clear();
+    second.clear();
+    third.clear();
+    std::vector<int>* runs[] = {&first, &second, &third};
+    size_t run = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0 && lines[i] != lines[i - 1] + 1 && run + 1 < std::size(runs)) ++run;
+        runs[run]->push_back(lines[i]);
     }
 }
 
@@ -122,6 +145,8 @@ std::array<bool, 2> Grid::Init(const PieceMatrix& matrix, bool _createCell, bool
         }
     }
 
+    SortIntoRuns(_listPositionBlockEndMove1, _listPositionBlockEndMove2, _listPositionBlockEndMove3);
+    SortIntoRuns(_listPositionXBlockEndMove1, _listPositionXBlockEndMove2, _listPositionXBlockEndMove3);
     const MapInfor& map = controller->CurrentMap();
     const bool linesRecorded = !_listPositionBlockEndMove1.empty() || !_listPositionXBlockEndMove1.empty();
     if (map.IsBlockDown && linesRecorded) {

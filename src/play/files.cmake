@@ -8,6 +8,7 @@ set(PLAY_SOURCES
   gameplay_classic.cpp
   gameplay_control.cpp
   gameplay_fit.cpp
+  gameplay_ghosts.cpp
   gameplay_limits.cpp
   gameplay_lose.cpp
   gameplay_move.cpp
@@ -16,11 +17,14 @@ set(PLAY_SOURCES
   gameplay_quests.cpp
   gameplay_score.cpp
   gameplay_tray.cpp
+  item_spawns.cpp
   level_catalogue.cpp
   level_cell_codes.cpp
   level_file.cpp
   level_rules.cpp
+  outside_bubbles.cpp
   play_sound.cpp
   quest_steps.cpp
+  spawn_rotation.cpp
 )
 list(TRANSFORM PLAY_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -36,42 +36,6 @@ constexpr float kBoardDelaySeconds = 0.3f;
 constexpr float kGoalSeconds = 2.7f;
 constexpr float kLimitDelaySeconds = 2.3f;
 
-// The 31 marks of the spawn rotation: each kind's turn in the current cycle.
-constexpr bool GameplayControl::*kSpawnMarks[] = {
-    &GameplayControl::_autoSpawnBoomSp1,
-    &GameplayControl::_autoSpawnBoomSp2,
-    &GameplayControl::_autoSpawnBoxCotton,
-    &GameplayControl::_autoSpawnBubbleInBlockLv1,
-    &GameplayControl::_autoSpawnBubbleInBlockLv2,
-    &GameplayControl::_autoSpawnBoomIce,
-    &GameplayControl::_autoSpawnBoomIce15,
-    &GameplayControl::_autoSpawnBoomIce20,
-    &GameplayControl::_autoSpawnGosh,
-    &GameplayControl::_autoSpawnBoxIron1,
-    &GameplayControl::_autoSpawnBoxIron2,
-    &GameplayControl::_autoSpawnBoxIron3,
-    &GameplayControl::_autoSpawnBoxIron4,
-    &GameplayControl::_autoSpawnBoxIron5,
-    &GameplayControl::_autoSpawnBoxRandom,
-    &GameplayControl::_autoSpawnIceNormalLv1,
-    &GameplayControl::_autoSpawnIceNormalLv2,
-    &GameplayControl::_autoSpawnBubbleBig,
-    &GameplayControl::_autoSpawnBubbleBigLv2,
-    &GameplayControl::_autoSpawnRocket,
-    &GameplayControl::_autoSpawnThreeRocket,
-    &GameplayControl::_autoSpawnWaterMelon,
-    &GameplayControl::_autoSpawnBrickLv1,
-    &GameplayControl::_autoSpawnBrickLv2,
-    &GameplayControl::_autoSpawnBombToxic10,
-    &GameplayControl::_autoSpawnBombToxic15,
-    &GameplayControl::_autoSpawnRocketToxic5,
-    &GameplayControl::_autoSpawnRocketToxic7,
-    &GameplayControl::_autoSpawnChainIron,
-    &GameplayControl::_autoSpawnBalloon,
-    &GameplayControl::_autoSpawnBoxColor,
-};
-static_assert(std::size(kSpawnMarks) == 31);
-
 // A limit counter of the top bar comes on: its effect, its resting animation and its number.
 void ShowLimit(GameplayControl& controller, Node* info, TextLabel* text, int value) {
     SetShown(info, true);
@@ -193,7 +157,9 @@ void GameplayControl::LayOutChallengeBoard() {
     ListGridsSpawnWaterMelon.clear();
     ListGridsSpawnBalloon.clear();
     _countMoveSpawnChocolate = 0;
-    for (bool GameplayControl::*mark : kSpawnMarks) this->*mark = false;
+    // The kilns' pace starts afresh with each level too, not where the last level left it.
+    _countMoveSpawnBrick = 0;
+    ResetBoolSpawnItem();
     _countSpawnItem = 0;
     for (const ItemCounterField& counter : kItemCounters) this->*counter.field = 0;
 

@@ -15,6 +15,7 @@
 #include "pieces/block_color_define.h"
 #include "pieces/piece_content.h"
 #include "pieces/piece_supply.h"
+#include "play/outside_bubbles.h"
 #include "play/play_sound.h"
 #include "play/tutorial_link.h"
 #include "save/game_manager.h"
@@ -48,7 +49,10 @@ void GameplayControl::Awake() {
     instance = this;
     // The time limit's countdown is a delayed call by name.
     BindOperation("CountTimeGame", [this] { CountTimeGame(); });
+    // So are the spawns of the spawn rotation.
+    BindSpawnOperations();
     if (!HasTemplate(gridPrefap)) gridPrefap = MakeGridPrefab();
+    if (!HasTemplate(BubblePrefap)) BubblePrefap = MakeOutsideBubblePrefab();
     EnsureOwnServices();
 }
 
@@ -150,6 +154,7 @@ Grid& GameplayControl::CreateCell(int x, int y) {
     grid->X = x;
     grid->Y = y;
     grids.Set(x, y, grid);
+    grid->JoinBoard(*this);
     return *grid;
 }
 

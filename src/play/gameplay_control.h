@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -282,7 +283,10 @@ public:
     // When the level the record asks for cannot be played (its file was refused, or no level
     // shipped): logs why and goes back to the menu, leaving the record alone. True if it left.
     bool LeaveUnplayableLevel();
-    // The spawns a level may start with once its board stands (gameplay_obstacles.cpp).
+    // Runs the spawn operation called `name` ("SpawnRandom_BoomSp1", ...; play/item_spawns.h):
+    // true when it placed its item. The rotation schedules them by these names.
+    bool SpawnRandom(std::string_view name);
+    // The spawns a level may start with once its board stands (item_spawns.cpp).
     virtual void SpawnRandom_IceSpread();
     virtual void SpawnRandom_Chocolate();
     virtual void SpawnRandom_BlockTime10();
@@ -294,9 +298,22 @@ public:
     // left, lower, right and upper.
     std::string StatusTile(int index) const;
     virtual void LoadListGridTargetRocket();
-    // The obstacle steps of a move without lines, and the spawn rotation (gameplay_obstacles.cpp).
+    // The obstacle steps of a move without lines (gameplay_obstacles.cpp), and the spawn rotation
+    // with its marks (spawn_rotation.cpp).
     virtual void NoLineSteps();
     virtual void SpawnItem();
+    void ResetBoolSpawnItem();
+    // Spreading ice and chocolate creep onto `grid` from a neighbour (`from`, when known): false
+    // when `grid` is not a free block.
+    bool SpawnIceSpreadMove(Grid& grid, const Grid* from = nullptr);
+    bool SpawnChocolateMove(Grid& grid, const Grid* from = nullptr);
+    // The ghosts' walk of a move without lines (gameplay_ghosts.cpp).
+    void MoveGhosts();
+    // Whether the board is still changing by itself after a move: a spawn scheduled, a ghost on
+    // its way, a shift under way. The scenario runner waits for it before it reads the board.
+    bool BoardIsMoving() const;
+    // A timed block ran out: the level is lost, once (gameplay_limits.cpp).
+    virtual void LoseByTimedBlock(Grid& cell);
     // Places a new set of six bubbles beside the board (the last one was popped).
     virtual void SpawnBubbleOutBoder();
     // The move and time limits and their warning beeps (gameplay_limits.cpp).
@@ -338,8 +355,12 @@ public:
     // ListAllGrids and grids.
     Grid& CreateCell(int x, int y);
 
+    // Board shifts under way (grid_shifting.cpp).
+    int shiftsRunning = 0;
+
 private:
     void EnsureOwnServices();
+    void BindSpawnOperations();
     // The Challenge set-up's routines, stopped by the next set-up.
     RoutineHandle boardRoutine_;
     RoutineHandle topBarRoutine_;

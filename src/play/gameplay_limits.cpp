@@ -1,8 +1,9 @@
 // The move and time limits of a Challenge level: the move spent by each placement, the countdown
 // called once a second, their warnings at 10 moves and 20 seconds left with the beeps, and the
-// loss when either runs out.
+// loss when either runs out or a timed block on the board does.
 #include <string>
 
+#include "cells/grid.h"
 #include "engine/animator.h"
 #include "engine/display_object.h"
 #include "engine/engine.h"
@@ -76,7 +77,8 @@ void GameplayControl::CountTimeGame() {
     }
     if (TimePlay <= 0) {
         TimePlay = 0;
-        if (!IsFailed && !_isLose) {
+        // Not IsFailed: it also holds input while a board shifts, and time may run out then.
+        if (!_isWin && !_isLose) {
             if (LosePopupControl* popup = LosePopupOf(*this)) popup->InitLoseOutTime(time);
             StartRoutine(LoseCoroutine());
         }
@@ -86,6 +88,15 @@ void GameplayControl::CountTimeGame() {
         PlaySound("TimeOver");
     }
     if (topBar != nullptr && topBar->TxtTime != nullptr) topBar->TxtTime->text = std::to_string(TimePlay);
+}
+
+// A timed block that ran out loses the level as the time limit does, the lose popup pointing at
+// the block. A level ends once: not after a win, and not twice.
+void GameplayControl::LoseByTimedBlock(Grid& cell) {
+    if (IsFailed || _isWin || _isLose) return;
+    IsFailed = true;
+    if (LosePopupControl* popup = LosePopupOf(*this)) popup->InitLoseOutTime(&cell.node());
+    StartRoutine(LoseCoroutine());
 }
 
 Routine GameplayControl::SoundWarning() {

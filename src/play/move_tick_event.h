@@ -1,23 +1,30 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace tess {
 
 // A move-tick event of the controller: a list of handlers without arguments, raised at the end of
-// a move that destroyed no line. Handlers run in subscription order, which is cell creation order,
-// and the order decides which timed item acts first. A handler added while the event is being
-// raised waits for the next raise. A cell that is destroyed takes its handlers with it, so the
-// list never calls into a dead cell.
+// a move that destroyed no line. The order decides which timed item acts first (a toxic bomb may
+// turn a neighbour grey before that neighbour's own handler runs), so it follows the board rather
+// than the history of the cell objects: each cell subscribes with its place on the board, and a
+// raise runs the handlers in the order of their places as they stand at that moment (X-major), a
+// handler without a place after them in subscription order. A handler added while the event is
+// being raised waits for the next raise. A cell that leaves the board or is destroyed takes its
+// handlers with it, so the list never calls into a parked or dead cell.
 class MoveTickEvent {
 public:
     using Handler = std::function<void()>;
+    // The handler's place on the board now: its X-major index.
+    using Place = std::function<int()>;
     using Token = std::uint64_t;
 
-    Token Subscribe(Handler handler) {
-        handlers_.push_back({nextToken_, std::move(handler)});
+    Token Subscribe(Handler handler, Place place = {}) {
+        handlers_.push_back({nextToken_, std::move(handler), std::move(place)});
         return nextToken_++;
     }
     void Unsubscribe(Token token) {
@@ -28,10 +35,18 @@ public:
     }
     void Raise() {
         ++raising_;
-        const size_t count = handlers_.size();
-        for (size_t i = 0; i < count; ++i) {
+        // The places are read once, before any handler runs: a handler may move things.
+        std::vector<std::pair<int, size_t>> order;
+        order.reserve(handlers_.size());
+        for (size_t i = 0; i < handlers_.size(); ++i) {
+            const Entry& entry = handlers_[i];
+            order.emplace_back(entry.place ? entry.place() : std::numeric_limits<int>::max(), i);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [place, index] : order) {
             // Copied: a handler may unsubscribe itself while it runs.
-            if (Handler handler = handlers_[i].handler) handler();
+            if (Handler handler = handlers_[index].handler) handler();
         }
         if (--raising_ == 0) std::erase_if(handlers_, [](const Entry& e) { return !e.handler; });
     }
@@ -41,6 +56,7 @@ private:
     struct Entry {
         Token token;
         Handler handler;
+        Place place;
     };
     std::vector<Entry> handlers_;
     Token nextToken_ = 1;

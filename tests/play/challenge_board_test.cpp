@@ -78,9 +78,12 @@ TEST(ChallengeBoardTest, EveryKindALevelPlacesGetsItsObjectFillAndCounter) {
     EXPECT_EQ(SpriteName(at(ItemKind::IronBox).BoxIronRender), "iron_box_4");
     EXPECT_EQ(SpriteName(at(ItemKind::Brick2).Brick), "brick_2");
     EXPECT_EQ(SpriteName(at(ItemKind::BoxYellow).BoxColor), "BoxYellow");
-    EXPECT_EQ(at(ItemKind::BlockTime).TimeBlockTime, 15);
-    EXPECT_EQ(at(ItemKind::EmptyBall).TimeEmptyBall, 3);
-    EXPECT_EQ(at(ItemKind::RocketToxic).TimeRocketToxic, 7);
+    // Each timer shows the value the level's switches give it; the first showing counts as its
+    // first step down.
+    EXPECT_EQ(at(ItemKind::BlockTime).TxtBlockTime->text, "15");
+    EXPECT_EQ(at(ItemKind::BlockTime).TimeBlockTime, 14);
+    EXPECT_EQ(at(ItemKind::EmptyBall).TxtTimeEmptyBall->text, "3");
+    EXPECT_EQ(at(ItemKind::RocketToxic).TxtTimeRocketToxic->text, "7");
     const Grid& bubble = at(ItemKind::BubbleLevel2);
     EXPECT_EQ(bubble.LevelBubble, 2);
     EXPECT_EQ(SpriteName(bubble.Bubble), "bubble_cat_" + std::to_string(bubble.SkinDog) + "_level_2");

@@ -18,6 +18,14 @@ inline MapInfor LevelFrom(const std::string& text) {
     return read.map;
 }
 
+// A 10 x 10 level: `rows` drawn from the top, empty rows under them, and the level's `fields`.
+inline MapInfor LevelOfRows(std::vector<std::string> rows, const std::string& fields) {
+    rows.resize(10, ". . . . . . . . . .");
+    std::string board;
+    for (const std::string& row : rows) board += (board.empty() ? "\"" : ", \"") + row + "\"";
+    return LevelFrom("{\"board\": [" + board + "], " + fields + "}");
+}
+
 // A Challenge game on levels of the test's own, in the real play scene: the record asks for
 // Challenge mode at `Level`, the tips panel is tapped away as a player would, and the set-up runs
 // until the first tray is dealt. The clips played and the log are recorded.

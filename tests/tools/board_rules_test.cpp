@@ -40,6 +40,7 @@ PlayState Board(const std::vector<std::string>& rows) {
                     break;
                 case 'G':
                     cell.TypeId = 4;
+                    cell.lists = {"LstGhost"};  // a ghost walks from its list
                     break;
                 default:
                     break;
@@ -206,6 +207,10 @@ TEST(InvariantsTest, NamesEachBrokenRule) {
         {"block without colour", [](PlayState& s) { s.cells[0].gridCol = 9; }, "holds a block of colour 9"},
         {"fit flag wrong", [](PlayState& s) { s.tray[0].haveMatchPos = false; },
          "tray slot 0 fits but haveMatchPos is false"},
+        {"ghost off its list", [](PlayState& s) { s.cells[4].lists.clear(); },
+         "cell [1, 1] holds a ghost but is not in LstGhost"},
+        {"outside bubbles missing", [](PlayState& s) { s.CountBubbleOutBoder = 6; },
+         "CountBubbleOutBoder is 6 but 0 bubbles float beside the board"},
     };
     for (const Case& c : cases) {
         PlayState state = Board({"#..", ".G.", "..H"});

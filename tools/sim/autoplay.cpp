@@ -22,10 +22,11 @@ constexpr int kMaxQuietFrames = 120;
 // How long a board with no fitting piece is given to end the game.
 constexpr float kLoseGraceSeconds = 1.0f;
 
-// At rest: no drag or return under way, no cleared cell still waiting to be emptied and no
-// spawner growing back. A big bubble alone may fill an empty cell for good.
+// At rest: no drag or return under way, nothing on the board moving by itself, no cleared cell
+// still waiting to be emptied and no spawner growing back. A big bubble alone may fill an empty
+// cell for good.
 bool AtRest(const PlayState& state) {
-    if (state.canMoveBlock || state.proxyShown) return false;
+    if (state.canMoveBlock || state.proxyShown || state.boardMoving) return false;
     return std::none_of(state.cells.begin(), state.cells.end(), [](const CellState& cell) {
         return cell.IsRegrowing || (cell.TypeId == 0 && cell.haveBlockCell && !FilledByBigBubble(cell));
     });
@@ -69,6 +70,7 @@ bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, Autop
     setup.seed = result.seed;
     setup.mode = options.mode;
     setup.level = options.level;
+    setup.levelsFolder = options.levelsFolder;
     // A player who has had the first-game tutorial: the bot plays free games, not the script.
     setup.saveRecordJson = R"({"IsShowTutorialClassic":true})";
     SimSession session(result.seed);

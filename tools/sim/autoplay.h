@@ -18,7 +18,8 @@ struct AutoplayOptions {
     int moveFrames = 6;      // frames the finger takes from the tray to the cell
     int maxMoves = 100000;   // a game that lasts longer than this is stopped
     GameMode mode = GameMode::Classic;
-    int level = 1;  // the Challenge level every game plays
+    int level = 1;             // the Challenge level every game plays
+    std::string levelsFolder;  // the levels to play; empty: the shipped ones
 };
 
 struct GameResult {

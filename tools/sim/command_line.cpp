@@ -24,8 +24,9 @@ std::string Usage() {
            "      runs a scenario (\"-\" reads it from standard input) and prints one JSON line per "
            "snapshot\n"
            "  tessellia-sim --autoplay N [--seed S] [--mode classic|challenge] [--level L] [--check]\n"
-           "                [--move-frames F]\n"
-           "      plays N games with the greedy bot, Classic games or Challenge level L (default 1);\n"
+           "                [--levels DIR] [--move-frames F]\n"
+           "      plays N games with the greedy bot, Classic games or Challenge level L (default 1)\n"
+           "      of the shipped levels or of the level files in DIR;\n"
            "      game k plays with seed S + k (S defaults to 1)\n"
            "  tessellia-sim --check-levels [DIR]\n"
            "      checks every level file of DIR (default: the shipped levels), one line per broken file\n"
@@ -103,6 +104,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (i + 1 < arguments.size() && !arguments[i + 1].empty() && arguments[i + 1][0] != '-')
                 command.levelsFolder = arguments[++i];
             checkLevels = true;
+        } else if (argument == "--levels") {
+            const std::string* text = value("--levels");
+            if (text == nullptr) return result;
+            command.autoplay.levelsFolder = *text;
+            autoplayOnly = true;
         } else if (argument == "--move-frames") {
             const std::string* text = value("--move-frames");
             if (text == nullptr) return result;
@@ -131,13 +137,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
     } else if (levelGiven && command.autoplay.mode != GameMode::Challenge) {
         result.error = "--level goes with --mode challenge";
+    } else if (!command.autoplay.levelsFolder.empty() && command.autoplay.mode != GameMode::Challenge) {
+        result.error = "--levels goes with --mode challenge";
     } else if (autoplay && !command.scenarioPath.empty()) {
         result.error = "give a scenario or --autoplay, not both";
     } else if (autoplay) {
         command.action = CommandLine::Action::Autoplay;
         result.command = command;
     } else if (autoplayOnly) {
-        result.error = "--seed, --mode, --level, --check and --move-frames go with --autoplay";
+        result.error = "--seed, --mode, --level, --levels, --check and --move-frames go with --autoplay";
     } else if (!command.scenarioPath.empty()) {
         command.action = CommandLine::Action::RunScenario;
         result.command = command;

@@ -16,7 +16,9 @@
 #include "pieces/loading_control.h"
 #include "play/gameplay_control.h"
 #include "play/item_counters.h"
+#include "play/level_catalogue.h"
 #include "play/quest_kinds.h"
+#include "play/spawn_rotation.h"
 #include "save/game_manager.h"
 #include "sim/game_fields.h"
 #include "sim/invariants.h"
@@ -98,7 +100,7 @@ std::unique_ptr<SimGame> MakeGameAdapter() {
 
 Failure GameAdapter::Start(SimSession& session, const ScenarioSetup& setup) {
     session_ = &session;
-    if (Failure failure = StartApp()) return failure;
+    if (Failure failure = StartApp(setup)) return failure;
     if (Failure failure = EnterPlayScene(setup)) return failure;
     GameplayControl* controller = GameplayControl::instance;
     if (controller == nullptr) return "the play scene has no controller";
@@ -117,12 +119,19 @@ Failure GameAdapter::Start(SimSession& session, const ScenarioSetup& setup) {
     return std::nullopt;
 }
 
-Failure GameAdapter::StartApp() {
+Failure GameAdapter::StartApp(const ScenarioSetup& setup) {
     Engine& engine = session_->engine();
     // As the front end does: the menu, then the play scene, which takes the app's record,
-    // shapes and supply from GameManager.
+    // shapes and supply from GameManager, and the levels of the folder given, if any.
     RegisterGameScenes(engine);
-    RegisterPlayScene(engine);
+    PlaySceneOptions options;
+    if (!setup.levelsFolder.empty()) {
+        LevelFolderRead read = ReadLevelFolder(setup.levelsFolder);
+        if (!read.error.empty()) return read.error;
+        options.levels = std::move(read.levels.maps);
+        options.levelsRefused = std::move(read.levels.refused);
+    }
+    RegisterPlayScene(engine, std::move(options));
     engine.LoadSceneNow(kMainMenuScene);
     session_->app().Frames(kMenuStartFrames);
     if (!LoadingControl::startupError.empty())
@@ -289,6 +298,8 @@ PlayState GameAdapter::Read() {
     state.canMoveBlock = controller->canMoveBlock;
     state.proxyShown = controller->moveBlock != nullptr && controller->moveBlock->node().ActiveSelf();
     state.ComboMatchCount = controller->ComboMatchCount;
+    state.boardLives = LevelBoardLives(controller->CurrentMap());
+    state.boardMoving = controller->BoardIsMoving();
     state.width = controller->grids.Width();
     state.height = controller->grids.Height();
     state.cells.resize(static_cast<size_t>(state.width) * static_cast<size_t>(state.height));
@@ -316,6 +327,9 @@ PlayState GameAdapter::Read() {
     state.MovePlay = controller->MovePlay;
     for (const ItemCounterField& counter : kItemCounters)
         state.itemCounters.push_back({counter.name, controller->*counter.field});
+    state.outsideBubblesShown = static_cast<int>(
+        std::count_if(controller->_lstAutoBubble.begin(), controller->_lstAutoBubble.end(),
+                      [](const Node* bubble) { return bubble != nullptr && bubble->ActiveInHierarchy(); }));
     for (const NamedPopup& popup : kPopups) {
         const Node* node = controller->*popup.field;
         if (node != nullptr && node->ActiveInHierarchy()) state.popupsShown.push_back(popup.name);

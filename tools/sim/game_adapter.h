@@ -32,7 +32,7 @@ public:
 
 private:
     // The game-specific steps of Start, in order.
-    Failure StartApp();
+    Failure StartApp(const ScenarioSetup& setup);
     Failure EnterPlayScene(const ScenarioSetup& setup);
     Failure WaitUntilPlayable();
     Failure ApplyBoard(GameplayControl& controller, const std::vector<CellSetup>& cells);

@@ -6,6 +6,7 @@
 #include "cells/cell_kinds.h"
 #include "cells/cell_layers.h"
 #include "cells/cell_values.h"
+#include "cells/item_kind.h"
 #include "play/item_counters.h"
 #include "sim/board_model.h"
 #include "sim/game_fields.h"
@@ -79,6 +80,19 @@ void CheckLayerLists(const PlayState& state, std::vector<std::string>& broken) {
     }
 }
 
+// A ghost missing from LstGhost never walks again; the bubbles beside the board must be there as
+// counted, or the last pop never brings new ones.
+void CheckWalkersAndBubbles(const PlayState& state, std::vector<std::string>& broken) {
+    for (const CellState& cell : state.cells) {
+        if (cell.TypeId == ItemKind::Ghost && !cell.InList("LstGhost"))
+            broken.push_back(CellName(cell) + " holds a ghost but is not in LstGhost");
+    }
+    if (state.CountBubbleOutBoder > state.outsideBubblesShown) {
+        broken.push_back("CountBubbleOutBoder is " + std::to_string(state.CountBubbleOutBoder) + " but " +
+                         std::to_string(state.outsideBubblesShown) + " bubbles float beside the board");
+    }
+}
+
 // Nothing on the cell but a block or nothing, and no layer: what the bot's rules know.
 bool Plain(const CellState& cell) {
     if (cell.TypeId != 0 && cell.TypeId != 1) return false;
@@ -136,6 +150,7 @@ std::vector<std::string> CheckRestingState(const PlayState& state) {
         }
     }
     CheckLayerLists(state, broken);
+    CheckWalkersAndBubbles(state, broken);
     if (!state.IsFailed) {
         const BoardModel board(state);
         for (size_t slot = 0; slot < state.tray.size(); ++slot) {
@@ -173,7 +188,9 @@ std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove
         broken.push_back("the board changed size during the move");
         return broken;
     }
-    const bool foreseeable = !HoldsItemThatClearsOthers(before);
+    // On a board that changes by itself (a ghost landing in a gap completes a line of its own, a
+    // shift moves what stood still) only the resting rules hold.
+    const bool foreseeable = !HoldsItemThatClearsOthers(before) && !after.boardLives;
     for (int x = 0; x < actual.Width() && foreseeable; ++x) {
         for (int y = 0; y < actual.Height(); ++y) {
             const CellState* was = before.Cell(x, y);
@@ -215,7 +232,8 @@ std::vector<std::string> CheckMoveOutcome(const PlayState& before, const BotMove
     }
     const bool lines = move.predicted.Lines() > 0;
     const int combo = lines ? before.ComboMatchCount + 1 : 0;
-    if (after.ComboMatchCount != combo) {
+    // A ghost landing in a gap may complete a line of its own and count for the combo.
+    if (after.ComboMatchCount != combo && !after.boardLives) {
         broken.push_back("ComboMatchCount is " + std::to_string(after.ComboMatchCount) + ", expected " +
                          std::to_string(combo));
     }

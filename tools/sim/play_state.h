@@ -64,6 +64,11 @@ struct PlayState {
     bool canMoveBlock = false;
     bool proxyShown = false;  // the drag proxy is in hand or on its way back
     int ComboMatchCount = 0;
+    // The board changes by itself: spawns, walking ghosts, timers, falling items or shifts. The
+    // bot cannot foresee those, so a move's outcome is not compared with its prediction there.
+    bool boardLives = false;
+    // It is changing now: a spawn is due, a ghost is on its way or a shift under way.
+    bool boardMoving = false;
     int width = 0;
     int height = 0;
     std::vector<CellState> cells;  // X-major: cell [x, y] at x * height + y
@@ -73,6 +78,7 @@ struct PlayState {
     int MovePlay = 0;
     std::vector<NamedCount> itemCounters;  // CountSpawn..., CountBoomSp1/2, CountBlockTime
     int CountBubbleOutBoder = 0;           // the bubbles floating beside the board
+    int outsideBubblesShown = 0;           // of those, the ones on the screen
     std::vector<std::string> popupsShown;
     nlohmann::ordered_json extra = nlohmann::ordered_json::object();
 

@@ -51,6 +51,8 @@ struct ScenarioSetup {
     std::uint64_t seed = 1;
     GameMode mode = GameMode::Classic;
     int level = 1;  // Challenge only
+    // Where the Challenge levels come from: a folder of level files; empty for the shipped ones.
+    std::string levelsFolder;
     std::vector<PreferenceSetting> preferences;
     std::optional<std::string> saveRecordJson;  // a record given as JSON, stored the way the game stores it
     std::optional<std::vector<CellSetup>> board;
