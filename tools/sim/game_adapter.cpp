@@ -99,6 +99,8 @@ std::unique_ptr<SimGame> MakeGameAdapter() {
 Failure GameAdapter::Start(SimSession& session, const ScenarioSetup& setup) {
     session_ = &session;
     if (Failure failure = StartApp()) return failure;
+    // A recorded game plays from the menu on, by its own input.
+    if (setup.startAtMenu) return std::nullopt;
     if (Failure failure = EnterPlayScene(setup)) return failure;
     GameplayControl* controller = GameplayControl::instance;
     if (controller == nullptr) return "the play scene has no controller";

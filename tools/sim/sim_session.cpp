@@ -8,13 +8,7 @@ namespace tess::sim {
 SimSession::SimSession(std::uint64_t seed, bool echoLog) : log_(echoLog), app_(seed, &preferences_) {}
 
 Failure SimSession::ApplyPreferences(const ScenarioSetup& setup) {
-    for (const auto& setting : setup.preferences) {
-        if (const auto* text = std::get_if<std::string>(&setting.value)) {
-            preferences_.SetString(setting.key, *text);
-        } else {
-            preferences_.SetInt(setting.key, std::get<int>(setting.value));
-        }
-    }
+    for (const auto& setting : setup.preferences) Store(setting);
     if (setup.saveRecordJson) {
         auto record = ReadRecordJson(*setup.saveRecordJson);
         if (!record) return "set-up: \"saveRecord\" is not a record the game can read";
@@ -22,6 +16,14 @@ Failure SimSession::ApplyPreferences(const ScenarioSetup& setup) {
     }
     preferences_.Save();
     return std::nullopt;
+}
+
+void SimSession::Store(const PreferenceSetting& setting) {
+    if (const auto* text = std::get_if<std::string>(&setting.value)) {
+        preferences_.SetString(setting.key, *text);
+    } else {
+        preferences_.SetInt(setting.key, std::get<int>(setting.value));
+    }
 }
 
 std::vector<RecordingAudio::Played> SimSession::TakeClips() {

@@ -29,6 +29,8 @@ public:
 
     // Stores the scenario's preferences and save record before the game reads them.
     Failure ApplyPreferences(const ScenarioSetup& setup);
+    // Stores one preference as the scenario gives it (a string or an integer).
+    void Store(const PreferenceSetting& setting);
 
     // Clips played and log lines written since the previous call.
     std::vector<RecordingAudio::Played> TakeClips();
