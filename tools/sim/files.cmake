@@ -12,10 +12,12 @@ set(SIM_SOURCES
   json_fields.cpp
   picture_writer.cpp
   play_state.cpp
+  recording_preferences.cpp
   pointer_steps.cpp
   scenario.cpp
   scenario_parser.cpp
   scenario_runner.cpp
+  screen_fields.cpp
   sim_command.cpp
   sim_session.cpp
   snapshot_writer.cpp

@@ -33,6 +33,7 @@ public:
     Failure Locate(const PointerTarget& target, Vec3& world) override;
     Failure Tap(const std::string& node) override;
     Failure Set(std::optional<int> score, std::optional<int> level) override;
+    nlohmann::ordered_json ReadScreen() override;
 
 private:
     // The game-specific steps of Start, in order.

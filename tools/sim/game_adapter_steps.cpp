@@ -10,6 +10,7 @@
 #include "play/gameplay_control.h"
 #include "save/game_manager.h"
 #include "sim/game_adapter.h"
+#include "sim/screen_fields.h"
 #include "sim/sim_session.h"
 #include "ui/ui_top_control.h"
 
@@ -101,6 +102,11 @@ Failure GameAdapter::Set(std::optional<int> score, std::optional<int> level) {
         GameManager::SaveData();
     }
     return std::nullopt;
+}
+
+nlohmann::ordered_json GameAdapter::ReadScreen() {
+    const GameplayControl* controller = GameplayControl::instance;
+    return controller != nullptr ? ScreenFieldsJson(*controller) : nullptr;
 }
 
 }  // namespace tess::sim

@@ -94,7 +94,10 @@ Failure ScenarioRunner::RunStep(SimSession& session, const Step& step) {
 }
 
 Failure ScenarioRunner::TakeSnapshot(SimSession& session, const Step& step) {
-    out_ << JsonLine(MakeSnapshot(session, game_.Read(), {step.index, step.label})) << '\n';
+    nlohmann::ordered_json snapshot = MakeSnapshot(session, game_.Read(), {step.index, step.label});
+    snapshot["screen"] = game_.ReadScreen();
+    snapshot["stored"] = StoredWritesJson(session.TakeWrites());
+    out_ << JsonLine(snapshot) << '\n';
     ++snapshots_;
     if (!picturePerSnapshot_) return std::nullopt;
     return pictures_->Write(session.engine(), SnapshotPictureName(step.index, step.label));

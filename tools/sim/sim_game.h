@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/game_key.h"
@@ -54,6 +55,9 @@ public:
         (void)level;
         return "this game cannot set the score or the level";
     }
+
+    // What the player sees beyond the rules' state (screen_fields.h); null without a play scene.
+    virtual nlohmann::ordered_json ReadScreen() { return nullptr; }
 
     // A key of the keyboard play, as the desktop game takes it.
     virtual Failure Key(GameKey key) { return std::string("this game takes no key ") + GameKeyName(key); }

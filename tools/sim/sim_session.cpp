@@ -15,6 +15,7 @@ Failure SimSession::ApplyPreferences(const ScenarioSetup& setup) {
         if (!SaveRecord(preferences_, *record)) return "set-up: the save record could not be stored";
     }
     preferences_.Save();
+    preferences_.StartRecording();
     return std::nullopt;
 }
 
