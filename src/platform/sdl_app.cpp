@@ -138,8 +138,8 @@ bool SdlApp::Open() {
     audio_ = std::make_unique<SdlAudio>(soundRecipes_);
     soundRecipes_.clear();  // synthesised: the clips hold the sound from here on
     // A screenshot is the same picture every time; a played game is not.
-    const uint64_t seed = headless ? 1 : SDL_GetPerformanceCounter();
-    engine_ = std::make_unique<Engine>(EngineServices{preferences_.get(), audio_.get(), &platform_}, seed);
+    seed_ = headless ? 1 : SDL_GetPerformanceCounter();
+    engine_ = std::make_unique<Engine>(EngineServices{preferences_.get(), audio_.get(), &platform_}, seed_);
 
     sprites_ = std::make_unique<SpriteAtlas>(renderer_, *resources_, std::move(spriteIndex_));
     texts_ = std::make_unique<TextCache>(renderer_);

@@ -59,6 +59,9 @@ public:
     SdlApp& operator=(const SdlApp&) = delete;
 
     Engine& engine() { return *engine_; }
+    // The seed the engine's random source started from, and the store of the player's data.
+    uint64_t Seed() const { return seed_; }
+    Preferences& Prefs() { return *preferences_; }
 
     // The frame loop, after the first scene is loaded. Returns the process's exit status: 0,
     // or 1 when the screenshot could not be written.
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     SdlPlatform platform_;
     std::unique_ptr<Engine> engine_;
+    uint64_t seed_ = 1;
     std::unique_ptr<SpriteAtlas> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SceneDrawer> drawer_;

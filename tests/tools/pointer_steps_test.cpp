@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadPointerStep{
             "InputInThePast",
             R"({"step": "frames", "count": 5}, {"step": "input", "frame": 1, "held": false, "screen": [0, 0]})",
-            "the input is for frame 1 but the game is at frame"}),
+            "the step is for frame 1 but the game is at frame"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -100,14 +100,17 @@ TEST(ScenarioParserTest, ReadsThePointerPictureSetAndKeySteps) {
         {"step": "set", "score": 120, "level": 7, "preferences": {"isSound": 0, "name": "x"}},
         {"step": "picture", "file": "shots/board.png"},
         {"step": "input", "frame": 42, "held": true, "screen": [270, 480]},
-        {"step": "key", "key": "Piece2"}]})");
+        {"step": "key", "key": "Piece2"},
+        {"step": "frames", "untilFrame": 900, "frameSeconds": 0.0166},
+        {"step": "pause", "frame": 950},
+        {"step": "resume"}]})");
     ASSERT_TRUE(parsed.scenario) << parsed.error;
     const Scenario& scenario = *parsed.scenario;
     EXPECT_TRUE(scenario.setup.startAtMenu);
     EXPECT_EQ(scenario.setup.screenWidth, 720);
     EXPECT_EQ(scenario.setup.screenHeight, 1280);
     const auto& steps = scenario.steps;
-    ASSERT_EQ(steps.size(), 10u);
+    ASSERT_EQ(steps.size(), 13u);
     EXPECT_EQ(steps[0].target->kind, PointerTarget::Kind::World);
     EXPECT_DOUBLE_EQ(steps[0].target->y, 2.25);
     EXPECT_EQ(steps[1].target->kind, PointerTarget::Kind::Screen);
@@ -124,6 +127,11 @@ TEST(ScenarioParserTest, ReadsThePointerPictureSetAndKeySteps) {
     EXPECT_EQ(steps[8].frame, 42);
     EXPECT_TRUE(steps[8].held);
     EXPECT_EQ(steps[9].key, "Piece2");
+    EXPECT_FALSE(steps[9].frame) << "a scripted key gets the frame that handles it";
+    EXPECT_EQ(steps[10].untilFrame, 900);
+    EXPECT_DOUBLE_EQ(*steps[10].frameSeconds, 0.0166);
+    EXPECT_EQ(steps[11].frame, 950);
+    EXPECT_EQ(steps[12].kind, StepKind::Resume);
 }
 
 TEST(ScenarioParserTest, DefaultsOfOptionalFields) {
@@ -277,6 +285,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "an input is at a \"screen\" pixel"},
         BadScenario{"InputNegativeFrame", WithSteps(R"({"step": "input", "frame": -3, "screen": [0, 0]})"),
                     "\"frame\" must be a whole number"},
+        BadScenario{"FramesCountAndUntil", WithSteps(R"({"step": "frames", "count": 2, "untilFrame": 9})"),
+                    "give \"count\" or \"untilFrame\", not both"},
+        BadScenario{"FrameSecondsZero", WithSteps(R"({"step": "frames", "count": 2, "frameSeconds": 0})"),
+                    "\"frameSeconds\" must lie in (0, 1]"},
+        BadScenario{"InputWithoutFrame", WithSteps(R"({"step": "input", "held": true, "screen": [0, 0]})"),
+                    "step 1 (input): missing field \"frame\""},
         BadScenario{"UnknownKey", WithSteps(R"({"step": "key", "key": "Jump"})"), "unknown key \"Jump\""},
         BadScenario{"SizeTooSmall", WithSetup(R"("size": [10, 960])"), "\"size\" must be [width, height]"},
         BadScenario{"UnknownStart", WithSetup(R"("start": "lobby")"),

@@ -31,6 +31,16 @@ Failure WorldOf(SimSession& session, SimGame& game, const PointerTarget& target,
 
 }  // namespace
 
+Failure RunUntilFrame(SimSession& session, long long frame) {
+    const auto now = static_cast<long long>(session.engine().time.frameCount);
+    if (frame < now) {
+        return "the step is for frame " + std::to_string(frame) + " but the game is at frame " +
+               std::to_string(now) + " already";
+    }
+    session.app().Frames(static_cast<int>(frame - now));
+    return std::nullopt;
+}
+
 Failure RunPointerStep(SimSession& session, SimGame& game, const Step& step) {
     HeadlessApp& app = session.app();
     Engine& engine = session.engine();
@@ -66,16 +76,10 @@ Failure RunPointerStep(SimSession& session, SimGame& game, const Step& step) {
             app.Release();
             app.Frames(1);
             return std::nullopt;
-        case StepKind::Input: {
-            const auto now = static_cast<long long>(engine.time.frameCount);
-            if (step.frame < now) {
-                return "the input is for frame " + std::to_string(step.frame) + " but the game is at frame " +
-                       std::to_string(now) + " already";
-            }
-            app.Frames(static_cast<int>(step.frame - now));
+        case StepKind::Input:
+            // A recorded report: the runner has already run the frames up to it.
             engine.SetPointer(step.held, EngineScreenPixel(engine, step.target->x, step.target->y));
             return std::nullopt;
-        }
         default:
             return "not a pointer step";
     }

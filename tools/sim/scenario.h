@@ -89,7 +89,9 @@ enum class StepKind {
     Tap,
     Set,
     Input,
-    Key
+    Key,
+    Pause,
+    Resume
 };
 
 // The step kinds by the names scenario files give them, in the order the help lists them.
@@ -98,7 +100,8 @@ inline constexpr std::pair<const char*, StepKind> kStepKinds[] = {
     {"down", StepKind::Down},       {"move", StepKind::Move},   {"up", StepKind::Up},
     {"hold", StepKind::Hold},       {"key", StepKind::Key},     {"wait", StepKind::Wait},
     {"frames", StepKind::Frames},   {"set", StepKind::Set},     {"snapshot", StepKind::Snapshot},
-    {"picture", StepKind::Picture}, {"input", StepKind::Input},
+    {"picture", StepKind::Picture}, {"input", StepKind::Input}, {"pause", StepKind::Pause},
+    {"resume", StepKind::Resume},
 };
 
 const char* StepKindName(StepKind kind);
@@ -118,8 +121,11 @@ struct Step {
     std::string node;
     // Wait.
     double seconds = 0;
-    // Frames.
+    // Frames: `frames` of them, or until the engine's frame count is `untilFrame`; each of
+    // `frameSeconds` when given (recordings of frames that were not the usual 1/120 s).
     int frames = 0;
+    std::optional<long long> untilFrame;
+    std::optional<double> frameSeconds;
     // Snapshot.
     std::string label;
     // Picture: the PNG file, relative to the pictures folder (or the working folder).
@@ -130,9 +136,11 @@ struct Step {
     std::optional<int> setScore;
     std::optional<int> setLevel;
     std::vector<PreferenceSetting> setPreferences;
-    // Input (recorded games): at engine frame `frame` the pointer is reported `held` at the
-    // screen pixel of `target`, exactly as the desktop front end reported it.
-    long long frame = 0;
+    // Input, Key, Pause, Resume with `frame` (recorded games): the frames up to that frame count
+    // run first, then the report is made as the front end made it, with no frame of its own.
+    // Without it a key, pause or resume is followed by the frame that handles it. Input: the
+    // pointer reported `held` at the screen pixel of `target`.
+    std::optional<long long> frame;
     bool held = false;
     // Key: a key of the keyboard play by its name (GameKeyName).
     std::string key;

@@ -242,6 +242,26 @@ bool ReadTarget(JsonFields& fields, bool required, std::optional<PointerTarget>&
     return true;
 }
 
+bool ReadFrame(JsonFields& fields, const char* key, long long& out) {
+    const json* frame = fields.Get(key);
+    if (frame == nullptr) return fields.Missing(key);
+    if (!frame->is_number_integer() || frame->get<long long>() < 0 ||
+        frame->get<long long>() > kMaxInputFrame) {
+        return fields.Fail(std::string("\"") + key + "\" must be a whole number from 0 to " +
+                           std::to_string(kMaxInputFrame));
+    }
+    out = frame->get<long long>();
+    return true;
+}
+
+bool ReadOptionalFrame(JsonFields& fields, Step& step) {
+    if (!fields.Has("frame")) return true;
+    long long frame = 0;
+    if (!ReadFrame(fields, "frame", frame)) return false;
+    step.frame = frame;
+    return true;
+}
+
 bool ReadSet(JsonFields& fields, Step& step) {
     if (fields.Has("score")) {
         int score = 0;
@@ -299,7 +319,21 @@ bool ReadStep(const json& value, int index, Step& step, std::string& error) {
             if (!ReadSeconds(fields, step.seconds)) return false;
             break;
         case StepKind::Frames:
-            if (!fields.Int("count", step.frames, 1, kMaxFramesStep, true)) return false;
+            if (fields.Has("untilFrame")) {
+                if (fields.Has("count")) return fields.Fail("give \"count\" or \"untilFrame\", not both");
+                long long until = 0;
+                if (!ReadFrame(fields, "untilFrame", until)) return false;
+                step.untilFrame = until;
+            } else if (!fields.Int("count", step.frames, 1, kMaxFramesStep, true)) {
+                return false;
+            }
+            if (const json* seconds = fields.Get("frameSeconds")) {
+                if (!seconds->is_number() || !std::isfinite(seconds->get<double>()) ||
+                    seconds->get<double>() <= 0 || seconds->get<double>() > 1) {
+                    return fields.Fail("\"frameSeconds\" must lie in (0, 1]");
+                }
+                step.frameSeconds = seconds->get<double>();
+            }
             break;
         case StepKind::Snapshot:
             if (!fields.String("label", step.label, false)) return false;
@@ -332,22 +366,22 @@ bool ReadStep(const json& value, int index, Step& step, std::string& error) {
             if (!ReadSet(fields, step)) return false;
             break;
         case StepKind::Input: {
-            const json* frame = fields.Get("frame");
-            if (frame == nullptr) return fields.Missing("frame");
-            if (!frame->is_number_integer() || frame->get<long long>() < 0 ||
-                frame->get<long long>() > kMaxInputFrame) {
-                return fields.Fail("\"frame\" must be a whole number from 0 to " +
-                                   std::to_string(kMaxInputFrame));
+            if (!fields.Has("frame")) return fields.Missing("frame");
+            if (!ReadOptionalFrame(fields, step) || !fields.Bool("held", step.held) ||
+                !ReadTarget(fields, true, step.target)) {
+                return false;
             }
-            step.frame = frame->get<long long>();
-            if (!fields.Bool("held", step.held) || !ReadTarget(fields, true, step.target)) return false;
             if (step.target->kind != PointerTarget::Kind::Screen)
                 return fields.Fail("an input is at a \"screen\" pixel");
             break;
         }
         case StepKind::Key:
-            if (!fields.String("key", step.key, true)) return false;
+            if (!fields.String("key", step.key, true) || !ReadOptionalFrame(fields, step)) return false;
             if (!GameKeyFromName(step.key)) return fields.Fail("unknown key \"" + step.key + "\"");
+            break;
+        case StepKind::Pause:
+        case StepKind::Resume:
+            if (!ReadOptionalFrame(fields, step)) return false;
             break;
     }
     return fields.Finish();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/game_key.h"
 #include "sim/pointer_steps.h"
 #include "sim/sim_session.h"
 #include "sim/snapshot_writer.h"
@@ -57,6 +58,13 @@ RunOutcome ScenarioRunner::Run(const Scenario& scenario, const RunOptions& optio
 }
 
 Failure ScenarioRunner::RunStep(SimSession& session, const Step& step) {
+    HeadlessApp& app = session.app();
+    if (step.frame) {
+        if (Failure failure = RunUntilFrame(session, *step.frame)) return failure;
+    }
+    // A report made at a recorded frame is seen by the next frame as it comes; a scripted one
+    // gets the frame that handles it.
+    const int handlingFrames = step.frame ? 0 : 1;
     switch (step.kind) {
         case StepKind::Drag: {
             // The board may have changed size since the start (a next level).
@@ -74,13 +82,33 @@ Failure ScenarioRunner::RunStep(SimSession& session, const Step& step) {
         case StepKind::Input:
             return RunPointerStep(session, game_, step);
         case StepKind::Key:
-            return game_.Key(*GameKeyFromName(step.key));
+            session.engine().ReportKey(*GameKeyFromName(step.key));
+            app.Frames(handlingFrames);
+            return std::nullopt;
+        case StepKind::Pause:
+        case StepKind::Resume:
+            if (step.kind == StepKind::Pause) {
+                app.Pause();
+            } else {
+                app.Resume();
+            }
+            app.Frames(handlingFrames);
+            return std::nullopt;
         case StepKind::Wait:
-            session.app().Seconds(static_cast<float>(step.seconds));
+            app.Seconds(static_cast<float>(step.seconds));
             return std::nullopt;
-        case StepKind::Frames:
-            session.app().Frames(step.frames);
-            return std::nullopt;
+        case StepKind::Frames: {
+            const float usual = app.step;
+            if (step.frameSeconds) app.step = static_cast<float>(*step.frameSeconds);
+            Failure failure;
+            if (step.untilFrame) {
+                failure = RunUntilFrame(session, *step.untilFrame);
+            } else {
+                app.Frames(step.frames);
+            }
+            app.step = usual;
+            return failure;
+        }
         case StepKind::Set:
             for (const PreferenceSetting& setting : step.setPreferences) session.Store(setting);
             if (step.setScore || step.setLevel) return game_.Set(step.setScore, step.setLevel);

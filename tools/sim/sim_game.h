@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/game_key.h"
 #include "engine/math.h"
 #include "sim/failure.h"
 #include "sim/play_state.h"
@@ -58,9 +57,6 @@ public:
 
     // What the player sees beyond the rules' state (screen_fields.h); null without a play scene.
     virtual nlohmann::ordered_json ReadScreen() { return nullptr; }
-
-    // A key of the keyboard play, as the desktop game takes it.
-    virtual Failure Key(GameKey key) { return std::string("this game takes no key ") + GameKeyName(key); }
 };
 
 }  // namespace tess::sim
