@@ -57,6 +57,10 @@ Engine& Engine::Get() {
 
 void Engine::SetPointer(bool held, Vec2 screenPixel) {
     if (inputObserver != nullptr) inputObserver->OnPointer(time.frameCount, held, screenPixel);
+    SetPointerFromGame(held, screenPixel);
+}
+
+void Engine::SetPointerFromGame(bool held, Vec2 screenPixel) {
     pointer.position = screenPixel;
     if (held && !pointer.held) pendingPress_ = true;
     if (!held && pointer.held) pendingRelease_ = true;

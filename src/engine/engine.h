@@ -102,6 +102,10 @@ public:
     // The front end's report of the primary pointer, before Step.
     void SetPointer(bool held, Vec2 screenPixel);
     Vec3 PointerWorld() const { return camera.ScreenToWorld(pointer.position, screen); }
+    // The pointer moved by the game itself (keyboard play drags a piece as a finger would). It is
+    // not the front end's report, so a recording does not write it down: the keys that caused
+    // it replay it.
+    void SetPointerFromGame(bool held, Vec2 screenPixel);
     // The front end's report of a key of the keyboard play, before Step; the keys reported
     // before a frame are the frame's KeysThisFrame, in order.
     void ReportKey(GameKey key);

@@ -22,6 +22,11 @@ enum class GameKey {
     Back,       // the platform's back action
 };
 
+// The arrows, which move the cursor and may repeat while held.
+inline bool IsCursorKey(GameKey key) {
+    return key == GameKey::Left || key == GameKey::Right || key == GameKey::Up || key == GameKey::Down;
+}
+
 // The name of a key in recordings and scenarios ("Left", "Piece1", "Place", ...).
 const char* GameKeyName(GameKey key);
 // The key of that name, or nothing for a name that is not one.

@@ -7,5 +7,6 @@ set(PIECES_COMPONENT_SOURCES
   block_input.cpp
   block_prefab.cpp
   cube.cpp
+  keyboard_play.cpp
 )
 list(TRANSFORM PIECES_COMPONENT_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -20,6 +20,38 @@
 
 namespace tess {
 
+std::optional<GameKey> KeyboardPlayKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LEFT:
+            return GameKey::Left;
+        case SDLK_RIGHT:
+            return GameKey::Right;
+        case SDLK_UP:
+            return GameKey::Up;
+        case SDLK_DOWN:
+            return GameKey::Down;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return GameKey::Piece1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return GameKey::Piece2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return GameKey::Piece3;
+        case SDLK_TAB:
+            return GameKey::NextPiece;
+        case SDLK_r:
+            return GameKey::Rotate;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+            return GameKey::Place;
+        default:
+            return std::nullopt;
+    }
+}
+
 namespace {
 
 // The frame rate of a screenshot run when the game has not asked for one.
@@ -215,6 +247,9 @@ void SdlApp::HandleEvents() {
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
                     if (!onBack || !onBack()) quit_ = true;
+                } else if (const std::optional<GameKey> key = KeyboardPlayKey(event.key.keysym.sym)) {
+                    // Held arrows repeat, so the cursor runs; the other keys act once a press.
+                    if (event.key.repeat == 0 || IsCursorKey(*key)) engine_->ReportKey(*key);
                 }
                 break;
             case SDL_WINDOWEVENT:

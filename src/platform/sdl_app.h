@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_key.h"
 #include "platform/frame_clock.h"
 #include "platform/input_script.h"
 #include "platform/letterbox.h"
@@ -26,6 +27,10 @@ class Resources;
 class SceneDrawer;
 class SdlAudio;
 class TextCache;
+
+// The key of the keyboard play an SDL key stands for: the arrows, 1 to 3 (also on the keypad),
+// Tab, R, Enter and Space; nothing for other keys. Escape is the back action, not one of these.
+std::optional<GameKey> KeyboardPlayKey(int32_t sdlKeycode);
 
 // The desktop game: one SDL window in portrait (540 x 960 by default, resizable, high-DPI
 // aware) showing the engine's scenes letterboxed to 9:16, with mouse and touch as the engine's

@@ -17,6 +17,7 @@
 #include "pieces/block_color_define.h"
 #include "pieces/block_color_define_defaults.h"
 #include "pieces/block_prefab.h"
+#include "pieces/keyboard_play.h"
 #include "play/frame_config.h"
 #include "play/gameplay_control.h"
 #include "play/level_catalogue.h"
@@ -31,6 +32,7 @@
 #include "ui/top_screen_builder.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_top_control.h"
+#include "ui/widgets.h"
 
 namespace tess {
 namespace {
@@ -57,6 +59,9 @@ std::vector<NodeTemplate> MakeFrameTiles(const std::string& prefix) {
 
 constexpr int kTrayPieceOrder = 12;
 constexpr int kProxyOrder = 15;
+// Over the board's blocks and previews, under the dragged piece; behind the tray pieces.
+constexpr int kKeyboardCursorOrder = 14;
+constexpr int kKeyboardChoiceOrder = 11;
 
 Node* HiddenChild(Node& parent, const std::string& name) {
     Node& child = parent.CreateChild(name);
@@ -83,6 +88,21 @@ Tray BuildTray(Scene& scene, const PlayLayout& layout, UiManager& uiManager) {
     // The proxy is never pressed: the controller moves it itself.
     tray.proxy->node().GetComponent<BoxCollider2D>()->SetEnabled(false);
     return tray;
+}
+
+// The keyboard's cursor rides on the board, so it takes the board's scale; the chosen piece's
+// outline sits behind the tray pieces.
+void AddKeyboardPlay(Scene& scene, Node& board) {
+    Node& root = scene.CreateRoot("KeyboardPlay");
+    auto& keyboard = root.AddComponent<KeyboardPlay>();
+    keyboard.cursor =
+        &CreateSprite(board, "KeyboardCursor", "keyboard_cursor", {1.3f, 1.3f}, {}, kKeyboardCursorOrder)
+             .node();
+    keyboard.choice =
+        &CreateSprite(root, "KeyboardChoice", "keyboard_choice", {3.2f, 2.6f}, {}, kKeyboardChoiceOrder)
+             .node();
+    keyboard.cursor->SetActive(false);
+    keyboard.choice->SetActive(false);
 }
 
 void GivePopups(Node& popups, GameplayControl& controller) {
@@ -185,6 +205,7 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     GiveSoundSources(controllerNode, controller);
     // The end popups' leaderboard buttons reach the games service through it.
     AddLeaderboardManager(scene);
+    AddKeyboardPlay(scene, board);
 }
 
 void RegisterPlayScene(Engine& engine, PlaySceneOptions options) {
