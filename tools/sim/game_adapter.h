@@ -38,6 +38,8 @@ public:
 private:
     // The game-specific steps of Start, in order.
     Failure StartApp();
+    // The menu loaded as the desktop program loads it, before any frame.
+    Failure StartMenuOnly();
     Failure EnterPlayScene(const ScenarioSetup& setup);
     Failure WaitUntilPlayable();
     Failure ApplyBoard(GameplayControl& controller, const std::vector<CellSetup>& cells);
