@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/game_adapter.h"
+#include "run_scenario.h"
 #include "sim/scenario_parser.h"
 #include "sim/scenario_runner.h"
 #include "support/temp_folder.h"
@@ -87,15 +87,10 @@ TEST_P(GoldenRunTest, TheFinalSnapshotIsTheStoredOne) {
     const std::filesystem::path expectedFile = kGoldenFolder / (GetParam() + ".expected.json");
     const ParsedScenario parsed = ParseScenario(ReadText(scenarioFile));
     ASSERT_TRUE(parsed.scenario) << scenarioFile << ": " << parsed.error;
-    GameAdapter game;
-    std::ostringstream out;
-    ScenarioRunner runner(game, out);
-    const RunOutcome outcome = runner.Run(*parsed.scenario);
-    ASSERT_EQ(outcome.exitStatus, kExitOk) << outcome.error;
-    std::istringstream lines(out.str());
-    std::string lastLine;
-    for (std::string line; std::getline(lines, line);) lastLine = line;
-    const json last = json::parse(lastLine);
+    const ScenarioRun run = RunScenarioText(ReadText(scenarioFile));
+    ASSERT_EQ(run.outcome.exitStatus, kExitOk) << run.outcome.error;
+    const json last = run.Last();
+    const std::string lastLine = run.output.substr(run.output.rfind('\n', run.output.size() - 2) + 1);
 
     if (std::getenv("TESSELLIA_UPDATE_GOLDEN") != nullptr) {
         // Kept in the snapshot's own order, so the file reads like the runner's output.

@@ -2,13 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "sim/game_adapter.h"
-#include "sim/scenario_parser.h"
-#include "sim/scenario_runner.h"
+#include "run_scenario.h"
 
 namespace tess::sim {
 namespace {
@@ -21,17 +18,9 @@ json RunKeys(const std::string& steps) {
         "tray": [{"slot": 0, "matrix": [".....", ".....", "..##.", ".....", "....."], "color": 2}],
         "steps": [{"step": "frames", "count": 120}, )" +
                              steps + R"(, {"step": "wait", "seconds": 1}, {"step": "snapshot"}]})";
-    ParsedScenario parsed = ParseScenario(text);
-    EXPECT_TRUE(parsed.scenario) << parsed.error;
-    GameAdapter game;
-    std::ostringstream out;
-    ScenarioRunner runner(game, out);
-    const RunOutcome outcome = runner.Run(parsed.scenario.value_or(Scenario{}));
-    EXPECT_EQ(outcome.exitStatus, kExitOk) << outcome.error;
-    std::istringstream in(out.str());
-    json last;
-    for (std::string line; std::getline(in, line);) last = json::parse(line);
-    return last;
+    const ScenarioRun run = RunScenarioText(text);
+    EXPECT_EQ(run.outcome.exitStatus, kExitOk) << run.outcome.error;
+    return run.Last();
 }
 
 std::vector<std::pair<int, int>> Filled(const json& snapshot) {

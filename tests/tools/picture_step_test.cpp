@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "sim/game_adapter.h"
+#include "run_scenario.h"
 #include "sim/picture_writer.h"
 #include "sim/scenario_parser.h"
 #include "sim/scenario_runner.h"
@@ -43,14 +43,9 @@ private:
 };
 
 RunOutcome RunWithPictures(const std::string& text, const RunOptions& options, std::string& output) {
-    ParsedScenario parsed = ParseScenario(text);
-    EXPECT_TRUE(parsed.scenario) << parsed.error;
-    GameAdapter game;
-    std::ostringstream out;
-    ScenarioRunner runner(game, out);
-    const RunOutcome outcome = runner.Run(parsed.scenario.value_or(Scenario{}), options);
-    output = out.str();
-    return outcome;
+    const ScenarioRun run = RunScenarioText(text, options);
+    output = run.output;
+    return run.outcome;
 }
 
 // The board's bottom-left cell in a 540 x 960 picture of the Classic board.

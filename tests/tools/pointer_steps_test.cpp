@@ -7,36 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "sim/game_adapter.h"
-#include "sim/scenario_parser.h"
-#include "sim/scenario_runner.h"
+#include "run_scenario.h"
 
 namespace tess::sim {
 namespace {
 
 using nlohmann::json;
 
-struct SimRun {
-    RunOutcome outcome;
-    std::vector<json> lines;
-};
-
 // A Classic game whose slot 0 holds a red single cell and slot 1 a blue domino, then `steps`.
-SimRun RunClassic(const std::string& steps, const std::string& extraSetup = "") {
-    const std::string text = R"({"seed": 5, "mode": "classic", )" + extraSetup + R"(
+ScenarioRun RunClassic(const std::string& steps, const std::string& extraSetup = "") {
+    return RunScenarioText(R"({"seed": 5, "mode": "classic", )" + extraSetup + R"(
         "tray": [{"slot": 0, "matrix": [".....", ".....", "..#..", ".....", "....."], "color": 0},
                  {"slot": 1, "matrix": [".....", ".....", "..##.", ".....", "....."], "color": 4}],
         "steps": [)" + steps +
-                             "]}";
-    ParsedScenario parsed = ParseScenario(text);
-    EXPECT_TRUE(parsed.scenario) << parsed.error;
-    GameAdapter game;
-    std::ostringstream out;
-    ScenarioRunner runner(game, out);
-    SimRun run{runner.Run(parsed.scenario.value_or(Scenario{})), {}};
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) run.lines.push_back(json::parse(line));
-    return run;
+                           "]}");
 }
 
 const json* ScreenCell(const json& snapshot, int x, int y) {
@@ -47,7 +31,7 @@ const json* ScreenCell(const json& snapshot, int x, int y) {
 }
 
 TEST(PointerStepTest, APieceHeldOffTheBoardFollowsTheFingerAndGoesBackWhenReleasedThere) {
-    const SimRun run = RunClassic(R"(
+    const ScenarioRun run = RunClassic(R"(
         {"step": "down", "node": "BlockMove1"},
         {"step": "move", "world": [0, 7], "moveFrames": 8},
         {"step": "snapshot", "label": "held over the top bar"},
@@ -69,7 +53,7 @@ TEST(PointerStepTest, APieceHeldOffTheBoardFollowsTheFingerAndGoesBackWhenReleas
 
 TEST(PointerStepTest, APieceHeldOverTheBoardShowsItsPreviewAndReleasingItThereIsAMove) {
     // The finger three units below the corner cell holds the lifted piece over it.
-    const SimRun run = RunClassic(R"(
+    const ScenarioRun run = RunClassic(R"(
         {"step": "frames", "count": 120},
         {"step": "down", "node": "BlockMove2"},
         {"step": "move", "cell": [0, 6], "moveFrames": 10},
@@ -89,7 +73,7 @@ TEST(PointerStepTest, APieceHeldOverTheBoardShowsItsPreviewAndReleasingItThereIs
 }
 
 TEST(PointerStepTest, AHoldKeepsThePressForItsTimeThenReleases) {
-    const SimRun run = RunClassic(R"(
+    const ScenarioRun run = RunClassic(R"(
         {"step": "snapshot", "label": "before"},
         {"step": "hold", "node": "BlockMove1", "seconds": 0.5},
         {"step": "snapshot", "label": "after"})");
@@ -101,7 +85,7 @@ TEST(PointerStepTest, AHoldKeepsThePressForItsTimeThenReleases) {
 }
 
 TEST(PointerStepTest, ATapByNodeNameOpensThePauseMenuAndThePauseFlagShows) {
-    const SimRun run = RunClassic(R"(
+    const ScenarioRun run = RunClassic(R"(
         {"step": "tap", "node": "ButtonPause"},
         {"step": "wait", "seconds": 0.5},
         {"step": "snapshot"})");
@@ -111,7 +95,7 @@ TEST(PointerStepTest, ATapByNodeNameOpensThePauseMenuAndThePauseFlagShows) {
 }
 
 TEST(PointerStepTest, SetWritesTheShownScoreTheLevelAndPreferencesAndTheWritesAreListed) {
-    const SimRun run = RunClassic(R"(
+    const ScenarioRun run = RunClassic(R"(
         {"step": "snapshot", "label": "start"},
         {"step": "set", "score": 480, "level": 6, "preferences": {"customKey": 3}},
         {"step": "snapshot", "label": "set"})");
@@ -131,7 +115,7 @@ TEST(PointerStepTest, SetWritesTheShownScoreTheLevelAndPreferencesAndTheWritesAr
 }
 
 TEST(PointerStepTest, TheAppearWaveShowsAsCellScaleAndBackground) {
-    const SimRun run =
+    const ScenarioRun run =
         RunClassic(R"({"step": "snapshot"}, {"step": "frames", "count": 240}, {"step": "snapshot"})");
     ASSERT_EQ(run.outcome.exitStatus, kExitOk) << run.outcome.error;
     const json* growing = ScreenCell(run.lines[0], 9, 9);
@@ -157,7 +141,7 @@ void PrintTo(const BadPointerStep& step, std::ostream* out) {
 class PointerStepErrorTest : public ::testing::TestWithParam<BadPointerStep> {};
 
 TEST_P(PointerStepErrorTest, EndsTheRunWithTheStepAndWhy) {
-    const SimRun run = RunClassic(GetParam().steps);
+    const ScenarioRun run = RunClassic(GetParam().steps);
     EXPECT_EQ(run.outcome.exitStatus, kExitScenarioError);
     EXPECT_NE(run.outcome.error.find(GetParam().message), std::string::npos) << run.outcome.error;
 }

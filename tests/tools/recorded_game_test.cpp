@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "platform/session_recorder.h"
+#include "run_scenario.h"
 #include "sim/game_adapter.h"
 #include "sim/scenario_parser.h"
 #include "sim/scenario_runner.h"
@@ -24,17 +25,9 @@ using nlohmann::json;
 
 // The replay's last snapshot.
 json Replay(const json& recording) {
-    ParsedScenario parsed = ParseScenario(recording.dump());
-    EXPECT_TRUE(parsed.scenario) << parsed.error;
-    GameAdapter game;
-    std::ostringstream out;
-    ScenarioRunner runner(game, out);
-    const RunOutcome outcome = runner.Run(parsed.scenario.value_or(Scenario{}));
-    EXPECT_EQ(outcome.exitStatus, kExitOk) << outcome.error;
-    std::istringstream in(out.str());
-    json last;
-    for (std::string line; std::getline(in, line);) last = json::parse(line);
-    return last;
+    const ScenarioRun run = RunScenarioText(recording.dump());
+    EXPECT_EQ(run.outcome.exitStatus, kExitOk) << run.outcome.error;
+    return run.Last();
 }
 
 // A player's session in the headless back end with a recorder attached, as the desktop game
