@@ -12,6 +12,3 @@ set(SDL_SOURCES
   sdl_text_cache.cpp
 )
 list(TRANSFORM SDL_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
-# Built alone, outside the unity batches, so that the other front-end files are batched as they
-# were: two of them still hold a helper of the same name.
-set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/sdl_picture.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -9,6 +9,7 @@
 #include "platform/sdl_scene_drawer.h"
 #include "platform/sdl_sprite_atlas.h"
 #include "platform/sdl_text_cache.h"
+#include "platform/sprite_index.h"
 
 namespace tess {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl_letterbox.h"
+#include "platform/letterbox.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
