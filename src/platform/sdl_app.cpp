@@ -20,36 +20,20 @@
 
 namespace tess {
 
+// The keys of the keyboard play and what each one does.
+constexpr std::pair<SDL_Keycode, GameKey> kKeyboardPlayKeys[] = {
+    {SDLK_LEFT, GameKey::Left},    {SDLK_RIGHT, GameKey::Right},    {SDLK_UP, GameKey::Up},
+    {SDLK_DOWN, GameKey::Down},    {SDLK_1, GameKey::Piece1},       {SDLK_KP_1, GameKey::Piece1},
+    {SDLK_2, GameKey::Piece2},     {SDLK_KP_2, GameKey::Piece2},    {SDLK_3, GameKey::Piece3},
+    {SDLK_KP_3, GameKey::Piece3},  {SDLK_TAB, GameKey::NextPiece},  {SDLK_r, GameKey::Rotate},
+    {SDLK_RETURN, GameKey::Place}, {SDLK_KP_ENTER, GameKey::Place}, {SDLK_SPACE, GameKey::Place},
+};
+
 std::optional<GameKey> KeyboardPlayKey(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_LEFT:
-            return GameKey::Left;
-        case SDLK_RIGHT:
-            return GameKey::Right;
-        case SDLK_UP:
-            return GameKey::Up;
-        case SDLK_DOWN:
-            return GameKey::Down;
-        case SDLK_1:
-        case SDLK_KP_1:
-            return GameKey::Piece1;
-        case SDLK_2:
-        case SDLK_KP_2:
-            return GameKey::Piece2;
-        case SDLK_3:
-        case SDLK_KP_3:
-            return GameKey::Piece3;
-        case SDLK_TAB:
-            return GameKey::NextPiece;
-        case SDLK_r:
-            return GameKey::Rotate;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-        case SDLK_SPACE:
-            return GameKey::Place;
-        default:
-            return std::nullopt;
+    for (const auto& [code, gameKey] : kKeyboardPlayKeys) {
+        if (code == key) return gameKey;
     }
+    return std::nullopt;
 }
 
 namespace {
