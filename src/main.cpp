@@ -12,6 +12,7 @@
 #include "platform/sdl_app.h"
 #include "platform/sdl_options.h"
 #include "platform/sdl_platform.h"
+#include "platform/session_recorder.h"
 #include "services/desktop_services.h"
 #include "services/service_host.h"
 #include "ui/game_scenes.h"
@@ -44,6 +45,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     tess::Engine& engine = app->engine();
+    // A recording starts before the first scene, with the player's data as it is now.
+    std::unique_ptr<tess::SessionRecorder> recorder;
+    if (parsed.options->recordPath) {
+        recorder = std::make_unique<tess::SessionRecorder>(
+            engine, app->Seed(),
+            tess::ListPreferences(app->Prefs()).value_or(tess::SessionRecorder::Values{}));
+    }
     tess::RegisterGameScenes(engine);
     // An ad or the leaderboard on screen, the menu's popups, then the play scene's (its popups,
     // else the quit-to-menu question).
@@ -54,5 +62,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessellia: %s\n", tess::LoadingControl::startupError.c_str());
         return 1;
     }
-    return app->Run();
+    const int status = app->Run();
+    if (recorder) {
+        std::string error;
+        if (recorder->Write(*parsed.options->recordPath, &error)) {
+            std::fprintf(stderr, "tessellia: the session is recorded in %s\n",
+                         parsed.options->recordPath->c_str());
+        } else {
+            std::fprintf(stderr, "tessellia: the session could not be recorded: %s\n", error.c_str());
+            return status != 0 ? status : 1;
+        }
+    }
+    return status;
 }

@@ -56,13 +56,24 @@ Engine& Engine::Get() {
 }
 
 void Engine::SetPointer(bool held, Vec2 screenPixel) {
+    if (inputObserver != nullptr) inputObserver->OnPointer(time.frameCount, held, screenPixel);
+    SetPointerFromGame(held, screenPixel);
+}
+
+void Engine::SetPointerFromGame(bool held, Vec2 screenPixel) {
     pointer.position = screenPixel;
     if (held && !pointer.held) pendingPress_ = true;
     if (!held && pointer.held) pendingRelease_ = true;
     pointer.held = held;
 }
 
+void Engine::ReportKey(GameKey key) {
+    if (inputObserver != nullptr) inputObserver->OnKey(time.frameCount, key);
+    pendingKeys_.push_back(key);
+}
+
 void Engine::Step(float realSeconds) {
+    if (inputObserver != nullptr) inputObserver->OnStep(time.frameCount, realSeconds);
     time.unscaledDeltaTime = realSeconds;
     time.deltaTime = realSeconds * time.timeScale;
     time.time += time.deltaTime;
@@ -86,6 +97,8 @@ void Engine::DeliverPointer() {
     pointer.pressedThisFrame = pendingPress_;
     pointer.releasedThisFrame = pendingRelease_;
     pendingPress_ = pendingRelease_ = false;
+    keysThisFrame_.swap(pendingKeys_);
+    pendingKeys_.clear();
     if (pointer.pressedThisFrame) {
         const Vec3 world = PointerWorld();
         BoxCollider2D* hit = ColliderAt(world.xy());

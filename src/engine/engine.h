@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/game_key.h"
 #include "engine/math.h"
 #include "engine/object_pool.h"
 #include "engine/platform_services.h"
@@ -61,6 +62,17 @@ struct Pointer {
     Vec2 position{};  // screen pixels, origin at the bottom left
 };
 
+// Hears what the front end reports and every frame the engine runs, so that a session can be
+// written down and played again exactly (platform/session_recorder.h). `frame` is the frame
+// count at the time: a report before Step is seen by frame `frame + 1`.
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void OnPointer(uint64_t frame, bool held, Vec2 screenPixel) = 0;
+    virtual void OnKey(uint64_t frame, GameKey key) = 0;
+    virtual void OnStep(uint64_t frame, float realSeconds) = 0;
+};
+
 struct EngineServices {
     Preferences* preferences = nullptr;
     AudioBackend* audio = nullptr;
@@ -90,6 +102,16 @@ public:
     // The front end's report of the primary pointer, before Step.
     void SetPointer(bool held, Vec2 screenPixel);
     Vec3 PointerWorld() const { return camera.ScreenToWorld(pointer.position, screen); }
+    // The pointer moved by the game itself (keyboard play drags a piece as a finger would). It is
+    // not the front end's report, so a recording does not write it down: the keys that caused
+    // it replay it.
+    void SetPointerFromGame(bool held, Vec2 screenPixel);
+    // The front end's report of a key of the keyboard play, before Step; the keys reported
+    // before a frame are the frame's KeysThisFrame, in order.
+    void ReportKey(GameKey key);
+    const std::vector<GameKey>& KeysThisFrame() const { return keysThisFrame_; }
+    // Set by a front end that records the session; null otherwise.
+    InputObserver* inputObserver = nullptr;
 
     // Scenes.
     void RegisterScene(const std::string& name, std::function<void(Scene&)> build);
@@ -171,6 +193,8 @@ private:
     std::vector<Node*> destroyed_;
     std::vector<DelayedCall> calls_;
     bool pendingPress_ = false;
+    std::vector<GameKey> pendingKeys_;
+    std::vector<GameKey> keysThisFrame_;
     bool pendingRelease_ = false;
     Node* pressedNode_ = nullptr;
 };

@@ -9,6 +9,7 @@ set(ENGINE_SOURCES
   display_object.cpp
   ease.cpp
   engine.cpp
+  game_key.cpp
   json_guard.cpp
   log.cpp
   node.cpp

@@ -9,5 +9,6 @@ set(PIECES_COMPONENT_SOURCES
   block_prefab.cpp
   break_burst.cpp
   cube.cpp
+  keyboard_play.cpp
 )
 list(TRANSFORM PIECES_COMPONENT_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -54,6 +54,8 @@ public:
 
     // The file that is read and written: the link's target when the name is a symbolic link.
     const std::filesystem::path& FilePath() const { return filePath_; }
+    // Every value held, as stored.
+    const PreferenceValues& Values() const { return values_; }
     std::filesystem::path BackupPath() const;
 
 private:

@@ -5,6 +5,7 @@ set(SDL_SOURCES
   sdl_audio.cpp
   sdl_options.cpp
   sdl_parallel.cpp
+  sdl_picture.cpp
   sdl_platform.cpp
   sdl_scene_drawer.cpp
   sdl_sprite_atlas.cpp

@@ -20,6 +20,22 @@
 
 namespace tess {
 
+// The keys of the keyboard play and what each one does.
+constexpr std::pair<SDL_Keycode, GameKey> kKeyboardPlayKeys[] = {
+    {SDLK_LEFT, GameKey::Left},    {SDLK_RIGHT, GameKey::Right},    {SDLK_UP, GameKey::Up},
+    {SDLK_DOWN, GameKey::Down},    {SDLK_1, GameKey::Piece1},       {SDLK_KP_1, GameKey::Piece1},
+    {SDLK_2, GameKey::Piece2},     {SDLK_KP_2, GameKey::Piece2},    {SDLK_3, GameKey::Piece3},
+    {SDLK_KP_3, GameKey::Piece3},  {SDLK_TAB, GameKey::NextPiece},  {SDLK_r, GameKey::Rotate},
+    {SDLK_RETURN, GameKey::Place}, {SDLK_KP_ENTER, GameKey::Place}, {SDLK_SPACE, GameKey::Place},
+};
+
+std::optional<GameKey> KeyboardPlayKey(SDL_Keycode key) {
+    for (const auto& [code, gameKey] : kKeyboardPlayKeys) {
+        if (code == key) return gameKey;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // The frame rate of a screenshot run when the game has not asked for one.
@@ -138,8 +154,8 @@ bool SdlApp::Open() {
     audio_ = std::make_unique<SdlAudio>(soundRecipes_);
     soundRecipes_.clear();  // synthesised: the clips hold the sound from here on
     // A screenshot is the same picture every time; a played game is not.
-    const uint64_t seed = headless ? 1 : SDL_GetPerformanceCounter();
-    engine_ = std::make_unique<Engine>(EngineServices{preferences_.get(), audio_.get(), &platform_}, seed);
+    seed_ = headless ? 1 : SDL_GetPerformanceCounter();
+    engine_ = std::make_unique<Engine>(EngineServices{preferences_.get(), audio_.get(), &platform_}, seed_);
 
     sprites_ = std::make_unique<SpriteAtlas>(renderer_, *resources_, std::move(spriteIndex_));
     texts_ = std::make_unique<TextCache>(renderer_);
@@ -215,6 +231,9 @@ void SdlApp::HandleEvents() {
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
                     if (!onBack || !onBack()) quit_ = true;
+                } else if (const std::optional<GameKey> key = KeyboardPlayKey(event.key.keysym.sym)) {
+                    // Held arrows repeat, so the cursor runs; the other keys act once a press.
+                    if (event.key.repeat == 0 || IsCursorKey(*key)) engine_->ReportKey(*key);
                 }
                 break;
             case SDL_WINDOWEVENT:

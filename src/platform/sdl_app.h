@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_key.h"
 #include "platform/frame_clock.h"
 #include "platform/input_script.h"
 #include "platform/letterbox.h"
@@ -26,6 +27,10 @@ class Resources;
 class SceneDrawer;
 class SdlAudio;
 class TextCache;
+
+// The key of the keyboard play an SDL key stands for: the arrows, 1 to 3 (also on the keypad),
+// Tab, R, Enter and Space; nothing for other keys. Escape is the back action, not one of these.
+std::optional<GameKey> KeyboardPlayKey(int32_t sdlKeycode);
 
 // The desktop game: one SDL window in portrait (540 x 960 by default, resizable, high-DPI
 // aware) showing the engine's scenes letterboxed to 9:16, with mouse and touch as the engine's
@@ -59,6 +64,9 @@ public:
     SdlApp& operator=(const SdlApp&) = delete;
 
     Engine& engine() { return *engine_; }
+    // The seed the engine's random source started from, and the store of the player's data.
+    uint64_t Seed() const { return seed_; }
+    Preferences& Prefs() { return *preferences_; }
 
     // The frame loop, after the first scene is loaded. Returns the process's exit status: 0,
     // or 1 when the screenshot could not be written.
@@ -119,6 +127,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     SdlPlatform platform_;
     std::unique_ptr<Engine> engine_;
+    uint64_t seed_ = 1;
     std::unique_ptr<SpriteAtlas> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SceneDrawer> drawer_;

@@ -20,7 +20,8 @@ std::optional<int> ParseBoundedInt(std::string_view text, int minimum, int maxim
 }  // namespace
 
 std::string SdlUsage() {
-    return "usage: tessellia [--screenshot FILE.png] [--frames N] [--size WxH] [--input SCRIPT.json]";
+    return "usage: tessellia [--screenshot FILE.png] [--frames N] [--size WxH] [--input SCRIPT.json] "
+           "[--record FILE.json]";
 }
 
 SdlOptionsResult ParseSdlOptions(const std::vector<std::string>& arguments) {
@@ -28,8 +29,8 @@ SdlOptionsResult ParseSdlOptions(const std::vector<std::string>& arguments) {
     bool framesGiven = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
-        const bool takesValue =
-            option == "--screenshot" || option == "--frames" || option == "--size" || option == "--input";
+        const bool takesValue = option == "--screenshot" || option == "--frames" || option == "--size" ||
+                                option == "--input" || option == "--record";
         if (!takesValue) return {std::nullopt, "unknown option: " + option};
         if (i + 1 >= arguments.size()) return {std::nullopt, option + " needs a value"};
         const std::string& value = arguments[++i];
@@ -39,6 +40,9 @@ SdlOptionsResult ParseSdlOptions(const std::vector<std::string>& arguments) {
         } else if (option == "--input") {
             if (value.empty()) return {std::nullopt, "--input needs a file name"};
             options.inputPath = value;
+        } else if (option == "--record") {
+            if (value.empty()) return {std::nullopt, "--record needs a file name"};
+            options.recordPath = value;
         } else if (option == "--frames") {
             const auto frames = ParseBoundedInt(value, 1, SdlOptions::kMaxFrames);
             if (!frames) return {std::nullopt, "--frames needs a whole number from 1 to 1000000: " + value};

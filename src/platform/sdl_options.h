@@ -22,6 +22,8 @@ struct SdlOptions {
     // A scripted pointer for the screenshot run (input_script.h), so a picture of play comes out
     // the same every time.
     std::optional<std::string> inputPath;
+    // Where the session is written as a scenario for tessellia-sim when the game ends.
+    std::optional<std::string> recordPath;
 
     bool Headless() const { return screenshotPath.has_value(); }
 };
@@ -32,8 +34,8 @@ struct SdlOptionsResult {
     std::string error;
 };
 
-// Reads `tessellia [--screenshot FILE.png] [--frames N] [--size WxH] [--input SCRIPT.json]`. Arguments are
-// the words after the program name.
+// Reads `tessellia [--screenshot FILE.png] [--frames N] [--size WxH] [--input SCRIPT.json]
+// [--record FILE.json]`. Arguments are the words after the program name.
 SdlOptionsResult ParseSdlOptions(const std::vector<std::string>& arguments);
 
 // The usage line printed when the command line is refused.

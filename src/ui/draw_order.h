@@ -66,6 +66,10 @@ inline constexpr int BoardFrame = 5;
 // The joins inside a hole's corners, over a neighbour's band that runs past them.
 inline constexpr int BoardFrameJoin = BoardFrame + 1;
 inline constexpr int BoardFlight = 6;
+// The keyboard player's cursor, over the board's band; the outline of the piece the keys chose,
+// behind the tray pieces.
+inline constexpr int KeyboardCursor = 10;
+inline constexpr int KeyboardChoice = 11;
 // The tray: the pieces, then the booster's turn effect over them (frame, badge, icon).
 inline constexpr int TrayPiece = 12;
 inline constexpr int TrayEffect = 13;
@@ -88,6 +92,7 @@ inline constexpr int DraggedPiece = 70;
 inline constexpr int PopupFirst = 80;
 
 static_assert(PanelDecor < BoardPanel && BoardPanel < BoardFirst && BoardLast < TrayPiece);
+static_assert(BoardLast < KeyboardCursor && KeyboardCursor < KeyboardChoice && KeyboardChoice < TrayPiece);
 static_assert(TrayEffectTop < Button && Caption < Effect && FloatingScore < DraggedPiece);
 static_assert(FloatingScore < TutorialOverlay && TutorialHand < DraggedPiece && DraggedPiece < PopupFirst);
 }  // namespace PlayLayer

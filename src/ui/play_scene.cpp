@@ -18,6 +18,7 @@
 #include "pieces/block_color_define.h"
 #include "pieces/block_color_define_defaults.h"
 #include "pieces/block_prefab.h"
+#include "pieces/keyboard_play.h"
 #include "play/board_frame_tiles.h"
 #include "play/gameplay_control.h"
 #include "play/level_catalogue.h"
@@ -76,6 +77,21 @@ Tray BuildTray(Scene& scene, const PlayLayout& layout, UiManager& uiManager) {
     // The proxy is never pressed: the controller moves it itself.
     tray.proxy->node().GetComponent<BoxCollider2D>()->SetEnabled(false);
     return tray;
+}
+
+// The keyboard's cursor rides on the board, so it takes the board's scale; the chosen piece's
+// outline sits behind the tray pieces.
+void AddKeyboardPlay(Scene& scene, Node& board) {
+    Node& root = scene.CreateRoot("KeyboardPlay");
+    auto& keyboard = root.AddComponent<KeyboardPlay>();
+    keyboard.cursor =
+        &CreateSprite(board, "KeyboardCursor", "keyboard_cursor", {1.3f, 1.3f}, {}, PlayLayer::KeyboardCursor)
+             .node();
+    keyboard.choice =
+        &CreateSprite(root, "KeyboardChoice", "keyboard_choice", {3.2f, 2.6f}, {}, PlayLayer::KeyboardChoice)
+             .node();
+    keyboard.cursor->SetActive(false);
+    keyboard.choice->SetActive(false);
 }
 
 void GivePopups(Node& popups, GameplayControl& controller) {
@@ -219,6 +235,7 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
     // The end popups' leaderboard buttons reach the games service through it.
     AddLeaderboardManager(scene);
     AddLoadLanguage(scene, controller, screen.topBar->node());
+    AddKeyboardPlay(scene, board);
 }
 
 void RegisterPlayScene(Engine& engine, PlaySceneOptions options) {

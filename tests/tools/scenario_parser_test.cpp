@@ -88,6 +88,52 @@ TEST(ScenarioParserTest, ReadsEverySetUpFieldAndEveryStepKind) {
     EXPECT_EQ(scenario.steps[5].index, 6);
 }
 
+TEST(ScenarioParserTest, ReadsThePointerPictureSetAndKeySteps) {
+    const ParsedScenario parsed =
+        ParseScenario(R"({"seed": 2, "start": "menu", "size": [720, 1280], "steps": [
+        {"step": "down", "world": [-1.5, 2.25]},
+        {"step": "move", "screen": [10, 900.5], "moveFrames": 6},
+        {"step": "up", "cell": [3, 4]},
+        {"step": "up"},
+        {"step": "hold", "node": "BlockMove2", "seconds": 1.5},
+        {"step": "tap", "node": "BtnPause"},
+        {"step": "set", "score": 120, "level": 7, "preferences": {"isSound": 0, "name": "x"}},
+        {"step": "picture", "file": "shots/board.png"},
+        {"step": "input", "frame": 42, "held": true, "screen": [270, 480]},
+        {"step": "key", "key": "Piece2"},
+        {"step": "frames", "untilFrame": 900, "frameSeconds": 0.0166},
+        {"step": "pause", "frame": 950},
+        {"step": "resume"}]})");
+    ASSERT_TRUE(parsed.scenario) << parsed.error;
+    const Scenario& scenario = *parsed.scenario;
+    EXPECT_TRUE(scenario.setup.startAtMenu);
+    EXPECT_EQ(scenario.setup.screenWidth, 720);
+    EXPECT_EQ(scenario.setup.screenHeight, 1280);
+    const auto& steps = scenario.steps;
+    ASSERT_EQ(steps.size(), 13u);
+    EXPECT_EQ(steps[0].target->kind, PointerTarget::Kind::World);
+    EXPECT_DOUBLE_EQ(steps[0].target->y, 2.25);
+    EXPECT_EQ(steps[1].target->kind, PointerTarget::Kind::Screen);
+    EXPECT_EQ(steps[1].moveFrames, 6);
+    EXPECT_EQ(steps[2].target->kind, PointerTarget::Kind::Cell);
+    EXPECT_FALSE(steps[3].target) << "a release where the finger is";
+    EXPECT_EQ(steps[4].target->node, "BlockMove2");
+    EXPECT_DOUBLE_EQ(steps[4].seconds, 1.5);
+    EXPECT_EQ(steps[5].node, "BtnPause");
+    EXPECT_EQ(steps[6].setScore, 120);
+    EXPECT_EQ(steps[6].setLevel, 7);
+    EXPECT_EQ(steps[6].setPreferences.size(), 2u);
+    EXPECT_EQ(steps[7].file, "shots/board.png");
+    EXPECT_EQ(steps[8].frame, 42);
+    EXPECT_TRUE(steps[8].held);
+    EXPECT_EQ(steps[9].key, "Piece2");
+    EXPECT_FALSE(steps[9].frame) << "a scripted key gets the frame that handles it";
+    EXPECT_EQ(steps[10].untilFrame, 900);
+    EXPECT_DOUBLE_EQ(*steps[10].frameSeconds, 0.0166);
+    EXPECT_EQ(steps[11].frame, 950);
+    EXPECT_EQ(steps[12].kind, StepKind::Resume);
+}
+
 TEST(ScenarioParserTest, DefaultsOfOptionalFields) {
     const ParsedScenario parsed = ParseScenario(WithSteps(R"({"step": "drag", "slot": 0, "cell": [0, 0]})"));
     ASSERT_TRUE(parsed.scenario) << parsed.error;
@@ -95,6 +141,12 @@ TEST(ScenarioParserTest, DefaultsOfOptionalFields) {
     EXPECT_FALSE(parsed.scenario->setup.board);
     EXPECT_FALSE(parsed.scenario->setup.tray);
     EXPECT_FALSE(parsed.scenario->setup.saveRecordJson);
+    EXPECT_EQ(parsed.scenario->setup.screenWidth, 540);
+    EXPECT_EQ(parsed.scenario->setup.screenHeight, 960);
+    EXPECT_FALSE(parsed.scenario->setup.startAtMenu);
+    const ParsedScenario move = ParseScenario(WithSteps(R"({"step": "move", "world": [0, 0]})"));
+    ASSERT_TRUE(move.scenario) << move.error;
+    EXPECT_EQ(move.scenario->steps[0].moveFrames, 1) << "a move jumps unless asked to glide";
 }
 
 struct BadScenario {
@@ -208,6 +260,41 @@ INSTANTIATE_TEST_SUITE_P(
                     "either as \"saveRecord\" or as preference \"dvzeqyl\""},
         BadScenario{"PreferenceOfWrongType", WithSetup(R"("preferences": {"isSound": true})"),
                     "preference \"isSound\" must be a string or an integer"},
+        BadScenario{"DownNowhere", WithSteps(R"({"step": "down"})"), "say where: \"world\", \"screen\""},
+        BadScenario{"DownTwoPlaces", WithSteps(R"({"step": "down", "world": [0, 0], "cell": [1, 1]})"),
+                    "give one of \"world\", \"screen\", \"cell\" and \"node\""},
+        BadScenario{"MoveWorldNotNumbers", WithSteps(R"({"step": "move", "world": [0, "a"]})"),
+                    "\"world\" must be [x, y] numbers"},
+        BadScenario{"ScreenTooFar", WithSteps(R"({"step": "up", "screen": [0, 1e9]})"),
+                    "\"screen\" must lie within"},
+        BadScenario{"HoldWithoutSeconds", WithSteps(R"({"step": "hold", "cell": [0, 0]})"),
+                    "step 1 (hold): missing field \"seconds\""},
+        BadScenario{"TapWithoutNode", WithSteps(R"({"step": "tap"})"),
+                    "step 1 (tap): missing field \"node\""},
+        BadScenario{"SetNothing", WithSteps(R"({"step": "set"})"),
+                    "set \"score\", \"level\" or \"preferences\""},
+        BadScenario{"SetNegativeScore", WithSteps(R"({"step": "set", "score": -1})"),
+                    "\"score\" must lie in"},
+        BadScenario{"PictureNotPng", WithSteps(R"({"step": "picture", "file": "a.bmp"})"),
+                    "must end in .png"},
+        BadScenario{"PictureAbsolute", WithSteps(R"({"step": "picture", "file": "/tmp/a.png"})"),
+                    "must be a path relative to the pictures folder"},
+        BadScenario{"PictureLeavesFolder", WithSteps(R"({"step": "picture", "file": "a/../../b.png"})"),
+                    "may not leave the pictures folder"},
+        BadScenario{"InputOffScreenKind", WithSteps(R"({"step": "input", "frame": 3, "world": [0, 0]})"),
+                    "an input is at a \"screen\" pixel"},
+        BadScenario{"InputNegativeFrame", WithSteps(R"({"step": "input", "frame": -3, "screen": [0, 0]})"),
+                    "\"frame\" must be a whole number"},
+        BadScenario{"FramesCountAndUntil", WithSteps(R"({"step": "frames", "count": 2, "untilFrame": 9})"),
+                    "give \"count\" or \"untilFrame\", not both"},
+        BadScenario{"FrameSecondsZero", WithSteps(R"({"step": "frames", "count": 2, "frameSeconds": 0})"),
+                    "\"frameSeconds\" must lie in (0, 1]"},
+        BadScenario{"InputWithoutFrame", WithSteps(R"({"step": "input", "held": true, "screen": [0, 0]})"),
+                    "step 1 (input): missing field \"frame\""},
+        BadScenario{"UnknownKey", WithSteps(R"({"step": "key", "key": "Jump"})"), "unknown key \"Jump\""},
+        BadScenario{"SizeTooSmall", WithSetup(R"("size": [10, 960])"), "\"size\" must be [width, height]"},
+        BadScenario{"UnknownStart", WithSetup(R"("start": "lobby")"),
+                    "\"start\" must be \"play\" or \"menu\""},
         BadScenario{"TooDeep", std::string(40, '[') + std::string(40, ']'), "nests deeper than 16 levels"},
         BadScenario{"TooLarge", std::string(kMaxScenarioBytes + 1, ' '), "larger than 4 MiB"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -20,9 +20,11 @@ bool ReadNumber(const std::string& text, Number min, Number max, Number& out) {
 
 std::string Usage() {
     return "usage:\n"
-           "  tessellia-sim SCENARIO.json [--log]\n"
+           "  tessellia-sim SCENARIO.json [--log] [--pictures DIR]\n"
            "      runs a scenario (\"-\" reads it from standard input) and prints one JSON line per "
-           "snapshot\n"
+           "snapshot;\n"
+           "      --pictures also draws each snapshot's frame as DIR/NNN-LABEL.png (picture steps go there "
+           "too)\n"
            "  tessellia-sim --autoplay N [--seed S] [--mode classic|challenge] [--level L] [--check]\n"
            "                [--levels DIR] [--move-frames F]\n"
            "      plays N games with the greedy bot, Classic games or Challenge level L (default 1)\n"
@@ -58,6 +60,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         } else if (argument == "--log") {
             command.echoLog = true;
+        } else if (argument == "--pictures") {
+            const std::string* text = value("--pictures");
+            if (text == nullptr) return result;
+            if (text->empty()) {
+                result.error = "--pictures needs a folder";
+                return result;
+            }
+            command.picturesFolder = *text;
         } else if (argument == "--check") {
             command.autoplay.check = true;
             autoplayOnly = true;
@@ -127,6 +137,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 "one scenario at a time (got \"" + command.scenarioPath + "\" and \"" + argument + "\")";
             return result;
         }
+    }
+    if (!command.picturesFolder.empty() && (autoplay || checkLevels)) {
+        result.error = "--pictures goes with a scenario";
+        return result;
     }
     if (checkLevels) {
         if (autoplay || autoplayOnly || !command.scenarioPath.empty()) {

@@ -12,8 +12,9 @@ namespace tess::sim {
 struct CommandLine {
     enum class Action { Help, RunScenario, Autoplay, CheckLevels };
     Action action = Action::Help;
-    std::string scenarioPath;  // "-" reads standard input
-    bool echoLog = false;      // also print the game's log on standard error
+    std::string scenarioPath;    // "-" reads standard input
+    bool echoLog = false;        // also print the game's log on standard error
+    std::string picturesFolder;  // --pictures: one picture per snapshot in this folder
     AutoplayOptions autoplay;
     std::string levelsFolder;  // --check-levels: empty for the shipped levels
 };

@@ -6,13 +6,18 @@ set(SIM_SOURCES
   check_levels.cpp
   command_line.cpp
   game_adapter.cpp
+  game_adapter_steps.cpp
   greedy_bot.cpp
   invariants.cpp
   json_fields.cpp
+  picture_writer.cpp
   play_state.cpp
+  recording_preferences.cpp
+  pointer_steps.cpp
   scenario.cpp
   scenario_parser.cpp
   scenario_runner.cpp
+  screen_fields.cpp
   sim_command.cpp
   sim_session.cpp
   snapshot_writer.cpp

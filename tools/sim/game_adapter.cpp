@@ -100,6 +100,9 @@ std::unique_ptr<SimGame> MakeGameAdapter() {
 
 Failure GameAdapter::Start(SimSession& session, const ScenarioSetup& setup) {
     session_ = &session;
+    // A recorded game plays from the menu on, by its own input, from the first frame: the
+    // desktop program runs no frame before it reads its first events.
+    if (setup.startAtMenu) return StartMenuOnly();
     if (Failure failure = StartApp(setup)) return failure;
     if (Failure failure = EnterPlayScene(setup)) return failure;
     GameplayControl* controller = GameplayControl::instance;
@@ -137,6 +140,15 @@ Failure GameAdapter::StartApp(const ScenarioSetup& setup) {
     if (!LoadingControl::startupError.empty())
         return "the app did not start: " + LoadingControl::startupError;
     if (!GameManager::dataSave) return "the app did not load its save record";
+    return std::nullopt;
+}
+
+Failure GameAdapter::StartMenuOnly() {
+    Engine& engine = session_->engine();
+    RegisterGameScenes(engine);
+    engine.LoadSceneNow(kMainMenuScene);
+    if (!LoadingControl::startupError.empty())
+        return "the app did not start: " + LoadingControl::startupError;
     return std::nullopt;
 }
 

@@ -29,10 +29,17 @@ public:
     PlayState Read() override;
     Failure Drag(int slot, int x, int y, int moveFrames) override;
     Failure Press(const std::string& operation, const std::string& node) override;
+    // game_adapter_steps.cpp: the finger anywhere, taps by node name, values set between steps.
+    Failure Locate(const PointerTarget& target, Vec3& world) override;
+    Failure Tap(const std::string& node) override;
+    Failure Set(std::optional<int> score, std::optional<int> level) override;
+    nlohmann::ordered_json ReadScreen() override;
 
 private:
     // The game-specific steps of Start, in order.
     Failure StartApp(const ScenarioSetup& setup);
+    // The menu loaded as the desktop program loads it, before any frame.
+    Failure StartMenuOnly();
     Failure EnterPlayScene(const ScenarioSetup& setup);
     Failure WaitUntilPlayable();
     Failure ApplyBoard(GameplayControl& controller, const std::vector<CellSetup>& cells);

@@ -7,19 +7,17 @@ const char* ModeName(GameMode mode) {
 }
 
 const char* StepKindName(StepKind kind) {
-    switch (kind) {
-        case StepKind::Drag:
-            return "drag";
-        case StepKind::Press:
-            return "press";
-        case StepKind::Wait:
-            return "wait";
-        case StepKind::Frames:
-            return "frames";
-        case StepKind::Snapshot:
-            return "snapshot";
+    for (const auto& [name, each] : kStepKinds) {
+        if (each == kind) return name;
     }
     return "?";
+}
+
+std::optional<StepKind> StepKindFromName(std::string_view name) {
+    for (const auto& [each, kind] : kStepKinds) {
+        if (name == each) return kind;
+    }
+    return std::nullopt;
 }
 
 std::string DescribeStep(const Step& step) {

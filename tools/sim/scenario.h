@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -57,11 +59,55 @@ struct ScenarioSetup {
     std::optional<std::string> saveRecordJson;  // a record given as JSON, stored the way the game stores it
     std::optional<std::vector<CellSetup>> board;
     std::optional<std::vector<TraySlotSetup>> tray;
+    // The screen in pixels, as a window of that size shows the game (and pictures are drawn).
+    int screenWidth = 540;
+    int screenHeight = 960;
+    // A recorded game starts where the desktop program starts, at the menu, and does not enter
+    // the play scene itself: its own input does.
+    bool startAtMenu = false;
 };
 
-enum class StepKind { Drag, Press, Wait, Frames, Snapshot };
+// Where a pointer step puts the finger: a world position, a screen pixel (top-left origin, y
+// down, as a picture is read), the centre of a board cell, or the centre of a shown node.
+struct PointerTarget {
+    enum class Kind { World, Screen, Cell, Node };
+    Kind kind = Kind::World;
+    double x = 0;
+    double y = 0;
+    std::string node;
+};
+
+enum class StepKind {
+    Drag,
+    Press,
+    Wait,
+    Frames,
+    Snapshot,
+    Picture,
+    Down,
+    Move,
+    Up,
+    Hold,
+    Tap,
+    Set,
+    Input,
+    Key,
+    Pause,
+    Resume
+};
+
+// The step kinds by the names scenario files give them, in the order the help lists them.
+inline constexpr std::pair<const char*, StepKind> kStepKinds[] = {
+    {"drag", StepKind::Drag},       {"press", StepKind::Press}, {"tap", StepKind::Tap},
+    {"down", StepKind::Down},       {"move", StepKind::Move},   {"up", StepKind::Up},
+    {"hold", StepKind::Hold},       {"key", StepKind::Key},     {"wait", StepKind::Wait},
+    {"frames", StepKind::Frames},   {"set", StepKind::Set},     {"snapshot", StepKind::Snapshot},
+    {"picture", StepKind::Picture}, {"input", StepKind::Input}, {"pause", StepKind::Pause},
+    {"resume", StepKind::Resume},
+};
 
 const char* StepKindName(StepKind kind);
+std::optional<StepKind> StepKindFromName(std::string_view name);
 
 // One step of a scenario. Only the fields of its kind are meaningful.
 struct Step {
@@ -77,10 +123,29 @@ struct Step {
     std::string node;
     // Wait.
     double seconds = 0;
-    // Frames.
+    // Frames: `frames` of them, or until the engine's frame count is `untilFrame`; each of
+    // `frameSeconds` when given (recordings of frames that were not the usual 1/120 s).
     int frames = 0;
+    std::optional<long long> untilFrame;
+    std::optional<double> frameSeconds;
     // Snapshot.
     std::string label;
+    // Picture: the PNG file, relative to the pictures folder (or the working folder).
+    std::string file;
+    // Down, Move, Up (optional), Hold: where the finger goes; Move glides over `moveFrames`.
+    std::optional<PointerTarget> target;
+    // Set: values written between steps.
+    std::optional<int> setScore;
+    std::optional<int> setLevel;
+    std::vector<PreferenceSetting> setPreferences;
+    // Input, Key, Pause, Resume with `frame` (recorded games): the frames up to that frame count
+    // run first, then the report is made as the front end made it, with no frame of its own.
+    // Without it a key, pause or resume is followed by the frame that handles it. Input: the
+    // pointer reported `held` at the screen pixel of `target`.
+    std::optional<long long> frame;
+    bool held = false;
+    // Key: a key of the keyboard play by its name (GameKeyName).
+    std::string key;
 };
 
 // "step 3 (drag)": how messages name a step.

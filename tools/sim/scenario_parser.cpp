@@ -7,8 +7,10 @@
 #include <set>
 #include <utility>
 
+#include "engine/game_key.h"
 #include "engine/json_guard.h"
 #include "sim/json_fields.h"
+#include "sim/picture_writer.h"
 
 namespace tess::sim {
 namespace {
@@ -177,6 +179,108 @@ bool ReadTray(const json& value, std::vector<TraySlotSetup>& out, std::string& e
     return true;
 }
 
+bool ReadSeconds(JsonFields& fields, double& out) {
+    const json* seconds = fields.Get("seconds");
+    if (seconds == nullptr) return fields.Missing("seconds");
+    if (!seconds->is_number()) return fields.Fail("\"seconds\" must be a number");
+    out = seconds->get<double>();
+    if (!std::isfinite(out) || out <= 0 || out > kMaxWaitSeconds) {
+        return fields.Fail("\"seconds\" must lie in (0, 3600]");
+    }
+    return true;
+}
+
+// A pair of finite numbers [x, y] within -limit .. limit.
+bool ReadPoint(const json& value, JsonFields& fields, const char* key, double limit, double& x, double& y) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        return fields.Fail(std::string("\"") + key + "\" must be [x, y] numbers");
+    x = value[0].get<double>();
+    y = value[1].get<double>();
+    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > limit || std::abs(y) > limit)
+        return fields.Fail(std::string("\"") + key + "\" must lie within " +
+                           std::to_string(static_cast<int>(limit)));
+    return true;
+}
+
+// Exactly one of "world", "screen", "cell" and "node" says where the finger goes.
+bool ReadTarget(JsonFields& fields, bool required, std::optional<PointerTarget>& out) {
+    static constexpr std::pair<const char*, PointerTarget::Kind> kinds[] = {
+        {"world", PointerTarget::Kind::World},
+        {"screen", PointerTarget::Kind::Screen},
+        {"cell", PointerTarget::Kind::Cell},
+        {"node", PointerTarget::Kind::Node}};
+    int given = 0;
+    for (const auto& [key, kind] : kinds) {
+        const json* value = fields.Get(key);
+        if (value == nullptr) continue;
+        if (++given > 1) return fields.Fail("give one of \"world\", \"screen\", \"cell\" and \"node\"");
+        PointerTarget target;
+        target.kind = kind;
+        switch (kind) {
+            case PointerTarget::Kind::World:
+                if (!ReadPoint(*value, fields, key, kMaxWorldCoordinate, target.x, target.y)) return false;
+                break;
+            case PointerTarget::Kind::Screen:
+                if (!ReadPoint(*value, fields, key, kMaxScreenCoordinate, target.x, target.y)) return false;
+                break;
+            case PointerTarget::Kind::Cell: {
+                int x = 0;
+                int y = 0;
+                if (!fields.Pair(key, x, y, kMaxCoordinate)) return false;
+                target.x = x;
+                target.y = y;
+                break;
+            }
+            case PointerTarget::Kind::Node:
+                if (!fields.String(key, target.node, true)) return false;
+                if (target.node.empty()) return fields.Fail("\"node\" is empty");
+                break;
+        }
+        out = target;
+    }
+    if (given == 0 && required) return fields.Fail("say where: \"world\", \"screen\", \"cell\" or \"node\"");
+    return true;
+}
+
+bool ReadFrame(JsonFields& fields, const char* key, long long& out) {
+    const json* frame = fields.Get(key);
+    if (frame == nullptr) return fields.Missing(key);
+    if (!frame->is_number_integer() || frame->get<long long>() < 0 ||
+        frame->get<long long>() > kMaxInputFrame) {
+        return fields.Fail(std::string("\"") + key + "\" must be a whole number from 0 to " +
+                           std::to_string(kMaxInputFrame));
+    }
+    out = frame->get<long long>();
+    return true;
+}
+
+bool ReadOptionalFrame(JsonFields& fields, Step& step) {
+    if (!fields.Has("frame")) return true;
+    long long frame = 0;
+    if (!ReadFrame(fields, "frame", frame)) return false;
+    step.frame = frame;
+    return true;
+}
+
+bool ReadSet(JsonFields& fields, Step& step) {
+    if (fields.Has("score")) {
+        int score = 0;
+        if (!fields.Int("score", score, 0, 1'000'000'000, true)) return false;
+        step.setScore = score;
+    }
+    if (fields.Has("level")) {
+        int level = 0;
+        if (!fields.Int("level", level, 1, 100000, true)) return false;
+        step.setLevel = level;
+    }
+    if (const json* preferences = fields.Get("preferences")) {
+        if (!ReadPreferences(*preferences, fields, step.setPreferences)) return false;
+    }
+    if (!step.setScore && !step.setLevel && step.setPreferences.empty())
+        return fields.Fail("set \"score\", \"level\" or \"preferences\"");
+    return true;
+}
+
 bool ReadStep(const json& value, int index, Step& step, std::string& error) {
     step.index = index;
     const std::string where = "step " + std::to_string(index);
@@ -185,18 +289,14 @@ bool ReadStep(const json& value, int index, Step& step, std::string& error) {
     if (kindMember == value.end()) return (error = where + ": missing field \"step\""), false;
     if (!kindMember->is_string()) return (error = where + ": \"step\" must be a string"), false;
     const std::string& kind = kindMember->get_ref<const std::string&>();
-    static const std::pair<const char*, StepKind> kinds[] = {{"drag", StepKind::Drag},
-                                                             {"press", StepKind::Press},
-                                                             {"wait", StepKind::Wait},
-                                                             {"frames", StepKind::Frames},
-                                                             {"snapshot", StepKind::Snapshot}};
-    auto found =
-        std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return kind == k.first; });
-    if (found == std::end(kinds)) {
-        error = where + ": unknown step \"" + kind + "\" (drag, press, wait, frames or snapshot)";
+    const std::optional<StepKind> found = StepKindFromName(kind);
+    if (!found) {
+        std::string names;
+        for (const auto& [name, each] : kStepKinds) names += (names.empty() ? "" : ", ") + std::string(name);
+        error = where + ": unknown step \"" + kind + "\" (" + names + ")";
         return false;
     }
-    step.kind = found->second;
+    step.kind = *found;
     JsonFields fields(value, DescribeStep(step), error);
     fields.Allow("step");
     fields.Allow("comment");
@@ -215,21 +315,73 @@ bool ReadStep(const json& value, int index, Step& step, std::string& error) {
             }
             if (step.operation.empty()) return fields.Fail("\"operation\" is empty");
             break;
-        case StepKind::Wait: {
-            const json* seconds = fields.Get("seconds");
-            if (seconds == nullptr) return fields.Missing("seconds");
-            if (!seconds->is_number()) return fields.Fail("\"seconds\" must be a number");
-            step.seconds = seconds->get<double>();
-            if (!std::isfinite(step.seconds) || step.seconds <= 0 || step.seconds > kMaxWaitSeconds) {
-                return fields.Fail("\"seconds\" must lie in (0, 3600]");
-            }
+        case StepKind::Wait:
+            if (!ReadSeconds(fields, step.seconds)) return false;
             break;
-        }
         case StepKind::Frames:
-            if (!fields.Int("count", step.frames, 1, kMaxFramesStep, true)) return false;
+            if (fields.Has("untilFrame")) {
+                if (fields.Has("count")) return fields.Fail("give \"count\" or \"untilFrame\", not both");
+                long long until = 0;
+                if (!ReadFrame(fields, "untilFrame", until)) return false;
+                step.untilFrame = until;
+            } else if (!fields.Int("count", step.frames, 1, kMaxFramesStep, true)) {
+                return false;
+            }
+            if (const json* seconds = fields.Get("frameSeconds")) {
+                if (!seconds->is_number() || !std::isfinite(seconds->get<double>()) ||
+                    seconds->get<double>() <= 0 || seconds->get<double>() > 1) {
+                    return fields.Fail("\"frameSeconds\" must lie in (0, 1]");
+                }
+                step.frameSeconds = seconds->get<double>();
+            }
             break;
         case StepKind::Snapshot:
             if (!fields.String("label", step.label, false)) return false;
+            break;
+        case StepKind::Picture:
+            if (!fields.String("file", step.file, true)) return false;
+            if (Failure bad = CheckPictureName(step.file)) return fields.Fail(*bad);
+            break;
+        case StepKind::Down:
+            if (!ReadTarget(fields, true, step.target)) return false;
+            break;
+        case StepKind::Move:
+            step.moveFrames = 1;  // a glide only when asked for
+            if (!ReadTarget(fields, true, step.target) ||
+                !fields.Int("moveFrames", step.moveFrames, 1, kMaxMoveFrames, false)) {
+                return false;
+            }
+            break;
+        case StepKind::Up:
+            if (!ReadTarget(fields, false, step.target)) return false;
+            break;
+        case StepKind::Hold:
+            if (!ReadTarget(fields, true, step.target) || !ReadSeconds(fields, step.seconds)) return false;
+            break;
+        case StepKind::Tap:
+            if (!fields.String("node", step.node, true)) return false;
+            if (step.node.empty()) return fields.Fail("\"node\" is empty");
+            break;
+        case StepKind::Set:
+            if (!ReadSet(fields, step)) return false;
+            break;
+        case StepKind::Input: {
+            if (!fields.Has("frame")) return fields.Missing("frame");
+            if (!ReadOptionalFrame(fields, step) || !fields.Bool("held", step.held) ||
+                !ReadTarget(fields, true, step.target)) {
+                return false;
+            }
+            if (step.target->kind != PointerTarget::Kind::Screen)
+                return fields.Fail("an input is at a \"screen\" pixel");
+            break;
+        }
+        case StepKind::Key:
+            if (!fields.String("key", step.key, true) || !ReadOptionalFrame(fields, step)) return false;
+            if (!GameKeyFromName(step.key)) return fields.Fail("unknown key \"" + step.key + "\"");
+            break;
+        case StepKind::Pause:
+        case StepKind::Resume:
+            if (!ReadOptionalFrame(fields, step)) return false;
             break;
     }
     return fields.Finish();
@@ -243,8 +395,18 @@ bool ReadSetup(JsonFields& fields, ScenarioSetup& setup) {
     }
     setup.seed = seed->get<std::uint64_t>();
 
-    std::string mode;
-    if (!fields.String("mode", mode, true)) return false;
+    std::string start = "play";
+    if (!fields.String("start", start, false)) return false;
+    if (start != "play" && start != "menu") return fields.Fail("\"start\" must be \"play\" or \"menu\"");
+    setup.startAtMenu = start == "menu";
+    if (fields.Has("size") && (!fields.Pair("size", setup.screenWidth, setup.screenHeight, kMaxScreenSide) ||
+                               setup.screenWidth < kMinScreenSide || setup.screenHeight < kMinScreenSide)) {
+        return fields.Fail("\"size\" must be [width, height], each " + std::to_string(kMinScreenSide) +
+                           " to " + std::to_string(kMaxScreenSide));
+    }
+
+    std::string mode = "classic";
+    if (!fields.String("mode", mode, !setup.startAtMenu)) return false;
     if (mode == "classic") {
         setup.mode = GameMode::Classic;
     } else if (mode == "challenge") {

@@ -19,6 +19,11 @@ inline constexpr double kMaxWaitSeconds = 3600;
 inline constexpr int kMaxFramesStep = 1'000'000;
 inline constexpr int kMaxMoveFrames = 600;
 inline constexpr int kMaxCoordinate = 1000;
+inline constexpr double kMaxWorldCoordinate = 1000;
+inline constexpr double kMaxScreenCoordinate = 100000;
+inline constexpr long long kMaxInputFrame = 1'000'000'000;
+inline constexpr int kMinScreenSide = 90;
+inline constexpr int kMaxScreenSide = 4096;
 
 struct ParsedScenario {
     std::optional<Scenario> scenario;

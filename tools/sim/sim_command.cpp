@@ -66,7 +66,10 @@ int RunSimCommand(const std::vector<std::string>& arguments, const GameFactory& 
     }
     std::unique_ptr<SimGame> game = makeGame();
     ScenarioRunner runner(*game, out);
-    const RunOutcome outcome = runner.Run(*scenario.scenario, command.echoLog);
+    RunOptions options;
+    options.echoLog = command.echoLog;
+    if (!command.picturesFolder.empty()) options.picturesFolder = command.picturesFolder;
+    const RunOutcome outcome = runner.Run(*scenario.scenario, options);
     if (outcome.exitStatus != kExitOk) err << "tessellia-sim: " << source << ": " << outcome.error << "\n";
     return outcome.exitStatus;
 }

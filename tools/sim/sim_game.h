@@ -1,7 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/math.h"
 #include "sim/failure.h"
 #include "sim/play_state.h"
 #include "sim/scenario.h"
@@ -33,6 +35,28 @@ public:
     // A press of the button bound to `operation` on a shown node (only on `node` or below it
     // when that is not empty), as the player would tap it.
     virtual Failure Press(const std::string& operation, const std::string& node) = 0;
+
+    // The world position of a board cell's centre or of a shown node (for pointer steps); a
+    // game without such things says so.
+    virtual Failure Locate(const PointerTarget& target, Vec3& world) {
+        (void)target;
+        (void)world;
+        return "this game cannot place a finger on a cell or a node";
+    }
+
+    // A tap on the shown node called `node` (one only), through the pointer; it must be the
+    // topmost collider there, or something of its own below it.
+    virtual Failure Tap(const std::string& node) { return "this game has no node \"" + node + "\" to tap"; }
+
+    // Writes the score (as shown) or the record's level between steps.
+    virtual Failure Set(std::optional<int> score, std::optional<int> level) {
+        (void)score;
+        (void)level;
+        return "this game cannot set the score or the level";
+    }
+
+    // What the player sees beyond the rules' state (screen_fields.h); null without a play scene.
+    virtual nlohmann::ordered_json ReadScreen() { return nullptr; }
 };
 
 }  // namespace tess::sim

@@ -8,20 +8,23 @@ namespace tess::sim {
 SimSession::SimSession(std::uint64_t seed, bool echoLog) : log_(echoLog), app_(seed, &preferences_) {}
 
 Failure SimSession::ApplyPreferences(const ScenarioSetup& setup) {
-    for (const auto& setting : setup.preferences) {
-        if (const auto* text = std::get_if<std::string>(&setting.value)) {
-            preferences_.SetString(setting.key, *text);
-        } else {
-            preferences_.SetInt(setting.key, std::get<int>(setting.value));
-        }
-    }
+    for (const auto& setting : setup.preferences) Store(setting);
     if (setup.saveRecordJson) {
         auto record = ReadRecordJson(*setup.saveRecordJson);
         if (!record) return "set-up: \"saveRecord\" is not a record the game can read";
         if (!SaveRecord(preferences_, *record)) return "set-up: the save record could not be stored";
     }
     preferences_.Save();
+    preferences_.StartRecording();
     return std::nullopt;
+}
+
+void SimSession::Store(const PreferenceSetting& setting) {
+    if (const auto* text = std::get_if<std::string>(&setting.value)) {
+        preferences_.SetString(setting.key, *text);
+    } else {
+        preferences_.SetInt(setting.key, std::get<int>(setting.value));
+    }
 }
 
 std::vector<RecordingAudio::Played> SimSession::TakeClips() {

@@ -8,6 +8,7 @@
 #include "engine/memory_preferences.h"
 #include "platform/headless.h"
 #include "sim/failure.h"
+#include "sim/recording_preferences.h"
 #include "sim/scenario.h"
 
 namespace tess::sim {
@@ -29,14 +30,18 @@ public:
 
     // Stores the scenario's preferences and save record before the game reads them.
     Failure ApplyPreferences(const ScenarioSetup& setup);
+    // Stores one preference as the scenario gives it (a string or an integer).
+    void Store(const PreferenceSetting& setting);
 
     // Clips played and log lines written since the previous call.
     std::vector<RecordingAudio::Played> TakeClips();
     std::vector<std::string> TakeLogLines();
+    // Every write to the store since the previous call, from the end of ApplyPreferences on.
+    std::vector<RecordingPreferences::Write> TakeWrites() { return preferences_.TakeWrites(); }
 
 private:
     // Declared in this order so that the engine goes first and its last lines are still captured.
-    MemoryPreferences preferences_;
+    RecordingPreferences preferences_;
     LogCapture log_;
     HeadlessApp app_;
     size_t clipsReported_ = 0;
