@@ -17,15 +17,18 @@ void Component::SetEnabled(bool enabled) {
             awoken_ = true;
             Awake();
         }
-        live_ = true;
-        MarkLiveChanged();
+        SetLive(true);
         OnEnable();
     } else if (!enabled && live_) {
-        live_ = false;
-        MarkLiveChanged();
+        SetLive(false);
         OnDisable();
         StopAllRoutines();
     }
+}
+
+void Component::SetLive(bool live) {
+    live_ = live;
+    if (auto* engine = Engine::TryGet()) engine->LiveChanged(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,10 +11,6 @@
 namespace tess {
 
 class Node;
-
-// Tells the engine that a component became live or stopped being live, so that its list of
-// components to start and update is rebuilt before the next pass.
-void MarkLiveChanged();
 
 // Behaviour attached to a node. The engine calls the hooks in a fixed order: Awake once when
 // the node first becomes active in a scene, OnEnable each time it becomes active and enabled,
@@ -38,7 +35,6 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Pointer hooks, delivered to the components of the node whose collider was pressed.
@@ -63,14 +59,31 @@ public:
     bool IsInvoking(const std::string& name) const;
 
 private:
+    // Once per frame while live and started. Overrides are public; this one is private so that
+    // no override can call it: running it tells the engine that the class has no per-frame work,
+    // and the frame stops visiting the component (most components, sprites above all, have none).
+    virtual void Update() { updateIsEmpty_ = true; }
+
     friend class Node;
     friend class Engine;
+    // Marks the component live (OnEnable delivered, OnDisable not yet) or not, and tells the engine.
+    void SetLive(bool live);
+
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // OnEnable delivered and OnDisable not yet
-    size_t registryIndex_ = 0;
+    bool live_ = false;
+    // The engine's bookkeeping: creation order, and where the component waits in its lists.
+    bool registered_ = false;
+    bool updateIsEmpty_ = false;
+    bool inUpdateList_ = false;
+    bool waitingToJoin_ = false;
+    bool waitingToStart_ = false;
+    uint64_t sequence_ = 0;
+    size_t updateSlot_ = 0;
+    size_t joinSlot_ = 0;
+    size_t startSlot_ = 0;
     std::vector<std::pair<std::string, std::function<void()>>> operations_;
 };
 

@@ -128,11 +128,16 @@ public:
     // Internal hooks of nodes and components.
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component);
+    // A component became live or stopped being live (its live flag is already set).
+    void LiveChanged(Component& component);
     void MarkDestroyed(Node& node);
     void ScheduleCall(Component& owner, const std::string& name, float delay, float repeat);
     void CancelCalls(const Component* owner, const std::string* name);
     bool HasCall(const Component* owner, const std::string& name) const;
-    size_t LiveComponentCount() const;
+    // Components registered with the engine, live or not.
+    size_t LiveComponentCount() const { return registeredCount_; }
+    // Components the Update pass visits: live ones with per-frame work (as of the last pass).
+    size_t UpdatingComponentCount() const;
 
 private:
     struct DelayedCall {
@@ -158,16 +163,26 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     std::string pendingScene_;
     std::shared_ptr<AsyncSceneLoad> pendingAsync_;
-    std::vector<Component*> registry_;
-    size_t registryHoles_ = 0;
-    // The live components in creation order: what Start and Update walk. Most registered
-    // components sit on pooled or hidden nodes, so walking only these keeps a frame cheap.
-    std::vector<Component*> live_;
-    bool liveListStale_ = true;
+    // The components a frame walks, kept up to date as they go live and stop being live, so a
+    // frame never scans the thousands of components that pooled and hidden nodes hold.
+    // `updating_` holds the live components with per-frame work in creation order (a slot is
+    // null once its component is gone); `joining_` and `toStart_` collect the components that
+    // went live since the last pass, for the update list and for Start. Each pass first settles
+    // them, so it walks exactly what was live when it began.
+    std::vector<Component*> updating_;
+    std::vector<Component*> joining_;
+    std::vector<Component*> toStart_;
+    std::vector<Component*> startBatch_;  // the Start pass under way
+    bool updatingHasLeavers_ = false;     // some listed component stopped being live or updating
+    bool startPassRunning_ = false;
+    uint64_t nextSequence_ = 0;
+    size_t registeredCount_ = 0;
     // Every registered collider, so that pointer picks and segment queries skip the rest.
     std::vector<BoxCollider2D*> colliders_;
-    friend void MarkLiveChanged();
-    void RebuildLiveList();
+    void SettleUpdateList();
+    void RunStartPass();
+    void RunUpdatePass();
+    static bool RunsThisFrame(const Component& component);
     std::vector<Node*> destroyed_;
     std::vector<DelayedCall> calls_;
     bool pendingPress_ = false;

@@ -111,13 +111,11 @@ void Node::RefreshActivation(bool parentActive) {
                     component.Awake();
                 }
                 if (component.enabled_ && !component.live_ && activeInHierarchy_) {
-                    component.live_ = true;
-                    MarkLiveChanged();
+                    component.SetLive(true);
                     component.OnEnable();
                 }
             } else if (component.live_) {
-                component.live_ = false;
-                MarkLiveChanged();
+                component.SetLive(false);
                 component.OnDisable();
                 if (auto* engine = Engine::TryGet()) engine->routines.StopOwnedBy(&component);
             }
@@ -135,8 +133,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
         ref.awoken_ = true;
         ref.Awake();
         if (ref.enabled_ && activeInHierarchy_ && !ref.live_) {
-            ref.live_ = true;
-            MarkLiveChanged();
+            ref.SetLive(true);
             ref.OnEnable();
         }
     }
