@@ -33,6 +33,9 @@ void Land(Grid& target, bool falling, Node* effect) {
 }  // namespace
 
 void Grid::Update() {
+    // Only a cell that holds a watermelon or a balloon has anything to do; the kind says so
+    // without a look at the display objects, which keeps a board of a hundred idle cells cheap.
+    if (TypeId != ItemKind::WaterMelon && TypeId != ItemKind::Balloon) return;
     // The watermelon first, then the balloon, in the same frame.
     if (IsShown(FruitWaterMelon)) MoveFallingItem(true);
     if (IsShown(Balloon)) MoveFallingItem(false);
