@@ -65,10 +65,6 @@ const BoardGeometry* GeometryFor(int width, int height) {
     return g.width != 0 ? &g : nullptr;
 }
 
-int PopCount(BoardMask mask) {
-    return std::popcount(static_cast<uint64_t>(mask)) + std::popcount(static_cast<uint64_t>(mask >> 64));
-}
-
 PieceBits MakePieceBits(const PieceMatrix& matrix, const BoardGeometry& geometry) {
     PieceBits piece;
     int minI = kPieceSize, maxI = -1, minJ = kPieceSize, maxJ = -1;
@@ -136,7 +132,7 @@ BoardBits BoardBits::Empty(int width, int height) {
 void BoardBits::Set(int x, int y, CellBits cell) {
     if (geometry == nullptr || x < 0 || y < 0 || x >= geometry->width || y >= geometry->height) return;
     const BoardMask bit = kOne << (y * geometry->width + x);
-    const auto put = [bit](BoardMask& mask, bool on) { mask = on ? (mask | bit) : (mask & ~bit); };
+    const auto put = [bit](BoardMask& mask, bool on) { mask = (mask & ~bit) | (on ? bit : 0); };
     put(occupied, cell.occupied);
     put(filled, cell.filled);
     put(clearPlaceable, cell.clearPlaceable);
@@ -159,24 +155,6 @@ CellBits BoardBits::At(int x, int y) const {
                                           : Shield::None;
     cell.unfillsWhenHit = (unfillsWhenHit & bit) != 0;
     return cell;
-}
-
-bool PieceOnBoard(const PieceBits& piece, const BoardGeometry& geometry, int x, int y) {
-    if (piece.cellCount == 0) return x >= 0 && y >= 0 && x < geometry.width && y < geometry.height;
-    const int cornerX = x + piece.left;
-    const int cornerY = y + piece.top;
-    return cornerX >= 0 && cornerY >= 0 && cornerX + piece.spanWidth <= geometry.width &&
-           cornerY + piece.spanHeight <= geometry.height;
-}
-
-BoardMask PieceMaskAt(const PieceBits& piece, const BoardGeometry& geometry, int x, int y) {
-    return piece.shape << ((y + piece.top) * geometry.width + x + piece.left);
-}
-
-bool Fits(const BoardBits& board, const PieceBits& piece, int x, int y, bool clearBlock) {
-    if (board.geometry == nullptr || !PieceOnBoard(piece, *board.geometry, x, y)) return false;
-    const BoardMask cells = PieceMaskAt(piece, *board.geometry, x, y);
-    return clearBlock ? (cells & ~board.clearPlaceable) == 0 : (cells & board.occupied) == 0;
 }
 
 BoardMask FittingCorners(const BoardBits& board, const PieceBits& piece) {

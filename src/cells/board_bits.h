@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "pieces/piece_matrix.h"
@@ -111,12 +112,24 @@ struct BoardBits {
 };
 
 // Whether the box of `piece` anchored at [x, y] lies on the board, and its cells there.
-bool PieceOnBoard(const PieceBits& piece, const BoardGeometry& geometry, int x, int y);
-BoardMask PieceMaskAt(const PieceBits& piece, const BoardGeometry& geometry, int x, int y);
+inline bool PieceOnBoard(const PieceBits& piece, const BoardGeometry& geometry, int x, int y) {
+    if (piece.cellCount == 0) return x >= 0 && y >= 0 && x < geometry.width && y < geometry.height;
+    const int cornerX = x + piece.left;
+    const int cornerY = y + piece.top;
+    return cornerX >= 0 && cornerY >= 0 && cornerX + piece.spanWidth <= geometry.width &&
+           cornerY + piece.spanHeight <= geometry.height;
+}
+inline BoardMask PieceMaskAt(const PieceBits& piece, const BoardGeometry& geometry, int x, int y) {
+    return piece.shape << ((y + piece.top) * geometry.width + x + piece.left);
+}
 
 // The fit rule of a cell: every filled element on the board and on a free cell (for a clear-block
 // piece: on a cell that is neither blocked nor a hole). A piece without cells fits everywhere.
-bool Fits(const BoardBits& board, const PieceBits& piece, int x, int y, bool clearBlock = false);
+inline bool Fits(const BoardBits& board, const PieceBits& piece, int x, int y, bool clearBlock = false) {
+    if (board.geometry == nullptr || !PieceOnBoard(piece, *board.geometry, x, y)) return false;
+    const BoardMask cells = PieceMaskAt(piece, *board.geometry, x, y);
+    return clearBlock ? (cells & ~board.clearPlaceable) == 0 : (cells & board.occupied) == 0;
+}
 // The box corners (bits) at which the piece fits, all at once: one shift and AND per piece cell.
 BoardMask FittingCorners(const BoardBits& board, const PieceBits& piece);
 bool FitsAnywhere(const BoardBits& board, const PieceBits& piece);
@@ -137,7 +150,9 @@ struct BoardPlacement {
 // rest, clearing blocks gone.
 BoardPlacement Place(BoardBits& board, const PieceBits& piece, int x, int y);
 
-int PopCount(BoardMask mask);
+inline int PopCount(BoardMask mask) {
+    return std::popcount(static_cast<uint64_t>(mask)) + std::popcount(static_cast<uint64_t>(mask >> 64));
+}
 
 // The masks of one cell and of a whole board of cells, from their fields. A board without a
 // mask of its size (see GeometryFor) gives an invalid BoardBits; a missing cell counts as off
