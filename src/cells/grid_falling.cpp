@@ -33,12 +33,13 @@ void Land(Grid& target, bool falling, Node* effect) {
 }  // namespace
 
 void Grid::Update() {
-    // Only a cell that holds a watermelon or a balloon has anything to do; the kind says so
-    // without a look at the display objects, which keeps a board of a hundred idle cells cheap.
-    if (TypeId != ItemKind::WaterMelon && TypeId != ItemKind::Balloon) return;
     // The watermelon first, then the balloon, in the same frame.
     if (IsShown(FruitWaterMelon)) MoveFallingItem(true);
     if (IsShown(Balloon)) MoveFallingItem(false);
+    // A cell with neither has nothing to do until one is shown on it, so it rests until then: a
+    // board of a hundred idle cells costs the frame nothing. (A cell without both objects keeps
+    // looking, since one might be given to it later.)
+    if (FruitWaterMelon != nullptr && Balloon != nullptr) SleepUntilShown({FruitWaterMelon, Balloon});
 }
 
 void Grid::MoveFallingItem(bool down) {

@@ -13,6 +13,7 @@ void Animator::AddState(AnimatorState state) {
     std::erase_if(states_, [&](const AnimatorState& s) { return s.name == state.name; });
     states_.push_back(std::move(state));
     if (!current_.empty()) currentIndex_ = IndexOf(current_);
+    WakeUp();
 }
 
 size_t Animator::IndexOf(const std::string& state) const {
@@ -34,6 +35,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     }
     current_ = state;
     currentIndex_ = index;
+    WakeUp();
     const AnimatorState& found = states_[index];
     time_ = std::clamp(normalizedTime, 0.0f, 1.0f) * found.length;
     if (found.apply) found.apply(node(), time_ / found.length);
@@ -65,8 +67,12 @@ void Animator::Update() {
     const AnimatorState* state = &states_[currentIndex_];
     const float before = time_;
     // Resting at the end of a state that does not loop and applies nothing: no event can be
-    // crossed and nothing changes, which is where most animators (a placed block's) spend their time.
-    if (!state->loop && before >= state->length && !state->apply && speed >= 0) return;
+    // crossed and nothing changes until the next Play, which is where most animators (a placed
+    // block's) spend their time, so the animator rests from the frame until then.
+    if (!state->loop && before >= state->length && !state->apply && speed >= 0) {
+        SleepUntilShown({});
+        return;
+    }
     float after = before + Engine::Get().time.deltaTime * speed;
     if (!state->loop) after = std::min(after, state->length);
     if (!state->events.empty()) {

@@ -32,6 +32,7 @@ public:
     const std::string& CurrentState() const { return current_; }
     float NormalizedTime() const;
     bool HasState(const std::string& state) const;
+    // Playback speed; a change takes effect at the next Play for an animator resting at its end.
     float speed = 1;
 
     void Update() override;

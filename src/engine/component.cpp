@@ -35,6 +35,17 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && node_ != nullptr && node_->ActiveInHierarchy() && !node_->IsDestroyed();
 }
 
+void Component::SleepUntilShown(std::initializer_list<Node*> nodes) {
+    for (const Node* node : nodes) {
+        if (node != nullptr && node->ActiveSelf()) return;
+    }
+    if (auto* engine = Engine::TryGet()) engine->Sleep(*this, nodes);
+}
+
+void Component::WakeUp() {
+    if (auto* engine = Engine::TryGet()) engine->Wake(*this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!IsActiveAndEnabled()) {
         LogLine("Routine not started: " + (node_ ? node_->name : std::string("?")) + " is inactive");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,14 @@ public:
     // Pointer hooks, delivered to the components of the node whose collider was pressed.
     virtual void OnPointerDown() {}
     virtual void OnPointerUp() {}
+
+    // Rest from the per-frame Update until one of `nodes` is shown (its SetActive(true)) or WakeUp()
+    // is called: for work that waits for something to appear. Nothing changes when one of them
+    // is shown already. A component woken during the Update pass still runs in it when its turn
+    // has not come yet, so resting never delays it by a frame.
+    void SleepUntilShown(std::initializer_list<Node*> nodes);
+    void WakeUp();
+    bool IsSleeping() const { return sleeping_; }
 
     // Starts a routine owned by this component; its first step runs at once.
     RoutineHandle StartRoutine(Routine routine);
@@ -80,6 +89,8 @@ private:
     bool inUpdateList_ = false;
     bool waitingToJoin_ = false;
     bool waitingToStart_ = false;
+    bool sleeping_ = false;
+    bool watchesNodes_ = false;  // has asked to be woken by a node
     uint64_t sequence_ = 0;
     size_t updateSlot_ = 0;
     size_t joinSlot_ = 0;

@@ -168,8 +168,42 @@ void Engine::SettleUpdateList() {
         changed = changed || !joiners.empty();
     }
     if (changed) {
-        for (size_t i = 0; i < updating_.size(); ++i) updating_[i]->updateSlot_ = i;
+        asleep_.resize(updating_.size());
+        for (size_t i = 0; i < updating_.size(); ++i) {
+            updating_[i]->updateSlot_ = i;
+            asleep_[i] = updating_[i]->sleeping_ ? 1 : 0;
+        }
     }
+}
+
+void Engine::SetAsleep(Component& component, bool asleep) {
+    component.sleeping_ = asleep;
+    if (component.inUpdateList_) asleep_[component.updateSlot_] = asleep ? 1 : 0;
+}
+
+void Engine::Sleep(Component& component, std::initializer_list<Node*> wakers) {
+    for (Node* node : wakers) {
+        if (node == nullptr) continue;
+        const std::pair<const Node*, Component*> entry{node, &component};
+        if (std::find(wakers_.begin(), wakers_.end(), entry) == wakers_.end()) wakers_.push_back(entry);
+        node->wakesSleepers_ = true;
+        component.watchesNodes_ = true;
+    }
+    SetAsleep(component, true);
+}
+
+void Engine::Wake(Component& component) {
+    if (component.sleeping_) SetAsleep(component, false);
+}
+
+void Engine::WakeSleepersOf(const Node& node) {
+    for (const auto& [waker, sleeper] : wakers_) {
+        if (waker == &node) Wake(*sleeper);
+    }
+}
+
+void Engine::ForgetSleepersOf(const Node& node) {
+    std::erase_if(wakers_, [&](const auto& entry) { return entry.first == &node; });
 }
 
 void Engine::RunStartPass() {
@@ -199,6 +233,7 @@ void Engine::RunStartPass() {
 void Engine::RunUpdatePass() {
     // Slots are only nulled during the pass, never moved: the list settles between passes.
     for (size_t i = 0, count = updating_.size(); i < count; ++i) {
+        if (asleep_[i] != 0) continue;
         Component* component = updating_[i];
         if (component == nullptr || !component->started_ || !RunsThisFrame(*component)) continue;
         component->Update();
@@ -231,8 +266,12 @@ void Engine::UnregisterComponent(Component& component) {
     if (component.registered_) {
         component.registered_ = false;
         --registeredCount_;
+        if (component.watchesNodes_) {
+            std::erase_if(wakers_, [&](const auto& entry) { return entry.second == &component; });
+        }
         if (component.inUpdateList_) {
             updating_[component.updateSlot_] = nullptr;
+            asleep_[component.updateSlot_] = 1;
             component.inUpdateList_ = false;
             updatingHasLeavers_ = true;
         }

@@ -130,6 +130,11 @@ public:
     void UnregisterComponent(Component& component);
     // A component became live or stopped being live (its live flag is already set).
     void LiveChanged(Component& component);
+    // Resting components (Component::SleepUntilShown) and the nodes that wake them.
+    void Sleep(Component& component, std::initializer_list<Node*> wakers);
+    void Wake(Component& component);
+    void WakeSleepersOf(const Node& node);
+    void ForgetSleepersOf(const Node& node);
     void MarkDestroyed(Node& node);
     void ScheduleCall(Component& owner, const std::string& name, float delay, float repeat);
     void CancelCalls(const Component* owner, const std::string* name);
@@ -170,6 +175,8 @@ private:
     // went live since the last pass, for the update list and for Start. Each pass first settles
     // them, so it walks exactly what was live when it began.
     std::vector<Component*> updating_;
+    std::vector<uint8_t> asleep_;  // beside updating_: the pass skips a resting one untouched
+    std::vector<std::pair<const Node*, Component*>> wakers_;
     std::vector<Component*> joining_;
     std::vector<Component*> toStart_;
     std::vector<Component*> startBatch_;  // the Start pass under way
@@ -180,6 +187,7 @@ private:
     // Every registered collider, so that pointer picks and segment queries skip the rest.
     std::vector<BoxCollider2D*> colliders_;
     void SettleUpdateList();
+    void SetAsleep(Component& component, bool asleep);
     void RunStartPass();
     void RunUpdatePass();
     static bool RunsThisFrame(const Component& component);

@@ -16,6 +16,7 @@ Node::~Node() {
     children_.clear();
     if (auto* engine = Engine::TryGet()) {
         for (auto& component : components_) engine->UnregisterComponent(*component);
+        if (wakesSleepers_) engine->ForgetSleepersOf(*this);
     }
     components_.clear();
 }
@@ -80,6 +81,9 @@ Node* Node::Find(const std::string& path) const {
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (active && wakesSleepers_) {
+        if (auto* engine = Engine::TryGet()) engine->WakeSleepersOf(*this);
+    }
     RefreshActivation();
 }
 

@@ -248,5 +248,84 @@ const OrderCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(MidFrameChanges, FrameOrderTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
 
+// A component that rests until a node is shown, counting its updates.
+class Sleeper : public Component {
+public:
+    Node* wakeOn = nullptr;
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        SleepUntilShown({wakeOn});
+    }
+};
+
+// Shows a node from its Update, in the frame it is told to.
+class Shower : public Component {
+public:
+    Node* target = nullptr;
+    uint64_t showAt = 0;
+    void Update() override {
+        if (Engine::Get().time.frameCount == showAt) target->SetActive(true);
+    }
+};
+
+TEST(SleepTest, ARestingComponentIsWokenByTheNodeItWaitsForWithoutLosingAFrame) {
+    for (const bool showerFirst : {true, false}) {
+        HeadlessApp app;
+        Node& root = app.engine().ActiveScene().CreateRoot("root");
+        Node& flag = root.CreateChild("flag");
+        flag.SetActive(false);
+        Node& holder = root.CreateChild("holder");
+        // Update runs in creation order.
+        Shower* shower = showerFirst ? &holder.AddComponent<Shower>() : nullptr;
+        auto& sleeper = holder.AddComponent<Sleeper>();
+        if (!showerFirst) shower = &holder.AddComponent<Shower>();
+        sleeper.wakeOn = &flag;
+        shower->target = &flag;
+        shower->showAt = 5;
+        app.Frames(4);
+        EXPECT_EQ(sleeper.updates, 1) << "asleep after its first frame";
+        EXPECT_TRUE(sleeper.IsSleeping());
+        app.Frames(1);
+        // Shown before its turn in frame 5 it runs in frame 5; shown after its turn, in frame 6.
+        EXPECT_EQ(sleeper.updates, showerFirst ? 2 : 1) << showerFirst;
+        app.Frames(1);
+        EXPECT_EQ(sleeper.updates, showerFirst ? 3 : 2) << "awake while the node stays shown";
+        flag.SetActive(false);
+        app.Frames(3);
+        EXPECT_EQ(sleeper.updates, showerFirst ? 4 : 3) << "asleep again once it is hidden";
+        sleeper.WakeUp();
+        app.Frames(1);
+        EXPECT_EQ(sleeper.updates, showerFirst ? 5 : 4);
+    }
+}
+
+TEST(SleepTest, TheNodeOrTheSleeperMayGoFirst) {
+    HeadlessApp app;
+    Node& root = app.engine().ActiveScene().CreateRoot("root");
+    Node& flag = root.CreateChild("flag");
+    flag.SetActive(false);
+    Node& holder = root.CreateChild("holder");
+    auto& sleeper = holder.AddComponent<Sleeper>();
+    sleeper.wakeOn = &flag;
+    app.Frames(2);
+    flag.Destroy();
+    app.Frames(2);
+    EXPECT_EQ(sleeper.updates, 1) << "nothing wakes it now";
+    sleeper.wakeOn = nullptr;
+    sleeper.WakeUp();
+    app.Frames(1);
+    EXPECT_EQ(sleeper.updates, 2);
+
+    Node& other = root.CreateChild("other");
+    other.SetActive(false);
+    sleeper.wakeOn = &other;
+    app.Frames(1);
+    holder.Destroy();
+    app.Frames(1);
+    other.SetActive(true);  // its sleeper is gone
+    app.Frames(1);
+}
+
 }  // namespace
 }  // namespace tess
