@@ -14,13 +14,25 @@ CellBits CellBitsOf(const Grid& cell) {
 BoardBits BoardBitsOf(const GridArray& grids) {
     BoardBits board = BoardBits::Empty(grids.Width(), grids.Height());
     if (!board.Valid()) return board;
-    for (int x = 0; x < grids.Width(); ++x) {
+    // Gathered bit by bit into empty masks: the scan reads every cell each time it runs.
+    const int width = grids.Width();
+    BoardMask notPlaceable = 0;
+    for (int x = 0; x < width; ++x) {
         for (int y = 0; y < grids.Height(); ++y) {
-            const Grid* cell = grids.At(x, y);
+            const BoardMask bit = BoardMask{1} << (y * width + x);
+            const Grid* grid = grids.At(x, y);
             // A missing cell is off the board: nothing goes there and no line through it is full.
-            board.Set(x, y, cell != nullptr ? CellBitsOf(*cell) : CellBits{true, false, false, false});
+            const CellBits cell = grid != nullptr ? CellBitsOf(*grid) : CellBits{true, false, false, false};
+            if (cell.occupied) board.occupied |= bit;
+            if (cell.filled) board.filled |= bit;
+            if (!cell.clearPlaceable) notPlaceable |= bit;
+            if (cell.block) board.blocks |= bit;
+            if (cell.shield != Shield::None) board.shielded |= bit;
+            if (cell.shield == Shield::Held) board.shieldHeld |= bit;
+            if (cell.unfillsWhenHit) board.unfillsWhenHit |= bit;
         }
     }
+    board.clearPlaceable &= ~notPlaceable;
     return board;
 }
 

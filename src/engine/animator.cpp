@@ -63,7 +63,10 @@ bool Animator::CallCrossedEvents(const AnimatorState& state, float before, float
 }
 
 void Animator::Update() {
-    if (currentIndex_ == kNoState) return;
+    if (currentIndex_ == kNoState) {
+        SleepUntilShown({});  // nothing to play until Play
+        return;
+    }
     const AnimatorState* state = &states_[currentIndex_];
     const float before = time_;
     // Resting at the end of a state that does not loop and applies nothing: no event can be
