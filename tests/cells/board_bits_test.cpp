@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cells/cell_kinds.h"
 #include "cells/item_kind.h"
 #include "support/line_board.h"
 
@@ -20,22 +21,14 @@ namespace {
 using testing::LineBoard;
 using testing::Shape;
 
-// Every kind of the cell model with the filled flag it is built with. `atRest`: a line through or
-// beside it leaves its cell as the masks say (the others blast, drop, grow back or reward).
-struct Kind {
-    int TypeId;
-    bool filled;
-    bool atRest;
-};
-const Kind kKinds[] = {
-    {0, false, true},   {1, true, true},   {2, true, false},   {3, false, false},  {4, true, false},
-    {5, false, true},   {6, true, false},  {7, true, false},   {8, true, false},   {9, true, false},
-    {10, true, false},  {11, true, false}, {12, true, false},  {13, true, false},  {14, true, false},
-    {15, true, false},  {16, true, false}, {17, true, false},  {18, true, false},  {19, true, false},
-    {20, false, false}, {21, true, true},  {22, false, false}, {23, true, false},  {24, false, false},
-    {25, true, false},  {26, true, false}, {27, true, true},   {28, false, false}, {29, true, false},
-    {30, true, false},  {31, true, false}, {49, true, true},
-};
+// Whether a line through or beside a cell of this kind leaves it as the masks say: blocks, and
+// kinds that a line passes over and that neither move nor are hit from beside (the others blast,
+// drop, grow back or reward).
+bool KnownAtRest(const CellKind& kind) {
+    const bool travels = kind.TypeId == ItemKind::WaterMelon || kind.TypeId == ItemKind::Balloon;
+    return (kind.line == LineHit::PassOver || kind.line == LineHit::ClearBlock) &&
+           kind.beside == BesideLine::Untouched && !travels;
+}
 
 // The shapes of the test: the usual ones, one far from its anchor, one with values that are not
 // 1 (empty), and none at all.
@@ -65,8 +58,8 @@ class RandomBoards {
 public:
     RandomBoards(LineBoard& board, unsigned seed, bool restKindsOnly)
         : board_(board), random_(seed), restKindsOnly_(restKindsOnly) {
-        for (const Kind& kind : kKinds) {
-            if (!restKindsOnly || kind.atRest) kinds_.push_back(kind);
+        for (const CellKind& kind : kCellKinds) {
+            if (!restKindsOnly || KnownAtRest(kind)) kinds_.push_back(&kind);
         }
     }
 
@@ -141,12 +134,11 @@ private:
         cell.StopAllRoutines();  // a clear started for this cell before it was set again
         cell.ResetGrid();
         if (kind < 0) {
-            std::vector<Kind> pool;
-            for (const Kind& k : kinds_) {
-                if (kind == -1 || k.filled) pool.push_back(k);
+            std::vector<const CellKind*> pool;
+            for (const CellKind* k : kinds_) {
+                if (kind == -1 || k->filled) pool.push_back(k);
             }
-            const Kind& chosen = pool[static_cast<size_t>(Uniform(0, static_cast<int>(pool.size()) - 1))];
-            kind = chosen.TypeId;
+            kind = pool[static_cast<size_t>(Uniform(0, static_cast<int>(pool.size()) - 1))]->TypeId;
         }
         if (kind == ItemKind::Block) {
             cell.ShowPlacedBlock(BlockColor::BC_4);
@@ -154,9 +146,7 @@ private:
             if (Chance(0.05)) cell.ClearBlockNormal(0.3f, BlockColor::BC_4);
         } else if (kind != ItemKind::Empty) {
             cell.TypeId = kind;
-            for (const Kind& k : kKinds) {
-                if (k.TypeId == kind) cell.haveBlockCell = k.filled;
-            }
+            cell.haveBlockCell = IsFilledKind(kind);
         }
         if (Chance(0.15)) {
             // Layers on any cell, empty ones too; a chain only where the rest is known.
@@ -171,7 +161,7 @@ private:
     LineBoard& board_;
     std::mt19937 random_;
     bool restKindsOnly_;
-    std::vector<Kind> kinds_;
+    std::vector<const CellKind*> kinds_;
 };
 
 std::string Describe(const BoardBits& bits, const char* what) {
