@@ -30,7 +30,7 @@ float Camera::VisibleWidth(const Screen& screen) const {
 }
 
 Engine::Engine(EngineServices services, uint64_t seed) : random(seed), services_(services) {
-    if (current_ != nullptr) throw std::logic_error("only one Engine may exist at a time");
+    if (current_ != nullptr) throw std::logic_error("only one Engine may exist at a time on a thread");
     if (!services_.preferences || !services_.audio || !services_.platform) {
         throw std::invalid_argument("Engine needs preferences, audio and platform services");
     }

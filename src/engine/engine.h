@@ -68,8 +68,10 @@ struct EngineServices {
 };
 
 // The engine: clocks, frame loop, scenes, routines, tweens, pool, input and the services of
-// the host. One engine exists at a time and is reachable through Engine::Get(), as the
-// game's singletons expect; tests make one per case and drop it afterwards.
+// the host. One engine exists at a time on a thread and is reachable through Engine::Get(), as
+// the game's singletons expect; tests make one per case and drop it afterwards. The engine and
+// every singleton and static of the game are per thread (thread_local), so that each thread can
+// run an app of its own: the simulator plays games side by side that way.
 //
 // One frame, in order: clocks advance; pointer edges and collider presses are delivered;
 // Start of components that have not started; Update of every live component in creation
@@ -161,7 +163,7 @@ private:
     void ApplySceneLoad();
     void ReplaceScene(const std::string& name);
 
-    static inline Engine* current_ = nullptr;
+    static inline thread_local Engine* current_ = nullptr;
     EngineServices services_;
     std::map<std::string, std::function<void(Scene&)>> sceneBuilders_;
     std::unique_ptr<Scene> activeScene_;
