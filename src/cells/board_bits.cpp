@@ -24,7 +24,10 @@ GeometryTable BuildGeometries() {
             g.width = width;
             g.height = height;
             for (int x = 0; x < width; ++x) g.firstRow |= kOne << x;
-            for (int y = 0; y < height; ++y) g.all |= g.Row(y);
+            for (int y = 0; y < height; ++y) {
+                g.rows[static_cast<size_t>(y)] = g.firstRow << (y * width);
+                g.all |= g.Row(y);
+            }
             for (int x = 0; x < width; ++x) {
                 for (int y = 0; y < height; ++y) g.columns[static_cast<size_t>(x)] |= kOne << (y * width + x);
             }
@@ -236,6 +239,7 @@ BoardPlacement Place(BoardBits& board, const PieceBits& piece, int x, int y) {
 
     // Blocks that the hits reach: unshielded ones at the first hit, behind a one-hit shield at the
     // second. Everything else in the lines keeps its cell.
+    result.hit = hitOnce;
     const BoardMask reached = (hitOnce & ~board.shielded) | (hitTwice & onceShield);
     const BoardMask cleared = (board.blocks | placed) & reached;
     board.occupied = (board.occupied | placed) & ~cleared;

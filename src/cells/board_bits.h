@@ -24,11 +24,12 @@ struct BoardGeometry {
     int width = 0;
     int height = 0;
     BoardMask all = 0;
-    BoardMask firstRow = 0;  // row y is firstRow << (y * width)
+    BoardMask firstRow = 0;
+    std::array<BoardMask, kMaxBoardBitsSide> rows{};
     std::array<BoardMask, kMaxBoardBitsSide> columns{};
     BoardMask notLastColumn = 0;
     BoardMask notLastRow = 0;
-    BoardMask Row(int y) const { return firstRow << (y * width); }
+    BoardMask Row(int y) const { return rows[static_cast<size_t>(y)]; }
 };
 
 // The geometry of a width x height board, or nullptr when the board is empty or does not fit in a
@@ -140,6 +141,7 @@ struct BoardPlacement {
     uint16_t rows = 0;     // completed rows, bit y
     uint16_t columns = 0;  // completed columns, bit x
     int combo = 0;         // comboScore: per placed cell, 1 for a line through it, 2 for a row and a column
+    BoardMask hit = 0;     // every cell the destroyed lines reached, whatever they did to it
     int Placed() const;
     int Lines() const;
 };

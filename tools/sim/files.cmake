@@ -3,6 +3,7 @@
 set(SIM_SOURCES
   autoplay.cpp
   board_model.cpp
+  board_score.cpp
   check_levels.cpp
   command_line.cpp
   game_adapter.cpp
@@ -13,6 +14,7 @@ set(SIM_SOURCES
   scenario.cpp
   scenario_parser.cpp
   scenario_runner.cpp
+  search_bot.cpp
   sim_command.cpp
   sim_session.cpp
   snapshot_writer.cpp

@@ -1,0 +1,111 @@
+#include "sim/search_bot.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/resources.h"
+#include "pieces/piece_content.h"
+#include "sim/greedy_bot.h"
+#include "tools/board_states.h"
+
+namespace tess::sim {
+namespace {
+
+const PieceMatrix kSquare3 = Piece({".....", ".###.", ".###.", ".###.", "....."});
+const PieceMatrix kBar3 = Piece({".....", ".....", ".###.", ".....", "....."});
+
+// The state after `move`: its board (a board of blocks) and its piece gone from the tray.
+PlayState After(const PlayState& state, const BotMove& move) {
+    PlayState next = state;
+    for (CellState& cell : next.cells) {
+        cell.TypeId = move.after.Occupied(cell.x, cell.y) ? 1 : 0;
+        cell.haveBlockCell = move.after.Filled(cell.x, cell.y);
+    }
+    next.tray[static_cast<size_t>(move.slot)].shown = false;
+    return next;
+}
+
+// Plays the tray out with `choose`; true when every piece found a place.
+template <class Choose>
+bool PlaysTheTrayOut(PlayState state, Choose&& choose) {
+    for (int move = 0; move < 3; ++move) {
+        const std::optional<BotMove> chosen = choose(state);
+        if (!chosen) return false;
+        state = After(state, *chosen);
+    }
+    return true;
+}
+
+PieceSupply ContentSupply() {
+    auto content = LoadPieceContent(Resources());
+    EXPECT_TRUE(content.Ok());
+    PieceSupply supply;
+    if (content.Ok()) supply.InitBlockData(content.Get().catalogue, content.Get().tables);
+    supply.StartClassicGame();
+    return supply;
+}
+
+TEST(SearchBotTest, PlansTheWholeTrayWhereTheGreedyBotBlocksItsOwnLastPiece) {
+    PlayState state = Board({".####", ".....", "#..#.", "...##", ".###."});
+    AddPiece(state, kDot);
+    AddPiece(state, kSquare3);
+    AddPiece(state, kBar3);
+    EXPECT_FALSE(PlaysTheTrayOut(state, [](const PlayState& s) { return ChooseGreedyMove(s); }));
+    SearchOptions options;
+    EXPECT_TRUE(
+        PlaysTheTrayOut(state, [&](const PlayState& s) { return ChooseSearchMove(s, nullptr, options); }));
+}
+
+TEST(SearchBotTest, ASeedAlwaysChoosesTheSameMoveAndTheGamesSupplyIsLeftAsItWas) {
+    const PieceSupply supply = ContentSupply();
+    const PieceSupply before = supply;
+    PlayState state = Board({"..........", "..........", "..........", "..........", "..........",
+                             "..........", "#.##..####", "####.#####", "###..##.##", "#####..###"});
+    AddPiece(state, kSquare3);
+    AddPiece(state, kBar3);
+    AddPiece(state, kDomino);
+    SearchOptions options;
+    options.lookahead = 3;
+    options.finalists = 3;
+    options.seed = 11;
+    SearchStats stats;
+    const std::optional<BotMove> first = ChooseSearchMove(state, &supply, options, &stats);
+    const std::optional<BotMove> second = ChooseSearchMove(state, &supply, options);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(std::tuple(first->slot, first->x, first->y), std::tuple(second->slot, second->x, second->y));
+    EXPECT_GT(stats.evaluations, 1000);
+    EXPECT_EQ(supply.levelPercent(), before.levelPercent());
+    EXPECT_EQ(supply.SumPercentBlock(), before.SumPercentBlock());
+}
+
+TEST(SearchBotTest, NothingWhenNoShownPieceFits) {
+    PlayState full = Board({"##", "#."});
+    AddPiece(full, kDomino);
+    AddPiece(full, kDot, false);
+    EXPECT_FALSE(ChooseSearchMove(full, nullptr, SearchOptions{}));
+}
+
+// Two rows a dot completes: the top one holds an iron box, which its line hits and keeps.
+TEST(SearchBotTest, AQuestWeightSendsTheLineThroughTheCellsOfAnOpenQuest) {
+    PlayState state = Board({"I#.##", ".....", "##.##"});
+    AddPiece(state, kDot);
+    SearchOptions options;
+    std::optional<BotMove> move = ChooseSearchMove(state, nullptr, options);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(std::pair(move->x, move->y), std::pair(2, 2))
+        << "without quests: the row that leaves more room";
+
+    state.quests = {{"IronBox", 0, 3}};
+    EXPECT_NE(QuestCells(state), BoardMask{0});
+    options.weights.quest = 50;
+    move = ChooseSearchMove(state, nullptr, options);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(std::pair(move->x, move->y), std::pair(2, 0)) << "the iron box's row, for its quest";
+
+    state.quests = {{"IronBox", 3, 3}};
+    EXPECT_EQ(QuestCells(state), BoardMask{0}) << "a quest already met asks for nothing";
+}
+
+}  // namespace
+}  // namespace tess::sim
