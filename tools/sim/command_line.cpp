@@ -24,9 +24,13 @@ std::string Usage() {
            "      runs a scenario (\"-\" reads it from standard input) and prints one JSON line per "
            "snapshot\n"
            "  tessellia-sim --autoplay N [--seed S] [--mode classic|challenge] [--level L] [--check]\n"
-           "                [--move-frames F]\n"
-           "      plays N games with the greedy bot, Classic games or Challenge level L (default 1);\n"
-           "      game k plays with seed S + k (S defaults to 1)\n"
+           "                [--move-frames F] [--bot search|greedy] [--lookahead D] [--threads T]\n"
+           "                [--max-moves M]\n"
+           "      plays N games, Classic games or Challenge level L (default 1); game k plays with seed\n"
+           "      S + k (S defaults to 1). The search bot (the default) plans the whole tray and weighs\n"
+           "      D drawn next deals (default 16, 0: none); the greedy bot takes the best single\n"
+           "      placement. T games run side by side (default 1); a game is stopped after M moves\n"
+           "      (default 100000)\n"
            "  tessellia-sim --check-levels [DIR]\n"
            "      checks every level file of DIR (default: the shipped levels), one line per broken file\n"
            "  tessellia-sim --help\n"
@@ -103,6 +107,42 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (i + 1 < arguments.size() && !arguments[i + 1].empty() && arguments[i + 1][0] != '-')
                 command.levelsFolder = arguments[++i];
             checkLevels = true;
+        } else if (argument == "--bot") {
+            const std::string* text = value("--bot");
+            if (text == nullptr) return result;
+            if (*text == "search") {
+                command.autoplay.bot = BotKind::Search;
+            } else if (*text == "greedy") {
+                command.autoplay.bot = BotKind::Greedy;
+            } else {
+                result.error = "--bot is search or greedy, not \"" + *text + "\"";
+                return result;
+            }
+            autoplayOnly = true;
+        } else if (argument == "--lookahead") {
+            const std::string* text = value("--lookahead");
+            if (text == nullptr) return result;
+            if (!ReadNumber(*text, 0, 64, command.autoplay.search.lookahead)) {
+                result.error = "--lookahead needs a number of deals from 0 to 64, not \"" + *text + "\"";
+                return result;
+            }
+            autoplayOnly = true;
+        } else if (argument == "--threads") {
+            const std::string* text = value("--threads");
+            if (text == nullptr) return result;
+            if (!ReadNumber(*text, 1, 256, command.autoplay.threads)) {
+                result.error = "--threads needs a number from 1 to 256, not \"" + *text + "\"";
+                return result;
+            }
+            autoplayOnly = true;
+        } else if (argument == "--max-moves") {
+            const std::string* text = value("--max-moves");
+            if (text == nullptr) return result;
+            if (!ReadNumber(*text, 1, 100'000'000, command.autoplay.maxMoves)) {
+                result.error = "--max-moves needs a number from 1 to 100000000, not \"" + *text + "\"";
+                return result;
+            }
+            autoplayOnly = true;
         } else if (argument == "--move-frames") {
             const std::string* text = value("--move-frames");
             if (text == nullptr) return result;
@@ -137,7 +177,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         command.action = CommandLine::Action::Autoplay;
         result.command = command;
     } else if (autoplayOnly) {
-        result.error = "--seed, --mode, --level, --check and --move-frames go with --autoplay";
+        result.error =
+            "--seed, --mode, --level, --check, --move-frames, --bot, --lookahead, --threads and --max-moves "
+            "go with --autoplay";
     } else if (!command.scenarioPath.empty()) {
         command.action = CommandLine::Action::RunScenario;
         result.command = command;

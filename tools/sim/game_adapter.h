@@ -29,6 +29,7 @@ public:
     PlayState Read() override;
     Failure Drag(int slot, int x, int y, int moveFrames) override;
     Failure Press(const std::string& operation, const std::string& node) override;
+    const PieceSupply* Supply() const override;
 
 private:
     // The game-specific steps of Start, in order.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pieces/piece_supply.h"
 #include "sim/failure.h"
 #include "sim/play_state.h"
 #include "sim/scenario.h"
@@ -33,6 +34,10 @@ public:
     // A press of the button bound to `operation` on a shown node (only on `node` or below it
     // when that is not empty), as the player would tap it.
     virtual Failure Press(const std::string& operation, const std::string& node) = 0;
+
+    // The piece supply with the weight table in force, for a bot that looks ahead at what may be
+    // dealt next (it copies what it needs and never draws from it); nullptr when there is none.
+    virtual const PieceSupply* Supply() const { return nullptr; }
 };
 
 }  // namespace tess::sim
