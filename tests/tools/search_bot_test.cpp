@@ -107,5 +107,39 @@ TEST(SearchBotTest, AQuestWeightSendsTheLineThroughTheCellsOfAnOpenQuest) {
     EXPECT_EQ(QuestCells(state), BoardMask{0}) << "a quest already met asks for nothing";
 }
 
+// How much a quest cell is worth and when a plan wins the level, by the quests left and the limits.
+TEST(SearchBotTest, AimsHarderAtTheQuestsTheFewerMovesAreLeft) {
+    struct Case {
+        const char* what;
+        std::vector<QuestState> quests;
+        int movesLeft, secondsLeft;
+        float weight;  // times the quest weight
+        int toWin;
+    };
+    const Case cases[] = {
+        {"no quest", {}, 0, 0, 0, 0},
+        {"quests met", {{"Block", 16, 16}}, 10, 0, 0, 0},
+        {"blocks, no limit", {{"Block", 4, 16}}, 0, 0, 1, 12},
+        {"blocks, 2 moves for 12", {{"Block", 4, 16}}, 2, 0, 3, 12},
+        {"blocks, 6 seconds for 18", {{"Block", 0, 18}}, 0, 6, 1.5f, 18},
+        {"the tighter of both limits", {{"Block", 0, 18}}, 20, 6, 1.5f, 18},
+        {"blocks and score: no win by cells", {{"Block", 0, 18}, {"Score", 0, 300}}, 0, 0, 1, 0},
+        {"iron boxes: they may take several hits", {{"IronBox", 0, 3}}, 0, 0, 1, 0},
+    };
+    SearchOptions options;
+    options.weights.quest = 2;
+    for (const Case& c : cases) {
+        PlayState state = Board({"I#.##", ".....", "##.##"});
+        state.quests = c.quests;
+        state.MovePlay = c.movesLeft;
+        state.TimePlay = c.secondsLeft;
+        const QuestAim aim = AimAtQuests(state, options.weights);
+        EXPECT_FLOAT_EQ(aim.weight, c.weight * options.weights.quest) << c.what;
+        EXPECT_EQ(aim.toWin, c.toWin) << c.what;
+        const bool blocksOpen = !c.quests.empty() && c.quests.front().name == "Block" && c.weight != 0;
+        EXPECT_EQ(aim.blocks, blocksOpen) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace tess::sim

@@ -22,7 +22,11 @@ struct BoardScoreWeights {
     // its places up to `fitPlaces` (one place is half the room of two).
     float shapeFits = 1000.0f;
     int fitPlaces = 2;
-    float quest = 0.0f;  // per quest cell a destroyed line reaches (Challenge levels)
+    // Challenge levels: per quest cell a destroyed line reaches, times one plus the quest cells
+    // still wanted per move left when the level has a move or time limit; and once, for a plan
+    // that meets the level's last open quest.
+    float quest = 1.0f;
+    float questMet = 50000.0f;
 };
 
 // The shapes the supply deals most, as masks over one board, each with its chance.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "cells/cell_kinds.h"
@@ -20,6 +21,12 @@ constexpr float kDeadPlan = -100000.0f;
 constexpr float kPerPiecePlaced = 10000.0f;
 // A drawn next deal that the board cannot take whole.
 constexpr float kDeadDeal = -1500.0f;
+// A plan that meets the last quest wins the level there: the sooner in the plan the better.
+constexpr float kSoonerWin = 1000.0f;
+// The bot's pace on a timed level: a glide and the settling after the release.
+constexpr float kSecondsPerBotMove = 0.5f;
+// About what a move places: a level wanting more quest cells than that per move left is behind.
+constexpr float kBlocksPerMove = 3.0f;
 
 struct TrayPiece {
     int slot = 0;
@@ -185,11 +192,11 @@ private:
 class Planner {
 public:
     Planner(const BoardGeometry& geometry, const BoardScorer& scorer, std::vector<TrayPiece> pieces,
-            BoardMask questCells, int finalists, SearchStats& stats)
+            const QuestAim& aim, int finalists, SearchStats& stats)
         : g_(geometry),
           scorer_(scorer),
           pieces_(std::move(pieces)),
-          questCells_(questCells),
+          aim_(aim),
           finalists_(std::max(1, finalists)),
           stats_(stats) {}
 
@@ -205,11 +212,11 @@ public:
         for (const auto& order : UniqueOrders(pieces_)) {
             order_ = order;
             if (plain && classic) {
-                Expand<true, 10, 10>(board, 0, 0.0f, -1, 0, 0);
+                Expand<true, 10, 10>(board, 0, 0.0f, 0, -1, 0, 0);
             } else if (plain) {
-                Expand<true, 0, 0>(board, 0, 0.0f, -1, 0, 0);
+                Expand<true, 0, 0>(board, 0, 0.0f, 0, -1, 0, 0);
             } else {
-                Expand<false, 0, 0>(board, 0, 0.0f, -1, 0, 0);
+                Expand<false, 0, 0>(board, 0, 0.0f, 0, -1, 0, 0);
             }
         }
         return best_;
@@ -217,7 +224,8 @@ public:
 
 private:
     template <bool kPlain, int kWidth, int kHeight>
-    void Expand(const BoardBits& board, int depth, float earned, int slot, int x, int y) {
+    // `reached`: the quest cells the plan's lines reached so far.
+    void Expand(const BoardBits& board, int depth, float earned, int reached, int slot, int x, int y) {
         const int n = static_cast<int>(pieces_.size());
         const TrayPiece& piece = pieces_[static_cast<size_t>(order_[depth])];
         const BoardMask corners = FittingCorners(board, piece.bits);
@@ -240,8 +248,15 @@ private:
                 placement = PlaceAny(next, piece.bits, px, py);
             }
             float gained = earned + w.line * static_cast<float>(placement.lines);
-            if (questCells_ != 0)
-                gained += w.quest * static_cast<float>(PopCount(placement.hit & questCells_));
+            int reachedNow = reached;
+            if (placement.hit != 0 && aim_.weight != 0) {
+                const BoardMask counted =
+                    aim_.cells | (aim_.blocks ? board.blocks | piece.bits.shape << corner : 0);
+                reachedNow += PopCount(placement.hit & counted);
+                gained += aim_.weight * static_cast<float>(reachedNow - reached);
+                if (aim_.toWin > 0 && reached < aim_.toWin && reachedNow >= aim_.toWin)
+                    gained += w.questMet - kSoonerWin * static_cast<float>(depth);
+            }
             const int firstSlot = depth == 0 ? piece.slot : slot;
             const int firstX = depth == 0 ? px : x;
             const int firstY = depth == 0 ? py : y;
@@ -255,7 +270,7 @@ private:
             }
             ++stats_.placements;
             if (depth + 2 == n && n == kMaxTray && seen_->SeenWith(next, order_[depth + 1], gained)) return;
-            Expand<kPlain, kWidth, kHeight>(next, depth + 1, gained, firstSlot, firstX, firstY);
+            Expand<kPlain, kWidth, kHeight>(next, depth + 1, gained, reachedNow, firstSlot, firstX, firstY);
         });
     }
 
@@ -276,7 +291,7 @@ private:
     const BoardGeometry& g_;
     const BoardScorer& scorer_;
     std::vector<TrayPiece> pieces_;
-    BoardMask questCells_;
+    QuestAim aim_;
     int finalists_;
     SearchStats& stats_;
     std::array<int, kMaxTray> order_{};
@@ -327,21 +342,47 @@ float DealValue(const BoardBits& board, const std::array<PieceBits, kMaxTray>& d
 
 }  // namespace
 
-BoardMask QuestCells(const PlayState& state) {
-    const BoardGeometry* geometry = GeometryFor(state.width, state.height);
-    if (geometry == nullptr) return 0;
-    std::array<bool, kQuestKindCount> open{};
-    bool any = false;
+namespace {
+
+// The kinds of the level's quests not yet met, and how much each still wants.
+struct OpenQuests {
+    std::array<int, kQuestKindCount> wanted{};
+    int kinds = 0;
+    std::optional<QuestKind> last;  // the one open quest, when only one is left
+    bool Open(QuestKind kind) const { return wanted[static_cast<size_t>(kind)] > 0; }
+};
+
+OpenQuests OpenQuestsOf(const PlayState& state) {
+    OpenQuests open;
     for (const QuestState& quest : state.quests) {
         if (quest.counter >= quest.target) continue;
         for (const QuestRow& row : kQuests) {
-            if (quest.name == row.name) open[static_cast<size_t>(row.kind)] = any = true;
+            if (quest.name != row.name) continue;
+            int& wanted = open.wanted[static_cast<size_t>(row.kind)];
+            if (wanted == 0) ++open.kinds;
+            wanted += quest.target - quest.counter;
+            open.last = row.kind;
         }
     }
-    if (!any) return 0;
-    const auto isOpen = [&](const std::optional<QuestKind>& kind) {
-        return kind && open[static_cast<size_t>(*kind)];
-    };
+    if (open.kinds != 1) open.last.reset();
+    return open;
+}
+
+bool CountedInCells(QuestKind kind) {
+    return std::any_of(std::begin(kCellKinds), std::end(kCellKinds),
+                       [&](const CellKind& cell) { return cell.quest == kind; }) ||
+           std::any_of(std::begin(kCellLayers), std::end(kCellLayers),
+                       [&](const CellLayer& layer) { return layer.quest == kind; });
+}
+
+}  // namespace
+
+BoardMask QuestCells(const PlayState& state) {
+    const BoardGeometry* geometry = GeometryFor(state.width, state.height);
+    if (geometry == nullptr) return 0;
+    const OpenQuests open = OpenQuestsOf(state);
+    if (open.kinds == 0) return 0;
+    const auto isOpen = [&](const std::optional<QuestKind>& kind) { return kind && open.Open(*kind); };
     BoardMask cells = 0;
     for (const CellState& cell : state.cells) {
         bool counts = false;
@@ -355,6 +396,33 @@ BoardMask QuestCells(const PlayState& state) {
             cells |= BoardMask{1} << (cell.y * state.width + cell.x);
     }
     return cells;
+}
+
+QuestAim AimAtQuests(const PlayState& state, const BoardScoreWeights& weights) {
+    QuestAim aim;
+    const OpenQuests open = OpenQuestsOf(state);
+    if (open.kinds == 0 || weights.quest == 0) return aim;
+    aim.cells = QuestCells(state);
+    aim.blocks = open.Open(QuestKind::Block);
+    int wanted = 0;
+    for (size_t kind = 0; kind < kQuestKindCount; ++kind) {
+        if (CountedInCells(static_cast<QuestKind>(kind))) wanted += open.wanted[kind];
+    }
+    // Moves left: the level's count, or what its clock leaves at the bot's pace.
+    int movesLeft = 0;
+    if (state.MovePlay > 0) movesLeft = state.MovePlay;
+    if (state.TimePlay > 0) {
+        const int byClock =
+            std::max(1, static_cast<int>(static_cast<float>(state.TimePlay) / kSecondsPerBotMove));
+        movesLeft = movesLeft > 0 ? std::min(movesLeft, byClock) : byClock;
+    }
+    aim.weight = weights.quest;
+    if (movesLeft > 0)
+        aim.weight *= 1.0f + static_cast<float>(wanted) / (kBlocksPerMove * static_cast<float>(movesLeft));
+    // Each placed block a line destroys counts one for the Block quest, so the masks know when the
+    // last of it is met; other obstacles may take several hits or count in ways they do not see.
+    if (open.last == QuestKind::Block) aim.toWin = open.wanted[static_cast<size_t>(QuestKind::Block)];
+    return aim;
 }
 
 std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSupply* supply,
@@ -390,7 +458,7 @@ std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSuppl
         geometry, options.weights,
         next ? CommonShapesOf(*next, geometry, options.commonShapes, options.shapeMinCells) : CommonShapes{});
     const bool lookahead = next && options.lookahead > 0;
-    Planner planner(geometry, scorer, pieces, options.weights.quest != 0 ? QuestCells(state) : 0,
+    Planner planner(geometry, scorer, pieces, AimAtQuests(state, options.weights),
                     lookahead ? options.finalists : 1, counted);
     std::vector<Plan> plans = planner.Run(bits);
     if (plans.empty() || plans.front().slot < 0) return std::nullopt;

@@ -32,8 +32,9 @@ struct SearchStats {
 // each, each plan scored by the board it leaves (BoardScorer) and what it destroyed on the way;
 // the best few plans are then weighed against next deals drawn from a copy of the weight table
 // in force (`supply`; the lookahead is skipped without one). It plays the first placement of
-// the best plan and plans again next move. Quest cells of a Challenge level (Quest weights) are
-// what a destroyed line should reach. Ties go to the first plan found, so a seed always plays the
+// the best plan and plans again next move. On a Challenge board it plays for the quests
+// (AimAtQuests): lines through quest cells, the more the fewer moves are left, and above all a
+// plan that meets the last quest. Ties go to the first plan found, so a seed always plays the
 // same game. Nothing when no shown piece fits.
 std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSupply* supply,
                                         const SearchOptions& options, SearchStats* stats = nullptr);
@@ -41,5 +42,15 @@ std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSuppl
 // The cells whose destruction counts for an open quest of the level (a Challenge board); empty
 // on a Classic board.
 BoardMask QuestCells(const PlayState& state);
+
+// What the search aims at on a Challenge board: the quest cells a destroyed line should reach,
+// how much each is worth now, and how many a plan must reach to win the level on the spot.
+struct QuestAim {
+    BoardMask cells = 0;
+    bool blocks = false;  // the placed blocks count too (the Block quest)
+    float weight = 0;     // per quest cell reached
+    int toWin = 0;        // 0: no plan wins by reaching cells (no open quest, or one not counted in cells)
+};
+QuestAim AimAtQuests(const PlayState& state, const BoardScoreWeights& weights);
 
 }  // namespace tess::sim
