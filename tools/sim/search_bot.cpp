@@ -299,10 +299,13 @@ private:
     std::vector<Plan> best_;
 };
 
+using Deal = std::array<TrayPiece, kMaxTray>;
+
 // How well a board copes with one drawn deal: the best of the orders in which each piece goes
-// where it leaves the most open board; kDeadDeal when no order places all three.
-float DealValue(const BoardBits& board, const std::array<PieceBits, kMaxTray>& deal,
-                const BoardScorer& scorer, SearchStats& stats) {
+// where it leaves the most open board; kDeadDeal when no order places all three. The deal's
+// corners are tabulated for a plain board, which stays plain.
+template <bool kPlain, int kWidth, int kHeight>
+float DealValueOn(const BoardBits& board, const Deal& deal, const BoardScorer& scorer, SearchStats& stats) {
     static constexpr std::array<std::array<int, kMaxTray>, 6> kOrders = {
         {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
     const BoardGeometry& g = *board.geometry;
@@ -312,14 +315,20 @@ float DealValue(const BoardBits& board, const std::array<PieceBits, kMaxTray>& d
         float lines = 0;
         bool placedAll = true;
         for (int index : order) {
-            const PieceBits& piece = deal[static_cast<size_t>(index)];
+            const TrayPiece& tray = deal[static_cast<size_t>(index)];
+            const PieceBits& piece = tray.bits;
             float bestOpen = -1e9f;
             int bestLines = 0;
             BoardBits bestBoard;
             ForEachCorner(FittingCorners(at, piece), [&](int corner) {
                 BoardBits next = at;
-                const Earned placement =
-                    PlaceAny(next, piece, corner % g.width - piece.left, corner / g.width - piece.top);
+                Earned placement;
+                if constexpr (kPlain) {
+                    placement = PlacePlain<kWidth, kHeight>(next, tray, g, corner);
+                } else {
+                    placement =
+                        PlaceAny(next, piece, corner % g.width - piece.left, corner / g.width - piece.top);
+                }
                 ++stats.evaluations;
                 const float open = static_cast<float>(OpenPairs(next) + 2 * placement.lines);
                 if (open > bestOpen) {
@@ -338,6 +347,14 @@ float DealValue(const BoardBits& board, const std::array<PieceBits, kMaxTray>& d
         if (placedAll) best = std::max(best, scorer.Score(at.occupied) + lines);
     }
     return best;
+}
+
+float DealValue(const BoardBits& board, const Deal& deal, bool tabulated, const BoardScorer& scorer,
+                SearchStats& stats) {
+    if (!tabulated || !IsPlain(board)) return DealValueOn<false, 0, 0>(board, deal, scorer, stats);
+    if (board.Width() == 10 && board.Height() == 10)
+        return DealValueOn<true, 10, 10>(board, deal, scorer, stats);
+    return DealValueOn<true, 0, 0>(board, deal, scorer, stats);
 }
 
 }  // namespace
@@ -471,19 +488,23 @@ std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSuppl
         Random random(options.seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(state.score) * 31 +
                       static_cast<uint64_t>(PopCount(bits.occupied)));
         const auto& entries = next->listBlockDataStruct();
-        std::vector<std::array<PieceBits, kMaxTray>> deals(static_cast<size_t>(options.lookahead));
-        for (auto& deal : deals) {
-            for (PieceBits& piece : deal) {
+        // A plain board stays plain: the finalists of a plain board are too, and their deals
+        // can be placed the plain way.
+        const bool plain = IsPlain(bits);
+        std::vector<Deal> deals(static_cast<size_t>(options.lookahead));
+        for (Deal& deal : deals) {
+            for (TrayPiece& piece : deal) {
                 const int id = next->Draw(random);
                 const bool known = id >= 0 && static_cast<size_t>(id) < entries.size();
-                piece =
+                piece.bits =
                     MakePieceBits(known ? entries[static_cast<size_t>(id)].grid : PieceMatrix{}, geometry);
+                if (plain) TabulateCorners(piece, geometry);
             }
         }
         float best = -1e30f;
         for (size_t i = 0; i < plans.size(); ++i) {
             float total = 0;
-            for (const auto& deal : deals) total += DealValue(plans[i].board, deal, scorer, counted);
+            for (const Deal& deal : deals) total += DealValue(plans[i].board, deal, plain, scorer, counted);
             const float value =
                 plans[i].score + options.lookaheadWeight * total / static_cast<float>(deals.size());
             if (value > best) {
