@@ -16,6 +16,35 @@ bool ReadNumber(const std::string& text, Number min, Number max, Number& out) {
     return true;
 }
 
+// The options that take a whole number, with its range and what it counts (for the error).
+struct NumberOption {
+    const char* name;
+    int min, max;
+    const char* what;
+    int& (*field)(CommandLine&);
+};
+constexpr NumberOption kNumberOptions[] = {
+    {"--autoplay", 1, 1'000'000, "a number of games from 1 to 1000000",
+     [](CommandLine& c) -> int& { return c.autoplay.games; }},
+    {"--level", 1, 9999, "a level number from 1 to 9999",
+     [](CommandLine& c) -> int& { return c.autoplay.level; }},
+    {"--lookahead", 0, 64, "a number of deals from 0 to 64",
+     [](CommandLine& c) -> int& { return c.autoplay.search.lookahead; }},
+    {"--threads", 1, 256, "a number from 1 to 256",
+     [](CommandLine& c) -> int& { return c.autoplay.threads; }},
+    {"--max-moves", 1, 100'000'000, "a number from 1 to 100000000",
+     [](CommandLine& c) -> int& { return c.autoplay.maxMoves; }},
+    {"--move-frames", 1, 600, "a number from 1 to 600",
+     [](CommandLine& c) -> int& { return c.autoplay.moveFrames; }},
+};
+
+const NumberOption* FindNumberOption(const std::string& name) {
+    for (const NumberOption& option : kNumberOptions) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -64,14 +93,19 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--check") {
             command.autoplay.check = true;
             autoplayOnly = true;
-        } else if (argument == "--autoplay") {
-            const std::string* text = value("--autoplay");
+        } else if (const NumberOption* option = FindNumberOption(argument)) {
+            const std::string* text = value(option->name);
             if (text == nullptr) return result;
-            if (!ReadNumber(*text, 1, 1'000'000, command.autoplay.games)) {
-                result.error = "--autoplay needs a number of games from 1 to 1000000, not \"" + *text + "\"";
+            if (!ReadNumber(*text, option->min, option->max, option->field(command))) {
+                result.error = argument + " needs " + option->what + ", not \"" + *text + "\"";
                 return result;
             }
-            autoplay = true;
+            if (argument == "--autoplay") {
+                autoplay = true;
+            } else {
+                autoplayOnly = true;
+                levelGiven = levelGiven || argument == "--level";
+            }
         } else if (argument == "--seed") {
             const std::string* text = value("--seed");
             if (text == nullptr) return result;
@@ -93,15 +127,6 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             autoplayOnly = true;
-        } else if (argument == "--level") {
-            const std::string* text = value("--level");
-            if (text == nullptr) return result;
-            if (!ReadNumber(*text, 1, 9999, command.autoplay.level)) {
-                result.error = "--level needs a level number from 1 to 9999, not \"" + *text + "\"";
-                return result;
-            }
-            levelGiven = true;
-            autoplayOnly = true;
         } else if (argument == "--check-levels") {
             // The folder is optional: the next argument, unless it is another option.
             if (i + 1 < arguments.size() && !arguments[i + 1].empty() && arguments[i + 1][0] != '-')
@@ -116,38 +141,6 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 command.autoplay.bot = BotKind::Greedy;
             } else {
                 result.error = "--bot is search or greedy, not \"" + *text + "\"";
-                return result;
-            }
-            autoplayOnly = true;
-        } else if (argument == "--lookahead") {
-            const std::string* text = value("--lookahead");
-            if (text == nullptr) return result;
-            if (!ReadNumber(*text, 0, 64, command.autoplay.search.lookahead)) {
-                result.error = "--lookahead needs a number of deals from 0 to 64, not \"" + *text + "\"";
-                return result;
-            }
-            autoplayOnly = true;
-        } else if (argument == "--threads") {
-            const std::string* text = value("--threads");
-            if (text == nullptr) return result;
-            if (!ReadNumber(*text, 1, 256, command.autoplay.threads)) {
-                result.error = "--threads needs a number from 1 to 256, not \"" + *text + "\"";
-                return result;
-            }
-            autoplayOnly = true;
-        } else if (argument == "--max-moves") {
-            const std::string* text = value("--max-moves");
-            if (text == nullptr) return result;
-            if (!ReadNumber(*text, 1, 100'000'000, command.autoplay.maxMoves)) {
-                result.error = "--max-moves needs a number from 1 to 100000000, not \"" + *text + "\"";
-                return result;
-            }
-            autoplayOnly = true;
-        } else if (argument == "--move-frames") {
-            const std::string* text = value("--move-frames");
-            if (text == nullptr) return result;
-            if (!ReadNumber(*text, 1, 600, command.autoplay.moveFrames)) {
-                result.error = "--move-frames needs a number from 1 to 600, not \"" + *text + "\"";
                 return result;
             }
             autoplayOnly = true;
