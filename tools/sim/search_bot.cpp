@@ -230,10 +230,11 @@ private:
         const TrayPiece& piece = pieces_[static_cast<size_t>(order_[depth])];
         const BoardMask corners = FittingCorners(board, piece.bits);
         if (corners == 0) {
+            // A piece left in the tray ends the game, unless the plan has already won the level.
             ++stats_.evaluations;
-            Offer(kDeadPlan + kPerPiecePlaced * static_cast<float>(depth) + earned +
-                      scorer_.Score(board.occupied),
-                  slot, x, y, depth, board);
+            const bool won = aim_.toWin > 0 && reached >= aim_.toWin;
+            const float stuck = won ? 0.0f : kDeadPlan + kPerPiecePlaced * static_cast<float>(depth);
+            Offer(stuck + earned + scorer_.Score(board.occupied), slot, x, y, depth, board);
             return;
         }
         const BoardScoreWeights& w = scorer_.Weights();
