@@ -112,7 +112,7 @@ Shield ShieldOf(int LevelChainIron, int LevelIceSpread, int LevelIceNormal, int 
     return atOnce == 1 ? Shield::Once : Shield::Held;
 }
 
-CellBits CellBitsOf(int TypeId, bool haveBlockCell, Shield shield) {
+CellBits CellBitsOf(int TypeId, bool haveBlockCell, Shield shield, int itemLevel) {
     CellBits cell;
     cell.occupied = TypeId != ItemKind::Empty;
     cell.filled = haveBlockCell;
@@ -122,6 +122,9 @@ CellBits CellBitsOf(int TypeId, bool haveBlockCell, Shield shield) {
     // The automatic bombs leave their cell at once when a line reaches them.
     cell.unfillsWhenHit = shield == Shield::None &&
                           (TypeId == ItemKind::BoomSupportAuto1 || TypeId == ItemKind::BoomSupportAuto2);
+    // An iron box on its last level breaks at the hit and leaves its cell empty; with more levels
+    // it loses one and stays.
+    cell.breaksWhenHit = TypeId == ItemKind::IronBox && itemLevel <= 1;
     return cell;
 }
 
@@ -143,6 +146,7 @@ void BoardBits::Set(int x, int y, CellBits cell) {
     put(shielded, cell.shield != Shield::None);
     put(shieldHeld, cell.shield == Shield::Held);
     put(unfillsWhenHit, cell.unfillsWhenHit);
+    put(breaksWhenHit, cell.breaksWhenHit);
 }
 
 CellBits BoardBits::At(int x, int y) const {
@@ -157,6 +161,7 @@ CellBits BoardBits::At(int x, int y) const {
                   : (shielded & bit) != 0 ? Shield::Once
                                           : Shield::None;
     cell.unfillsWhenHit = (unfillsWhenHit & bit) != 0;
+    cell.breaksWhenHit = (breaksWhenHit & bit) != 0;
     return cell;
 }
 
@@ -237,14 +242,15 @@ BoardPlacement Place(BoardBits& board, const PieceBits& piece, int x, int y) {
         }
     }
 
-    // Blocks that the hits reach: unshielded ones at the first hit, behind a one-hit shield at the
-    // second. Everything else in the lines keeps its cell.
+    // Blocks and last-level iron boxes that the hits reach: unshielded ones at the first hit,
+    // behind a one-hit shield at the second. Everything else in the lines keeps its cell.
     result.hit = hitOnce;
     const BoardMask reached = (hitOnce & ~board.shielded) | (hitTwice & onceShield);
-    const BoardMask cleared = (board.blocks | placed) & reached;
+    const BoardMask cleared = (board.blocks | placed | board.breaksWhenHit) & reached;
     board.occupied = (board.occupied | placed) & ~cleared;
     board.blocks = (board.blocks | placed) & ~cleared;
     board.filled = ((board.filled & ~clearing) | placed) & ~cleared;
+    board.breaksWhenHit &= ~cleared;
     board.shielded &= ~(hitOnce & onceShield);
     return result;
 }

@@ -71,8 +71,10 @@ struct CellBits {
     bool block = false;           // a placed block (TypeId 1)
     Shield shield = Shield::None;
     bool unfillsWhenHit = false;  // an item that leaves its cell unfilled the moment a line hits it
+    bool breaksWhenHit = false;   // an item that one hit breaks, leaving its cell empty at rest
 };
-CellBits CellBitsOf(int TypeId, bool haveBlockCell, Shield shield);
+// `itemLevel` is the level of the cell's item (an iron box's), where its kind has one.
+CellBits CellBitsOf(int TypeId, bool haveBlockCell, Shield shield, int itemLevel = 0);
 
 // The board as the placement rules see it, as masks. Occupied and filled differ on purpose: a
 // blocked cell, a cake, a brick, a watermelon or a balloon is occupied but never filled, a block
@@ -81,11 +83,11 @@ CellBits CellBitsOf(int TypeId, bool haveBlockCell, Shield shield);
 //
 // Guarantees: the fit test, and the lines a placement completes with their combo, are the cell
 // model's for every kind of cell. The board after a placement is the cell model's board at rest
-// wherever the completed lines hold blocks (shielded or not), holes, and kinds that a line does
-// not touch. Other obstacles in a completed line are kept as they were: what a hit does to them
-// (levels, blasts, drops, rewards) is the cells' own business, and a plan made on these masks
-// counts on nothing from them. A shield that a placement hits is kept as it was, unless its one
-// hit used it up.
+// wherever the completed lines hold blocks (shielded or not), holes, kinds that a line does not
+// touch, and iron boxes (the last level breaks and frees the cell; a stronger box stays). Other obstacles in
+// a completed line are kept as they were: what a hit does to them (levels, blasts, drops, rewards) is the
+// cells' own business, and a plan made on these masks counts on nothing from them. A shield that a placement
+// hits is kept as it was, unless its one hit used it up.
 struct BoardBits {
     const BoardGeometry* geometry = nullptr;
     BoardMask occupied = 0;
@@ -95,6 +97,7 @@ struct BoardBits {
     BoardMask shielded = 0;    // Shield::Once or Shield::Held
     BoardMask shieldHeld = 0;  // Shield::Held
     BoardMask unfillsWhenHit = 0;
+    BoardMask breaksWhenHit = 0;
 
     // An empty board of that size; `geometry` is nullptr when the size does not fit in a mask.
     static BoardBits Empty(int width, int height);
@@ -108,7 +111,7 @@ struct BoardBits {
         return Width() == other.Width() && Height() == other.Height() && occupied == other.occupied &&
                filled == other.filled && clearPlaceable == other.clearPlaceable && blocks == other.blocks &&
                shielded == other.shielded && shieldHeld == other.shieldHeld &&
-               unfillsWhenHit == other.unfillsWhenHit;
+               unfillsWhenHit == other.unfillsWhenHit && breaksWhenHit == other.breaksWhenHit;
     }
 };
 

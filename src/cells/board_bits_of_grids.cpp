@@ -8,7 +8,8 @@ namespace tess {
 CellBits CellBitsOf(const Grid& cell) {
     return CellBitsOf(
         cell.TypeId, cell.haveBlockCell,
-        ShieldOf(cell.LevelChainIron, cell.LevelIceSpread, cell.LevelIceNormal, cell.LevelChocolate));
+        ShieldOf(cell.LevelChainIron, cell.LevelIceSpread, cell.LevelIceNormal, cell.LevelChocolate),
+        cell.LevelBoxIron);
 }
 
 BoardBits BoardBitsOf(const GridArray& grids) {
@@ -30,6 +31,7 @@ BoardBits BoardBitsOf(const GridArray& grids) {
             if (cell.shield != Shield::None) board.shielded |= bit;
             if (cell.shield == Shield::Held) board.shieldHeld |= bit;
             if (cell.unfillsWhenHit) board.unfillsWhenHit |= bit;
+            if (cell.breaksWhenHit) board.breaksWhenHit |= bit;
         }
     }
     board.clearPlaceable &= ~notPlaceable;

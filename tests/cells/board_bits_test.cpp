@@ -13,6 +13,7 @@
 
 #include "cells/cell_kinds.h"
 #include "cells/item_kind.h"
+#include "cells/item_placing.h"
 #include "support/line_board.h"
 
 namespace tess {
@@ -21,10 +22,11 @@ namespace {
 using testing::LineBoard;
 using testing::Shape;
 
-// Whether a line through or beside a cell of this kind leaves it as the masks say: blocks, and
-// kinds that a line passes over and that neither move nor are hit from beside (the others blast,
-// drop, grow back or reward).
+// Whether a line through or beside a cell of this kind leaves it as the masks say: blocks, iron
+// boxes (the last level breaks and frees the cell), and kinds that a line passes over and that
+// neither move nor are hit from beside (the others blast, drop, grow back or reward).
 bool KnownAtRest(const CellKind& kind) {
+    if (kind.TypeId == ItemKind::IronBox) return true;
     const bool travels = kind.TypeId == ItemKind::WaterMelon || kind.TypeId == ItemKind::Balloon;
     return (kind.line == LineHit::PassOver || kind.line == LineHit::ClearBlock) &&
            kind.beside == BesideLine::Untouched && !travels;
@@ -144,6 +146,10 @@ private:
             cell.ShowPlacedBlock(BlockColor::BC_4);
             // Now and then a block already on its way out: free, but filled until it breaks.
             if (Chance(0.05)) cell.ClearBlockNormal(0.3f, BlockColor::BC_4);
+        } else if (kind == ItemKind::IronBox) {
+            // Shown as a level places it, since its break needs the box in sight: a weak box
+            // breaks at its first hit, a strong one only loses a level.
+            PlaceItem(*board_.control, cell, kind, Uniform(1, 2));
         } else if (kind != ItemKind::Empty) {
             cell.TypeId = kind;
             cell.haveBlockCell = IsFilledKind(kind);

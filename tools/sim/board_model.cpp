@@ -11,6 +11,7 @@ struct ShieldValues {
     int spread = CellValueIndex("LevelIceSpread");
     int ice = CellValueIndex("LevelIceNormal");
     int chocolate = CellValueIndex("LevelChocolate");
+    int ironBox = CellValueIndex("LevelBoxIron");
 };
 
 int Value(const CellState& cell, int index) {
@@ -23,7 +24,8 @@ CellBits CellBitsOf(const CellState& cell) {
     static const ShieldValues at;
     return tess::CellBitsOf(cell.TypeId, cell.haveBlockCell,
                             ShieldOf(Value(cell, at.chain), Value(cell, at.spread), Value(cell, at.ice),
-                                     Value(cell, at.chocolate)));
+                                     Value(cell, at.chocolate)),
+                            Value(cell, at.ironBox));
 }
 
 BoardModel::BoardModel(int width, int height) : bits_(BoardBits::Empty(width, height)) {}
