@@ -104,10 +104,10 @@ struct Earned {
     BoardMask hit = 0;  // the cells of the destroyed lines
 };
 
-// Place for a plain board, one without shields, clearing blocks or items that unfill when a line
-// hits them (every Classic board): each cell of the piece gets a block, and the full rows and
-// columns through it are destroyed. The same result as Place, without its general cases (a plain
-// board stays plain), and with the full lines of the whole board found by runs of filled cells.
+// Place for a plain board, one without shields, clearing blocks, items that unfill when a line
+// hits them or iron boxes that a hit breaks (every Classic board): each cell of the piece gets a block, and
+// the full rows and columns through it are destroyed. The same result as Place, without its general cases (a
+// plain board stays plain), and with the full lines of the whole board found by runs of filled cells.
 template <int kWidth, int kHeight>
 inline Earned PlacePlain(BoardBits& board, const TrayPiece& piece, const BoardGeometry& g, int corner) {
     const int w = SideOr<kWidth>(g.width);
@@ -133,7 +133,8 @@ inline Earned PlacePlain(BoardBits& board, const TrayPiece& piece, const BoardGe
 }
 
 bool IsPlain(const BoardBits& board) {
-    return board.shielded == 0 && board.unfillsWhenHit == 0 && (board.filled & ~board.occupied) == 0;
+    return board.shielded == 0 && board.unfillsWhenHit == 0 && board.breaksWhenHit == 0 &&
+           (board.filled & ~board.occupied) == 0;
 }
 
 // Any board: the general rule.
