@@ -1,5 +1,5 @@
-// How fast tessellia-sim runs the real game. The target is at least 1000 times real time: a
-// simulated second (120 frames) in at most a millisecond of wall time.
+// How fast tessellia-sim runs the real game. The target is at least 3000 times real time: a
+// simulated second (120 frames) in at most a third of a millisecond of wall time.
 #include <benchmark/benchmark.h>
 
 #include "sim/autoplay.h"
@@ -10,10 +10,12 @@
 namespace tess::sim {
 namespace {
 
-// Whole Classic games of the greedy bot, a new seed each time.
+// Whole Classic games of the greedy bot, a new seed each time: the game's own cost, since the
+// greedy choice is a small part of a move.
 void BM_BotGame(benchmark::State& state) {
     AutoplayOptions options;
     options.games = 1;
+    options.bot = BotKind::Greedy;
     std::uint64_t seed = 1;
     double simulated = 0;
     long long moves = 0;

@@ -1,5 +1,7 @@
 # Sources of src/cells/, relative to src/.
 set(CELLS_SOURCES
+  board_bits.cpp
+  board_bits_of_grids.cpp
   cell_values.cpp
   grid.cpp
   grid_blasts.cpp

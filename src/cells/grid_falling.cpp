@@ -36,6 +36,10 @@ void Grid::Update() {
     // The watermelon first, then the balloon, in the same frame.
     if (IsShown(FruitWaterMelon)) MoveFallingItem(true);
     if (IsShown(Balloon)) MoveFallingItem(false);
+    // A cell with neither has nothing to do until one is shown on it, so it rests until then: a
+    // board of a hundred idle cells costs the frame nothing. (A cell without both objects keeps
+    // looking, since one might be given to it later.)
+    if (FruitWaterMelon != nullptr && Balloon != nullptr) SleepUntilShown({FruitWaterMelon, Balloon});
 }
 
 void Grid::MoveFallingItem(bool down) {

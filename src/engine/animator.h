@@ -32,14 +32,22 @@ public:
     const std::string& CurrentState() const { return current_; }
     float NormalizedTime() const;
     bool HasState(const std::string& state) const;
+    // Playback speed; a change takes effect at the next Play for an animator resting at its end.
     float speed = 1;
 
     void Update() override;
 
 private:
-    const AnimatorState* Find(const std::string& state) const;
+    static constexpr size_t kNoState = static_cast<size_t>(-1);
+    size_t IndexOf(const std::string& state) const;
+    // Calls the events of the current state crossed between `before` and `after`; true when
+    // one of them switched the state.
+    bool CallCrossedEvents(const AnimatorState& state, float before, float after);
     std::vector<AnimatorState> states_;
     std::string current_;
+    // The current state, looked up by name once when it is played (and again when states are
+    // added), not every frame.
+    size_t currentIndex_ = kNoState;
     float time_ = 0;
 };
 

@@ -18,8 +18,9 @@ struct State {
     bool paused = false;
 };
 
+// One per thread, like the engine: the listeners of the app that this thread runs.
 State& Shared() {
-    static State state;
+    static thread_local State state;
     return state;
 }
 

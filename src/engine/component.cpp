@@ -17,19 +17,33 @@ void Component::SetEnabled(bool enabled) {
             awoken_ = true;
             Awake();
         }
-        live_ = true;
-        MarkLiveChanged();
+        SetLive(true);
         OnEnable();
     } else if (!enabled && live_) {
-        live_ = false;
-        MarkLiveChanged();
+        SetLive(false);
         OnDisable();
         StopAllRoutines();
     }
 }
 
+void Component::SetLive(bool live) {
+    live_ = live;
+    if (auto* engine = Engine::TryGet()) engine->LiveChanged(*this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && node_ != nullptr && node_->ActiveInHierarchy() && !node_->IsDestroyed();
+}
+
+void Component::SleepUntilShown(std::initializer_list<Node*> nodes) {
+    for (const Node* node : nodes) {
+        if (node != nullptr && node->ActiveSelf()) return;
+    }
+    if (auto* engine = Engine::TryGet()) engine->Sleep(*this, nodes);
+}
+
+void Component::WakeUp() {
+    if (auto* engine = Engine::TryGet()) engine->Wake(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,10 +12,6 @@
 namespace tess {
 
 class Node;
-
-// Tells the engine that a component became live or stopped being live, so that its list of
-// components to start and update is rebuilt before the next pass.
-void MarkLiveChanged();
 
 // Behaviour attached to a node. The engine calls the hooks in a fixed order: Awake once when
 // the node first becomes active in a scene, OnEnable each time it becomes active and enabled,
@@ -38,12 +36,19 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Pointer hooks, delivered to the components of the node whose collider was pressed.
     virtual void OnPointerDown() {}
     virtual void OnPointerUp() {}
+
+    // Rest from the per-frame Update until one of `nodes` is shown (its SetActive(true)) or WakeUp()
+    // is called: for work that waits for something to appear. Nothing changes when one of them
+    // is shown already. A component woken during the Update pass still runs in it when its turn
+    // has not come yet, so resting never delays it by a frame.
+    void SleepUntilShown(std::initializer_list<Node*> nodes);
+    void WakeUp();
+    bool IsSleeping() const { return sleeping_; }
 
     // Starts a routine owned by this component; its first step runs at once.
     RoutineHandle StartRoutine(Routine routine);
@@ -63,14 +68,33 @@ public:
     bool IsInvoking(const std::string& name) const;
 
 private:
+    // Once per frame while live and started. Overrides are public; this one is private so that
+    // no override can call it: running it tells the engine that the class has no per-frame work,
+    // and the frame stops visiting the component (most components, sprites above all, have none).
+    virtual void Update() { updateIsEmpty_ = true; }
+
     friend class Node;
     friend class Engine;
+    // Marks the component live (OnEnable delivered, OnDisable not yet) or not, and tells the engine.
+    void SetLive(bool live);
+
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // OnEnable delivered and OnDisable not yet
-    size_t registryIndex_ = 0;
+    bool live_ = false;
+    // The engine's bookkeeping: creation order, and where the component waits in its lists.
+    bool registered_ = false;
+    bool updateIsEmpty_ = false;
+    bool inUpdateList_ = false;
+    bool waitingToJoin_ = false;
+    bool waitingToStart_ = false;
+    bool sleeping_ = false;
+    bool watchesNodes_ = false;  // has asked to be woken by a node
+    uint64_t sequence_ = 0;
+    size_t updateSlot_ = 0;
+    size_t joinSlot_ = 0;
+    size_t startSlot_ = 0;
     std::vector<std::pair<std::string, std::function<void()>>> operations_;
 };
 

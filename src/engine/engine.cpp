@@ -30,7 +30,7 @@ float Camera::VisibleWidth(const Screen& screen) const {
 }
 
 Engine::Engine(EngineServices services, uint64_t seed) : random(seed), services_(services) {
-    if (current_ != nullptr) throw std::logic_error("only one Engine may exist at a time");
+    if (current_ != nullptr) throw std::logic_error("only one Engine may exist at a time on a thread");
     if (!services_.preferences || !services_.audio || !services_.platform) {
         throw std::invalid_argument("Engine needs preferences, audio and platform services");
     }
@@ -124,54 +124,184 @@ void Engine::DeliverPointer() {
     }
 }
 
-void MarkLiveChanged() {
-    if (Engine* engine = Engine::TryGet()) engine->liveListStale_ = true;
+bool Engine::RunsThisFrame(const Component& component) {
+    const Node* node = component.node_;
+    return component.enabled_ && node != nullptr && node->activeInHierarchy_ && !node->destroyed_;
 }
 
-void Engine::RebuildLiveList() {
-    live_.clear();
-    for (Component* component : registry_) {
-        if (component != nullptr && component->live_) live_.push_back(component);
+void Engine::LiveChanged(Component& component) {
+    if (!component.live_) {
+        // Left in place until the next pass settles the list: a pass under way still reaches
+        // it and skips it, as it skips anything no longer active when its turn comes.
+        if (component.inUpdateList_) updatingHasLeavers_ = true;
+        return;
     }
-    liveListStale_ = false;
+    if (!component.started_ && !component.waitingToStart_) {
+        component.waitingToStart_ = true;
+        component.startSlot_ = toStart_.size();
+        toStart_.push_back(&component);
+    }
+    if (!component.inUpdateList_ && !component.updateIsEmpty_ && !component.waitingToJoin_) {
+        component.waitingToJoin_ = true;
+        component.joinSlot_ = joining_.size();
+        joining_.push_back(&component);
+    }
 }
 
-void Engine::StartAndUpdate() {
-    // Pointers in the list stay valid for the whole pass: components are only freed by the
-    // sweep at the end of the frame. Components that become live during a pass wait a frame.
-    if (liveListStale_) RebuildLiveList();
-    for (size_t i = 0, count = live_.size(); i < count; ++i) {
-        Component* component = live_[i];
-        if (component->started_ || !component->IsActiveAndEnabled()) continue;
+void Engine::SettleUpdateList() {
+    bool changed = false;
+    if (updatingHasLeavers_) {
+        std::erase_if(updating_, [](Component* component) {
+            if (component == nullptr) return true;
+            if (component->live_ && !component->updateIsEmpty_) return false;
+            component->inUpdateList_ = false;
+            return true;
+        });
+        updatingHasLeavers_ = false;
+        changed = true;
+    }
+    if (!joining_.empty()) {
+        std::vector<Component*> joiners;
+        for (Component* component : joining_) {
+            if (component == nullptr) continue;
+            component->waitingToJoin_ = false;
+            if (!component->live_ || component->inUpdateList_ || component->updateIsEmpty_) continue;
+            component->inUpdateList_ = true;
+            joiners.push_back(component);
+        }
+        joining_.clear();
+        const auto byCreation = [](const Component* a, const Component* b) {
+            return a->sequence_ < b->sequence_;
+        };
+        std::sort(joiners.begin(), joiners.end(), byCreation);
+        const auto middle = static_cast<std::ptrdiff_t>(updating_.size());
+        updating_.insert(updating_.end(), joiners.begin(), joiners.end());
+        // Components that come back from the pool or from a hidden panel are older than the newest.
+        std::inplace_merge(updating_.begin(), updating_.begin() + middle, updating_.end(), byCreation);
+        changed = changed || !joiners.empty();
+    }
+    if (changed) {
+        asleep_.resize(updating_.size());
+        for (size_t i = 0; i < updating_.size(); ++i) {
+            updating_[i]->updateSlot_ = i;
+            asleep_[i] = updating_[i]->sleeping_ ? 1 : 0;
+        }
+    }
+}
+
+void Engine::SetAsleep(Component& component, bool asleep) {
+    component.sleeping_ = asleep;
+    if (component.inUpdateList_) asleep_[component.updateSlot_] = asleep ? 1 : 0;
+}
+
+void Engine::Sleep(Component& component, std::initializer_list<Node*> wakers) {
+    for (Node* node : wakers) {
+        if (node == nullptr) continue;
+        const std::pair<const Node*, Component*> entry{node, &component};
+        if (std::find(wakers_.begin(), wakers_.end(), entry) == wakers_.end()) wakers_.push_back(entry);
+        node->wakesSleepers_ = true;
+        component.watchesNodes_ = true;
+    }
+    SetAsleep(component, true);
+}
+
+void Engine::Wake(Component& component) {
+    if (component.sleeping_) SetAsleep(component, false);
+}
+
+void Engine::WakeSleepersOf(const Node& node) {
+    for (const auto& [waker, sleeper] : wakers_) {
+        if (waker == &node) Wake(*sleeper);
+    }
+}
+
+void Engine::ForgetSleepersOf(const Node& node) {
+    std::erase_if(wakers_, [&](const auto& entry) { return entry.first == &node; });
+}
+
+void Engine::RunStartPass() {
+    // What waits to start and is live now, in creation order. Components that go live during
+    // the pass join the next one.
+    startBatch_.clear();
+    for (Component* component : toStart_) {
+        if (component == nullptr) continue;
+        component->waitingToStart_ = false;
+        if (component->live_ && !component->started_) startBatch_.push_back(component);
+    }
+    toStart_.clear();
+    std::sort(startBatch_.begin(), startBatch_.end(),
+              [](const Component* a, const Component* b) { return a->sequence_ < b->sequence_; });
+    startPassRunning_ = true;
+    for (size_t i = 0; i < startBatch_.size(); ++i) {
+        Component* component = startBatch_[i];
+        // A component stopped before its turn waits again; going live again puts it back.
+        if (component == nullptr || component->started_ || !RunsThisFrame(*component)) continue;
         component->started_ = true;
         component->Start();
     }
-    if (liveListStale_) RebuildLiveList();
-    for (size_t i = 0, count = live_.size(); i < count; ++i) {
-        Component* component = live_[i];
-        if (!component->started_ || !component->IsActiveAndEnabled()) continue;
+    startPassRunning_ = false;
+    startBatch_.clear();
+}
+
+void Engine::RunUpdatePass() {
+    // Slots are only nulled during the pass, never moved: the list settles between passes.
+    for (size_t i = 0, count = updating_.size(); i < count; ++i) {
+        if (asleep_[i] != 0) continue;
+        Component* component = updating_[i];
+        if (component == nullptr || !component->started_ || !RunsThisFrame(*component)) continue;
         component->Update();
+        if (component->updateIsEmpty_) updatingHasLeavers_ = true;
     }
 }
 
+void Engine::StartAndUpdate() {
+    SettleUpdateList();
+    RunStartPass();
+    // Components that Start calls enabled or showed take part in this frame's Update already.
+    SettleUpdateList();
+    RunUpdatePass();
+}
+
+size_t Engine::UpdatingComponentCount() const {
+    return static_cast<size_t>(
+        std::count_if(updating_.begin(), updating_.end(), [](const Component* c) { return c != nullptr; }));
+}
+
 void Engine::RegisterComponent(Component& component) {
-    component.registryIndex_ = registry_.size();
-    registry_.push_back(&component);
+    component.registered_ = true;
+    component.sequence_ = nextSequence_++;
+    ++registeredCount_;
     if (auto* collider = dynamic_cast<BoxCollider2D*>(&component)) colliders_.push_back(collider);
 }
 
 void Engine::UnregisterComponent(Component& component) {
-    if (component.registryIndex_ < registry_.size() && registry_[component.registryIndex_] == &component) {
-        registry_[component.registryIndex_] = nullptr;
-        ++registryHoles_;
-        liveListStale_ = true;
+    // A torn-down node's components are unregistered again when the node is freed.
+    if (component.registered_) {
+        component.registered_ = false;
+        --registeredCount_;
+        if (component.watchesNodes_) {
+            std::erase_if(wakers_, [&](const auto& entry) { return entry.second == &component; });
+        }
+        if (component.inUpdateList_) {
+            updating_[component.updateSlot_] = nullptr;
+            asleep_[component.updateSlot_] = 1;
+            component.inUpdateList_ = false;
+            updatingHasLeavers_ = true;
+        }
+        if (component.waitingToJoin_) {
+            joining_[component.joinSlot_] = nullptr;
+            component.waitingToJoin_ = false;
+        }
+        if (component.waitingToStart_) {
+            toStart_[component.startSlot_] = nullptr;
+            component.waitingToStart_ = false;
+        }
+        if (startPassRunning_)
+            std::replace(startBatch_.begin(), startBatch_.end(), &component,
+                         static_cast<Component*>(nullptr));
         if (auto* collider = dynamic_cast<BoxCollider2D*>(&component)) std::erase(colliders_, collider);
     }
     CancelCalls(&component, nullptr);
-}
-
-size_t Engine::LiveComponentCount() const {
-    return registry_.size() - registryHoles_;
 }
 
 void Engine::MarkDestroyed(Node& node) {
@@ -182,8 +312,7 @@ void Engine::TearDown(Node& node) {
     for (size_t i = 0; i < node.children_.size(); ++i) TearDown(*node.children_[i]);
     for (auto& component : node.components_) {
         if (component->live_) {
-            component->live_ = false;
-            liveListStale_ = true;
+            component->SetLive(false);
             component->OnDisable();
         }
         if (component->awoken_) component->OnDestroy();
@@ -212,12 +341,6 @@ void Engine::Sweep() {
         }
         for (Node* node : tops) TearDown(*node);
         for (Node* node : tops) node->DetachFromParent().reset();
-    }
-    // Compact the component list once it is mostly holes.
-    if (registryHoles_ > 64 && registryHoles_ * 2 > registry_.size()) {
-        std::erase(registry_, nullptr);
-        for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
-        registryHoles_ = 0;
     }
 }
 

@@ -80,8 +80,10 @@ struct EngineServices {
 };
 
 // The engine: clocks, frame loop, scenes, routines, tweens, pool, input and the services of
-// the host. One engine exists at a time and is reachable through Engine::Get(), as the
-// game's singletons expect; tests make one per case and drop it afterwards.
+// the host. One engine exists at a time on a thread and is reachable through Engine::Get(), as
+// the game's singletons expect; tests make one per case and drop it afterwards. The engine and
+// every singleton and static of the game are per thread (thread_local), so that each thread can
+// run an app of its own: the simulator plays games side by side that way.
 //
 // One frame, in order: clocks advance; pointer edges and collider presses are delivered;
 // Start of components that have not started; Update of every live component in creation
@@ -150,11 +152,21 @@ public:
     // Internal hooks of nodes and components.
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component);
+    // A component became live or stopped being live (its live flag is already set).
+    void LiveChanged(Component& component);
+    // Resting components (Component::SleepUntilShown) and the nodes that wake them.
+    void Sleep(Component& component, std::initializer_list<Node*> wakers);
+    void Wake(Component& component);
+    void WakeSleepersOf(const Node& node);
+    void ForgetSleepersOf(const Node& node);
     void MarkDestroyed(Node& node);
     void ScheduleCall(Component& owner, const std::string& name, float delay, float repeat);
     void CancelCalls(const Component* owner, const std::string* name);
     bool HasCall(const Component* owner, const std::string& name) const;
-    size_t LiveComponentCount() const;
+    // Components registered with the engine, live or not.
+    size_t LiveComponentCount() const { return registeredCount_; }
+    // Components the Update pass visits: live ones with per-frame work (as of the last pass).
+    size_t UpdatingComponentCount() const;
 
 private:
     struct DelayedCall {
@@ -173,23 +185,36 @@ private:
     void ApplySceneLoad();
     void ReplaceScene(const std::string& name);
 
-    static inline Engine* current_ = nullptr;
+    static inline thread_local Engine* current_ = nullptr;
     EngineServices services_;
     std::map<std::string, std::function<void(Scene&)>> sceneBuilders_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
     std::string pendingScene_;
     std::shared_ptr<AsyncSceneLoad> pendingAsync_;
-    std::vector<Component*> registry_;
-    size_t registryHoles_ = 0;
-    // The live components in creation order: what Start and Update walk. Most registered
-    // components sit on pooled or hidden nodes, so walking only these keeps a frame cheap.
-    std::vector<Component*> live_;
-    bool liveListStale_ = true;
+    // The components a frame walks, kept up to date as they go live and stop being live, so a
+    // frame never scans the thousands of components that pooled and hidden nodes hold.
+    // `updating_` holds the live components with per-frame work in creation order (a slot is
+    // null once its component is gone); `joining_` and `toStart_` collect the components that
+    // went live since the last pass, for the update list and for Start. Each pass first settles
+    // them, so it walks exactly what was live when it began.
+    std::vector<Component*> updating_;
+    std::vector<uint8_t> asleep_;  // beside updating_: the pass skips a resting one untouched
+    std::vector<std::pair<const Node*, Component*>> wakers_;
+    std::vector<Component*> joining_;
+    std::vector<Component*> toStart_;
+    std::vector<Component*> startBatch_;  // the Start pass under way
+    bool updatingHasLeavers_ = false;     // some listed component stopped being live or updating
+    bool startPassRunning_ = false;
+    uint64_t nextSequence_ = 0;
+    size_t registeredCount_ = 0;
     // Every registered collider, so that pointer picks and segment queries skip the rest.
     std::vector<BoxCollider2D*> colliders_;
-    friend void MarkLiveChanged();
-    void RebuildLiveList();
+    void SettleUpdateList();
+    void SetAsleep(Component& component, bool asleep);
+    void RunStartPass();
+    void RunUpdatePass();
+    static bool RunsThisFrame(const Component& component);
     std::vector<Node*> destroyed_;
     std::vector<DelayedCall> calls_;
     bool pendingPress_ = false;

@@ -5,8 +5,9 @@
 namespace tess {
 
 namespace {
-LogCapture* activeCapture = nullptr;
-}
+// One per thread, like the engine: each thread that runs an app captures its own log.
+thread_local LogCapture* activeCapture = nullptr;
+}  // namespace
 
 void LogLine(std::string_view line) {
     if (activeCapture != nullptr) {

@@ -41,6 +41,7 @@ inline float Lerp(float a, float b, float t) {
 
 // Rotates v by `degrees` around the z axis.
 inline Vec3 RotateZ(Vec3 v, float degrees) {
+    if (degrees == 0) return v;  // most nodes are not turned: no sine and cosine for them
     const float radians = degrees * 3.14159265358979f / 180.0f;
     const float c = std::cos(radians), s = std::sin(radians);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};

@@ -16,6 +16,7 @@ Node::~Node() {
     children_.clear();
     if (auto* engine = Engine::TryGet()) {
         for (auto& component : components_) engine->UnregisterComponent(*component);
+        if (wakesSleepers_) engine->ForgetSleepersOf(*this);
     }
     components_.clear();
 }
@@ -80,6 +81,9 @@ Node* Node::Find(const std::string& path) const {
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (active && wakesSleepers_) {
+        if (auto* engine = Engine::TryGet()) engine->WakeSleepersOf(*this);
+    }
     RefreshActivation();
 }
 
@@ -111,13 +115,11 @@ void Node::RefreshActivation(bool parentActive) {
                     component.Awake();
                 }
                 if (component.enabled_ && !component.live_ && activeInHierarchy_) {
-                    component.live_ = true;
-                    MarkLiveChanged();
+                    component.SetLive(true);
                     component.OnEnable();
                 }
             } else if (component.live_) {
-                component.live_ = false;
-                MarkLiveChanged();
+                component.SetLive(false);
                 component.OnDisable();
                 if (auto* engine = Engine::TryGet()) engine->routines.StopOwnedBy(&component);
             }
@@ -135,8 +137,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
         ref.awoken_ = true;
         ref.Awake();
         if (ref.enabled_ && activeInHierarchy_ && !ref.live_) {
-            ref.live_ = true;
-            MarkLiveChanged();
+            ref.SetLive(true);
             ref.OnEnable();
         }
     }

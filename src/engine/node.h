@@ -109,6 +109,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
+    bool wakesSleepers_ = false;  // a component sleeps until this node is shown
 };
 
 }  // namespace tess

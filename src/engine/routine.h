@@ -164,7 +164,7 @@ private:
     uint64_t nextId_ = 1;
     Clock clock_;
     int resumeDepth_ = 0;
-    static inline Entry* current_ = nullptr;
+    static inline thread_local Entry* current_ = nullptr;
 };
 
 }  // namespace tess

@@ -27,7 +27,7 @@ public:
         NodeTemplate breakEffect1, breakEffect2, breakEffect3;
     };
 
-    static inline BlockColorDefine* instance = nullptr;
+    static inline thread_local BlockColorDefine* instance = nullptr;
     // The registry of the scene. When the scene has none, one with the shipped defaults is made
     // (under a root node "BlockColorDefine"), so a cell or piece never runs without one.
     static BlockColorDefine& Instance();

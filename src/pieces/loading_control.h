@@ -16,9 +16,9 @@ namespace tess {
 // `startupError` and asks the host to quit.
 class LoadingControl : public Component {
 public:
-    static inline LoadingControl* Ins = nullptr;
+    static inline thread_local LoadingControl* Ins = nullptr;
     // Why the app could not start; empty when all went well.
-    static inline std::string startupError;
+    static inline thread_local std::string startupError;
 
     void Awake() override;
     void Start() override;

@@ -70,7 +70,7 @@ public:
     // Time a new Classic board gets to appear before its tray is dealt or restored.
     static constexpr float kBoardSettleSeconds = 0.3f;
 
-    static inline GameplayControl* instance = nullptr;
+    static inline thread_local GameplayControl* instance = nullptr;
 
     GameplayControl();
     ~GameplayControl() override;

@@ -2,6 +2,7 @@
 // ends the game when no shown piece fits anywhere (with its hint for a last single place).
 #include <algorithm>
 
+#include "cells/board_bits.h"
 #include "cells/grid.h"
 #include "engine/node.h"
 #include "pieces/block.h"
@@ -38,6 +39,9 @@ FilledCells SpanOf(const PieceMatrix& matrix) {
 }  // namespace
 
 void GameplayControl::CheckHaveStartBlockMatch() {
+    // The board's masks once for the three pieces: each anchor is then a test of a few words
+    // instead of a walk over up to 25 cells. A board too large for the masks asks the cells.
+    const BoardBits board = BoardBitsOf(grids);
     // Hidden pieces are scanned too: a piece given back to its slot must show the right look.
     for (Block* piece : listStartBlock) {
         if (piece == nullptr) continue;
@@ -54,10 +58,15 @@ void GameplayControl::CheckHaveStartBlockMatch() {
             toY = std::min(toY, grids.Height() - 1 - (span.maxJ - kPieceAnchor));
         }
         const bool clearBlock = piece->IsBlockClear();
+        const PieceBits bits =
+            board.Valid() ? MakePieceBits(piece->MatrixMoveBlock, *board.geometry) : PieceBits{};
         for (int x = fromX; x <= toX && piece->listGridsCanMatch.size() < kPlacesRecorded; ++x) {
             for (int y = fromY; y <= toY; ++y) {
                 Grid* anchor = grids.At(x, y);
-                if (anchor == nullptr || !anchor->Fits(piece->MatrixMoveBlock, clearBlock)) continue;
+                if (anchor == nullptr) continue;
+                const bool fits = board.Valid() ? Fits(board, bits, x, y, clearBlock)
+                                                : anchor->Fits(piece->MatrixMoveBlock, clearBlock);
+                if (!fits) continue;
                 piece->listGridsCanMatch.push_back(anchor);
                 if (piece->listGridsCanMatch.size() == kPlacesRecorded) break;
             }

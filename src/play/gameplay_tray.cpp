@@ -2,6 +2,7 @@
 // back, the nearest cell, the line preview highlight, the line test, the deals and the choice of
 // the supply table. The fit scan and the lose test are in gameplay_fit.cpp.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -69,22 +70,28 @@ Routine GameplayControl::MoveBlockMoveIn() {
 }
 
 float GameplayControl::GetNearlestGrid() {
-    float best = kNoCellDistance;
-    if (moveBlock == nullptr) return best;
+    if (moveBlock == nullptr) return kNoCellDistance;
     const Vec3 anchor = moveBlock->node().Position();
+    // Squared distances, in double precision so that comparing them orders the cells as their
+    // distances do; the square root is taken once, of the winner (it gives what hypotf gives).
+    // Measured in the board's plane; the first cell in X-major order wins a tie.
+    const double noCell = static_cast<double>(kNoCellDistance);
+    double best = noCell * noCell;
     for (int x = 0; x < SizeMatrixX; ++x) {
         for (int y = 0; y < SizeMatrixY; ++y) {
             Grid* grid = grids.At(x, y);
             if (grid == nullptr) continue;
-            // Measured in the board's plane; the first cell in X-major order wins a tie.
-            const float distance = Distance2D(anchor, grid->node().Position());
-            if (distance < best) {
-                best = distance;
+            const Vec3 cell = grid->node().Position();
+            const double dx = anchor.x - cell.x;
+            const double dy = anchor.y - cell.y;
+            const double squared = dx * dx + dy * dy;
+            if (squared < best) {
+                best = squared;
                 nearlestGrid = grid;
             }
         }
     }
-    return best;
+    return static_cast<float>(std::sqrt(best));
 }
 
 void GameplayControl::ClearHighLight() {

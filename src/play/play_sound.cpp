@@ -10,7 +10,7 @@ namespace tess {
 namespace {
 
 SoundPlayer& InstalledPlayer() {
-    static SoundPlayer player;
+    static thread_local SoundPlayer player;
     return player;
 }
 

@@ -15,18 +15,18 @@ namespace tess {
 // claims `instance` and survives scene loads; a copy that arrives with a reloaded menu
 // removes itself and does nothing else.
 //
-// The state is static, as every scene reaches it through the class. It is cleared when the
-// owning instance is destroyed (the end of the app, or of a test's engine), so each run
-// starts clean.
+// The state is static, as every scene reaches it through the class (one copy per thread, like
+// the engine, so that threads can run apps side by side). It is cleared when the owning
+// instance is destroyed (the end of the app, or of a test's engine), so each run starts clean.
 class GameManager : public Component {
 public:
-    static inline GameManager* instance = nullptr;
+    static inline thread_local GameManager* instance = nullptr;
     // The in-memory record; absent until the load has run.
-    static inline std::optional<DataSaveModule> dataSave;
+    static inline thread_local std::optional<DataSaveModule> dataSave;
     // The catalogue's matrices, indexed by shape id.
-    static inline std::vector<PieceMatrix> listBlockData;
+    static inline thread_local std::vector<PieceMatrix> listBlockData;
     // Supply entries, weights in force and the Classic band memo `_levelPercent`.
-    static inline PieceSupply supply;
+    static inline thread_local PieceSupply supply;
 
     void Awake() override;
     void OnDestroy() override;

@@ -29,7 +29,7 @@ namespace tess {
 // app-open ad; the next return to the foreground clears it.
 class AdmobManager : public Component {
 public:
-    static inline bool IsOpenApp = false;
+    static inline thread_local bool IsOpenApp = false;
     // An app-open ad older than this is no longer shown.
     static constexpr double kAppOpenLifetimeSeconds = 4 * 60 * 60;
 

@@ -33,7 +33,7 @@ class AdmobManager;
 // every pause and resume (AppLifecycle), so neither time away nor a restart loses or adds any.
 class API : public Component {
 public:
-    static inline API* Instance = nullptr;
+    static inline thread_local API* Instance = nullptr;
     // Seconds between two interstitial attempts.
     static constexpr double kFullInterval = 40;
     // Play time is tracked for the first day of play only.

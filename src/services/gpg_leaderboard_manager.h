@@ -30,7 +30,7 @@ struct LeaderboardRecord {
 // every sign-in fails.
 class GPG_LeaderboardManager : public Component {
 public:
-    static inline GPG_LeaderboardManager* instance = nullptr;
+    static inline thread_local GPG_LeaderboardManager* instance = nullptr;
     // The app's two leaderboards.
     static constexpr const char* kScoreBoard = "tessellia.best_score";
     static constexpr const char* kLevelBoard = "tessellia.highest_level";

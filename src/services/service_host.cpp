@@ -4,8 +4,9 @@ namespace tess {
 
 namespace {
 
+// One per thread, like the engine: each thread that runs an app has its own services.
 ServiceHost& Current() {
-    static ServiceHost host;
+    static thread_local ServiceHost host;
     return host;
 }
 

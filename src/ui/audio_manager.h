@@ -13,7 +13,7 @@ namespace tess {
 // record silences both. A persistent singleton of the menu scene.
 class AudioManager : public Component {
 public:
-    static inline AudioManager* instance = nullptr;
+    static inline thread_local AudioManager* instance = nullptr;
 
     // The clip roles, in slot order. Each holds the clip name the sound device knows.
     const std::string AC_MATCH_1 = "AC_MATCH_1";

@@ -18,7 +18,7 @@ public:
     void BNo();
 
 private:
-    static inline PanelQuitLevelMap* live_ = nullptr;
+    static inline thread_local PanelQuitLevelMap* live_ = nullptr;
     bool leaving_ = false;
 };
 

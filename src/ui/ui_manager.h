@@ -28,7 +28,7 @@ public:
     // What stays clear above the banner, in canvas units.
     static constexpr float kBannerMargin = 6;
 
-    static inline UiManager* instance = nullptr;
+    static inline thread_local UiManager* instance = nullptr;
     static UiManager* Instance() { return instance; }
     // The parent of the first tray anchor: the group that the rotation booster hides and shows.
     static Node* TraySlotGroup();

@@ -25,7 +25,7 @@ class TextLabel;
 // clears it (a new game, a piece taken from the tray, the continue button).
 class UITopControl : public Component {
 public:
-    static inline UITopControl* instance = nullptr;
+    static inline thread_local UITopControl* instance = nullptr;
 
     // Animator states of `Ani`: the bar's entry, and the pause menu going away and coming out.
     static constexpr const char* kTopAppear = "TopAppear2";

@@ -19,7 +19,7 @@ class TextLabel;
 // level's number.
 class WinPopupControl : public Component {
 public:
-    static inline WinPopupControl* Ins = nullptr;
+    static inline thread_local WinPopupControl* Ins = nullptr;
     static constexpr const char* kInState = "PanelChallengerIn";
     static constexpr const char* kOutState = "PanelChallengerOut";
 

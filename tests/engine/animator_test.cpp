@@ -47,6 +47,24 @@ TEST_F(AnimatorTest, EventsCallTheirOperationWhenTheirTimeIsCrossedAndPlayCanJum
     EXPECT_EQ(animator.CurrentState(), "TopAppear2");
 }
 
+TEST_F(AnimatorTest, StatesAddedWhileAStatePlaysLeaveItPlayingByName) {
+    auto& animator = node.AddComponent<Animator>();
+    auto moveTo = [](float x) { return [x](Node& n, float t) { n.localPosition.x = x * t; }; };
+    animator.AddState({"Shine", 1.0f, false, moveTo(1), {}});
+    animator.AddState({"Pulse", 1.0f, false, moveTo(2), {{0.1f, "Restyle"}}});
+    // An event that redefines the first state, which moves the playing one in the list.
+    struct Listener : Component {};
+    auto& listener = node.AddComponent<Listener>();
+    listener.BindOperation("Restyle", [&] { animator.AddState({"Shine", 1.0f, false, moveTo(3), {}}); });
+    animator.Play("Pulse");
+    app.Seconds(0.5f);
+    EXPECT_EQ(animator.CurrentState(), "Pulse");
+    EXPECT_NEAR(node.localPosition.x, 2 * animator.NormalizedTime(), 1e-4f);
+    animator.AddState({"Pulse", 2.0f, false, moveTo(4), {}});
+    app.Seconds(0.5f);
+    EXPECT_NEAR(node.localPosition.x, 4 * animator.NormalizedTime(), 1e-4f);
+}
+
 TEST_F(AnimatorTest, SkeletonQueuesAfterTheCurrentAnimationAndFreezesAtTimeScaleZero) {
     auto& skeleton = node.AddComponent<SkeletonAnimation>();
     skeleton.animations = {{"appear", 0.5f}, {"idle_1", 1.0f}};

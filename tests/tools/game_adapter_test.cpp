@@ -197,6 +197,7 @@ TEST(AutoplayTest, TheBotPlaysRealMovesAndASeedReplaysTheSameGame) {
     options.games = 2;
     options.seed = 8;
     options.maxMoves = 12;
+    options.bot = BotKind::Greedy;
     const auto play = [&] { return PlayGames(options, MakeGameAdapter); };
     const AutoplayReport first = play();
     ASSERT_TRUE(first.failure.empty()) << first.failure;
@@ -210,6 +211,38 @@ TEST(AutoplayTest, TheBotPlaysRealMovesAndASeedReplaysTheSameGame) {
         EXPECT_EQ(first.games[i].score, second.games[i].score);
         EXPECT_EQ(first.games[i].lines, second.games[i].lines);
         EXPECT_EQ(first.games[i].frames, second.games[i].frames);
+    }
+}
+
+// Games side by side, each on an engine and app of its own: the same games as one after another,
+// reported in game order, and game k the same as when it is played alone.
+TEST(AutoplayTest, GamesPlayTheSameOnAnyNumberOfThreads) {
+    {
+        AutoplayOptions options;
+        options.games = 3;
+        options.seed = 30;
+        options.maxMoves = 20;
+        options.bot = BotKind::Greedy;
+        const AutoplayReport alone = PlayGames(options, MakeGameAdapter);
+        options.threads = 3;
+        std::vector<int> order;
+        const AutoplayReport together = PlayGames(
+            options, MakeGameAdapter, [&](const GameResult& result) { order.push_back(result.game); });
+        ASSERT_TRUE(alone.failure.empty() && together.failure.empty()) << alone.failure << together.failure;
+        ASSERT_EQ(alone.games.size(), 3u);
+        ASSERT_EQ(together.games.size(), 3u);
+        EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(alone.games[i].score, together.games[i].score) << "game " << i;
+            EXPECT_EQ(alone.games[i].frames, together.games[i].frames) << "game " << i;
+        }
+        options.threads = 1;
+        options.games = 1;
+        options.seed = 32;
+        const AutoplayReport third = PlayGames(options, MakeGameAdapter);
+        ASSERT_EQ(third.games.size(), 1u);
+        EXPECT_EQ(third.games[0].score, alone.games[2].score);
+        EXPECT_EQ(third.games[0].frames, alone.games[2].frames);
     }
 }
 

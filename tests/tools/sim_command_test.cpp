@@ -30,6 +30,15 @@ TEST(CommandLineTest, ReadsTheScenarioAndTheAutoplayForms) {
     EXPECT_EQ(autoplay.command->autoplay.games, 25);
     EXPECT_EQ(autoplay.command->autoplay.seed, 18446744073708551615ull);
     EXPECT_TRUE(autoplay.command->autoplay.check);
+    EXPECT_EQ(autoplay.command->autoplay.bot, BotKind::Search) << "the search bot plays by default";
+
+    ParsedCommandLine tuned = ParseCommandLine(
+        {"--autoplay", "4", "--bot", "greedy", "--threads", "3", "--lookahead", "0", "--max-moves", "50"});
+    ASSERT_TRUE(tuned.command) << tuned.error;
+    EXPECT_EQ(tuned.command->autoplay.bot, BotKind::Greedy);
+    EXPECT_EQ(tuned.command->autoplay.threads, 3);
+    EXPECT_EQ(tuned.command->autoplay.search.lookahead, 0);
+    EXPECT_EQ(tuned.command->autoplay.maxMoves, 50);
 
     ParsedCommandLine challenge =
         ParseCommandLine({"--autoplay", "4", "--mode", "challenge", "--level", "12"});
@@ -61,6 +70,11 @@ TEST(CommandLineTest, RefusesWhatItCannotUnderstand) {
         {{"--check-levels", "--autoplay", "2"}, "takes only a folder"},
         {{"--autoplay", "2", "--move-frames", "0"}, "--move-frames"},
         {{"--check"}, "go with --autoplay"},
+        {{"--threads", "2"}, "go with --autoplay"},
+        {{"--autoplay", "2", "--bot", "random"}, "--bot is search or greedy"},
+        {{"--autoplay", "2", "--threads", "0"}, "--threads needs a number from 1 to 256"},
+        {{"--autoplay", "2", "--lookahead", "65"}, "--lookahead needs a number of deals"},
+        {{"--autoplay", "2", "--max-moves", "0"}, "--max-moves needs a number"},
         {{"a.json", "b.json"}, "one scenario at a time"},
         {{"a.json", "--autoplay", "2"}, "not both"},
         {{"--fast"}, "unknown option \"--fast\""},

@@ -1,9 +1,12 @@
 #include "sim/autoplay.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "sim/exit_status.h"
 #include "sim/greedy_bot.h"
@@ -54,15 +57,47 @@ bool SameBoardAndTray(const PlayState& a, const PlayState& b) {
     return true;
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 std::string Join(const std::vector<std::string>& parts) {
     std::string joined;
     for (const auto& part : parts) joined += (joined.empty() ? "" : "; ") + part;
     return joined;
 }
 
-// Plays one game; returns false when play must stop (a failure was recorded in `report`).
-bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, AutoplayReport& report,
-                 GameResult& result) {
+// What one game gave: its result, or why play must stop there.
+struct GameOutcome {
+    GameResult result;
+    bool ok = true;
+    std::string failure;
+    std::string failureState;
+    bool checkFailed = false;
+};
+
+std::optional<BotMove> ChooseMove(const AutoplayOptions& options, const PlayState& state, const SimGame& game,
+                                  GameResult& result) {
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<BotMove> move;
+    if (options.bot == BotKind::Greedy) {
+        move = ChooseGreedyMove(state);
+    } else {
+        SearchOptions search = options.search;
+        search.seed = result.seed;
+        move = ChooseSearchMove(state, game.Supply(), search, &result.search);
+    }
+    result.choiceSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return move;
+}
+
+// Plays one game; `ok` is false when play must stop (the outcome says why).
+GameOutcome PlayOneGame(const AutoplayOptions& options, int index, SimGame& game) {
+    GameOutcome outcome;
+    GameResult& result = outcome.result;
     const auto wallStart = std::chrono::steady_clock::now();
     result.game = index + 1;
     result.seed = options.seed + static_cast<std::uint64_t>(index);
@@ -76,11 +111,12 @@ bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, Autop
     SimSession session(result.seed);
 
     auto fail = [&](const std::string& message, const PlayState& state, bool check) {
-        report.failure = "game " + std::to_string(result.game) + " (seed " + std::to_string(result.seed) +
-                         "), after move " + std::to_string(result.moves) + ": " + message;
-        report.failureState = JsonLine(PlayStateJson(state));
-        report.checkFailed = check;
-        return false;
+        outcome.ok = false;
+        outcome.failure = "game " + std::to_string(result.game) + " (seed " + std::to_string(result.seed) +
+                          "), after move " + std::to_string(result.moves) + ": " + message;
+        outcome.failureState = JsonLine(PlayStateJson(state));
+        outcome.checkFailed = check;
+        return outcome;
     };
     auto finish = [&](const std::string& ending) {
         result.ending = ending;
@@ -88,7 +124,7 @@ bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, Autop
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         result.simulatedSeconds = session.engine().time.realTime;
         result.frames = session.engine().time.frameCount;
-        return true;
+        return outcome;
     };
 
     if (Failure failure = session.ApplyPreferences(setup))
@@ -112,7 +148,7 @@ bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, Autop
                                                                : "lost: no piece fits");
         }
         if (result.moves >= options.maxMoves) return finish("stopped at the move limit");
-        const std::optional<BotMove> move = ChooseGreedyMove(state);
+        const std::optional<BotMove> move = ChooseMove(options, state, game, result);
         if (!move) {
             // The rules say the game is over; the game must agree within a moment.
             session.app().Seconds(kLoseGraceSeconds);
@@ -149,16 +185,55 @@ bool PlayOneGame(const AutoplayOptions& options, int index, SimGame& game, Autop
 
 AutoplayReport PlayGames(const AutoplayOptions& options, const GameFactory& makeGame,
                          const std::function<void(const GameResult&)>& onGame) {
+    const int games = std::max(options.games, 0);
+    std::vector<std::optional<GameOutcome>> outcomes(static_cast<size_t>(games));
+    std::mutex mutex;
+    std::atomic<int> next{0};
+    std::atomic<int> firstFailure{games};  // games after it are not needed
+    int reported = 0;                      // under the mutex: games handed to onGame, in order
+    const auto worker = [&] {
+        while (true) {
+            const int index = next.fetch_add(1);
+            if (index >= games || index > firstFailure.load()) return;
+            std::unique_ptr<SimGame> game = makeGame();
+            GameOutcome outcome = PlayOneGame(options, index, *game);
+            game.reset();
+            const std::lock_guard lock(mutex);
+            if (!outcome.ok) firstFailure = std::min(firstFailure.load(), index);
+            outcomes[static_cast<size_t>(index)] = std::move(outcome);
+            for (; reported < games && outcomes[static_cast<size_t>(reported)]; ++reported) {
+                const GameOutcome& done = *outcomes[static_cast<size_t>(reported)];
+                if (!done.ok) break;
+                if (onGame) onGame(done.result);
+            }
+        }
+    };
+    const int threads = std::clamp(options.threads, 1, std::max(games, 1));
+    if (threads == 1) {
+        worker();
+    } else {
+        // Each thread has an engine and an app of its own: the game's singletons are per thread.
+        std::vector<std::thread> pool;
+        for (int t = 0; t < threads; ++t) pool.emplace_back(worker);
+        for (std::thread& thread : pool) thread.join();
+    }
+
     AutoplayReport report;
-    for (int index = 0; index < options.games; ++index) {
-        std::unique_ptr<SimGame> game = makeGame();
-        GameResult result;
-        const bool goOn = PlayOneGame(options, index, *game, report, result);
-        if (!goOn) break;
-        report.games.push_back(result);
-        if (onGame) onGame(result);
+    for (const auto& outcome : outcomes) {
+        if (!outcome) break;
+        if (!outcome->ok) {
+            report.failure = outcome->failure;
+            report.failureState = outcome->failureState;
+            report.checkFailed = outcome->checkFailed;
+            break;
+        }
+        report.games.push_back(outcome->result);
     }
     return report;
+}
+
+const char* BotName(BotKind bot) {
+    return bot == BotKind::Greedy ? "greedy" : "search";
 }
 
 std::string DescribeGame(const GameResult& result) {
@@ -205,6 +280,27 @@ int RunAutoplay(const AutoplayOptions& options, const GameFactory& makeGame, std
                       options.level, static_cast<long long>(won), report.games.size(),
                       played > 0 ? 100.0 * static_cast<double>(won) / played : 0.0);
         out << summary << '\n';
+    }
+    if (!report.games.empty()) {
+        std::vector<double> lengths, scores;
+        long long evaluations = 0;
+        double choosing = 0;
+        for (const auto& game : report.games) {
+            lengths.push_back(game.moves);
+            scores.push_back(game.score);
+            evaluations += game.search.evaluations;
+            choosing += game.choiceSeconds;
+        }
+        char bot[256];
+        const int written = std::snprintf(
+            bot, sizeof bot, "bot %s: median moves %.1f  median score %.1f  threads %d", BotName(options.bot),
+            Median(lengths), Median(scores), std::clamp(options.threads, 1, std::max(options.games, 1)));
+        if (options.bot == BotKind::Search && written > 0 && written < static_cast<int>(sizeof bot)) {
+            std::snprintf(bot + written, sizeof bot - static_cast<size_t>(written),
+                          "  evaluations %lld  %.1f M a second a thread", evaluations,
+                          choosing > 0 ? static_cast<double>(evaluations) / choosing / 1e6 : 0.0);
+        }
+        out << bot << '\n';
     }
     if (!report.failure.empty()) {
         out << (report.checkFailed ? "check failed: " : "stopped: ") << report.failure << '\n';

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "sim/search_bot.h"
 #include "sim/sim_game.h"
 
 namespace tess::sim {
+
+enum class BotKind { Greedy, Search };
 
 struct AutoplayOptions {
     int games = 1;
@@ -20,6 +23,11 @@ struct AutoplayOptions {
     GameMode mode = GameMode::Classic;
     int level = 1;             // the Challenge level every game plays
     std::string levelsFolder;  // the levels to play; empty: the shipped ones
+    BotKind bot = BotKind::Search;
+    SearchOptions search;  // its seed is the game's
+    // Games played side by side, each on an engine and app of its own; the results do not
+    // depend on it.
+    int threads = 1;
 };
 
 struct GameResult {
@@ -32,8 +40,10 @@ struct GameResult {
     double wallSeconds = 0;
     double simulatedSeconds = 0;
     std::uint64_t frames = 0;
-    std::string ending;  // why the game ended, in words
-    bool won = false;    // a Challenge level whose quests were all met
+    std::string ending;        // why the game ended, in words
+    bool won = false;          // a Challenge level whose quests were all met
+    SearchStats search;        // the search bot's work, summed over the game
+    double choiceSeconds = 0;  // wall time spent choosing moves
 };
 
 struct AutoplayReport {
@@ -46,10 +56,12 @@ struct AutoplayReport {
 
 using GameFactory = std::function<std::unique_ptr<SimGame>()>;
 
-// Plays Classic games, or games of one Challenge level, with the greedy bot, each in a fresh session of its
-// own, through the same input a player gives (a press on the piece, a glide, a release over the cell). After
-// every move the board is left to settle: the release sequence's 0.45 s and any clear still in
-// flight. `onGame` hears about each game as it ends.
+// Plays Classic games, or games of one Challenge level, with the chosen bot, each in a fresh
+// session of its own (a new app: game k plays the same whether it is played alone or after
+// others), through the same input a player gives (a press on the piece, a glide, a release over
+// the cell). After every move the board is left to settle: the release sequence's 0.45 s and any
+// clear still in flight. With several threads the games run side by side; `onGame` still hears
+// about each game in game order, and a failure stops the run at the same game as with one thread.
 AutoplayReport PlayGames(const AutoplayOptions& options, const GameFactory& makeGame,
                          const std::function<void(const GameResult&)>& onGame = {});
 
@@ -57,5 +69,6 @@ AutoplayReport PlayGames(const AutoplayOptions& options, const GameFactory& make
 int RunAutoplay(const AutoplayOptions& options, const GameFactory& makeGame, std::ostream& out);
 
 std::string DescribeGame(const GameResult& result);
+const char* BotName(BotKind bot);
 
 }  // namespace tess::sim

@@ -1,54 +1,56 @@
 #include "sim/board_model.h"
 
-namespace tess::sim {
+#include <bit>
 
+namespace tess::sim {
 namespace {
-constexpr int kBlockedCell = 5;
-constexpr int kNoCell = 49;
+
+// Where the shield layers sit among a cell's values, looked up once.
+struct ShieldValues {
+    int chain = CellValueIndex("LevelChainIron");
+    int spread = CellValueIndex("LevelIceSpread");
+    int ice = CellValueIndex("LevelIceNormal");
+    int chocolate = CellValueIndex("LevelChocolate");
+    int ironBox = CellValueIndex("LevelBoxIron");
+};
+
+int Value(const CellState& cell, int index) {
+    return index >= 0 ? cell.values[static_cast<size_t>(index)] : 0;
+}
+
 }  // namespace
 
-BoardModel::BoardModel(int width, int height)
-    : width_(width > 0 ? width : 0),
-      height_(height > 0 ? height : 0),
-      occupied_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0),
-      filled_(occupied_.size(), 0),
-      placeableForClear_(occupied_.size(), 1),
-      hole_(occupied_.size(), 0) {}
+CellBits CellBitsOf(const CellState& cell) {
+    static const ShieldValues at;
+    return tess::CellBitsOf(cell.TypeId, cell.haveBlockCell,
+                            ShieldOf(Value(cell, at.chain), Value(cell, at.spread), Value(cell, at.ice),
+                                     Value(cell, at.chocolate)),
+                            Value(cell, at.ironBox));
+}
+
+BoardModel::BoardModel(int width, int height) : bits_(BoardBits::Empty(width, height)) {}
 
 BoardModel::BoardModel(const PlayState& state) : BoardModel(state.width, state.height) {
-    for (const CellState& cell : state.cells) {
-        if (!OnBoard(cell.x, cell.y)) continue;
-        occupied_[Index(cell.x, cell.y)] = cell.TypeId != 0;
-        filled_[Index(cell.x, cell.y)] = cell.haveBlockCell;
-        placeableForClear_[Index(cell.x, cell.y)] = cell.TypeId != kBlockedCell && cell.TypeId != kNoCell;
-        hole_[Index(cell.x, cell.y)] = cell.TypeId == kNoCell;
-    }
+    for (const CellState& cell : state.cells) bits_.Set(cell.x, cell.y, CellBitsOf(cell));
 }
 
 void BoardModel::SetBlock(int x, int y, bool present) {
-    if (!OnBoard(x, y)) return;
-    occupied_[Index(x, y)] = present;
-    filled_[Index(x, y)] = present;
+    bits_.Set(x, y,
+              present ? tess::CellBitsOf(1, true, Shield::None) : tess::CellBitsOf(0, false, Shield::None));
 }
 
 bool BoardModel::Fits(const PieceMatrix& matrix, int x, int y, bool clearBlock) const {
-    for (int i = 0; i < kPieceSize; ++i) {
-        for (int j = 0; j < kPieceSize; ++j) {
-            if (!matrix.IsFilled(i, j)) continue;
-            const int targetX = x + i - kPieceAnchor;
-            const int targetY = y + j - kPieceAnchor;
-            if (!OnBoard(targetX, targetY)) return false;
-            const size_t index = Index(targetX, targetY);
-            if (clearBlock ? !placeableForClear_[index] : occupied_[index] != 0) return false;
-        }
-    }
-    return true;
+    if (!bits_.Valid()) return false;
+    return tess::Fits(bits_, MakePieceBits(matrix, *bits_.geometry), x, y, clearBlock);
 }
 
 bool BoardModel::FitsAnywhere(const PieceMatrix& matrix, bool clearBlock) const {
-    for (int x = 0; x < width_; ++x) {
-        for (int y = 0; y < height_; ++y) {
-            if (Fits(matrix, x, y, clearBlock)) return true;
+    if (!bits_.Valid()) return false;
+    const PieceBits piece = MakePieceBits(matrix, *bits_.geometry);
+    if (!clearBlock) return tess::FitsAnywhere(bits_, piece);
+    for (int x = 0; x < Width(); ++x) {
+        for (int y = 0; y < Height(); ++y) {
+            if (tess::Fits(bits_, piece, x, y, true)) return true;
         }
     }
     return false;
@@ -56,61 +58,34 @@ bool BoardModel::FitsAnywhere(const PieceMatrix& matrix, bool clearBlock) const 
 
 BoardModel::Placement BoardModel::Place(const PieceMatrix& matrix, int x, int y) {
     Placement result;
-    if (!Fits(matrix, x, y)) return result;
-    for (int i = 0; i < kPieceSize; ++i) {
-        for (int j = 0; j < kPieceSize; ++j) {
-            if (!matrix.IsFilled(i, j)) continue;
-            SetBlock(x + i - kPieceAnchor, y + j - kPieceAnchor, true);
-            ++result.placed;
-        }
-    }
-    // Every line that is full now was completed by this piece: a full line never stays on the
-    // board. The cells of all of them clear together, so a crossing cell counts for both.
-    // A line of holes alone is no line: it has no cell a piece could have completed.
-    std::vector<char> fullRow(static_cast<size_t>(height_), 1);
-    std::vector<char> fullColumn(static_cast<size_t>(width_), 1);
-    std::vector<char> rowHasCell(static_cast<size_t>(height_), 0);
-    std::vector<char> columnHasCell(static_cast<size_t>(width_), 0);
-    for (int cx = 0; cx < width_; ++cx) {
-        for (int cy = 0; cy < height_; ++cy) {
-            if (!Filled(cx, cy)) fullRow[static_cast<size_t>(cy)] = fullColumn[static_cast<size_t>(cx)] = 0;
-            if (!hole_[Index(cx, cy)])
-                rowHasCell[static_cast<size_t>(cy)] = columnHasCell[static_cast<size_t>(cx)] = 1;
-        }
-    }
-    for (int cy = 0; cy < height_; ++cy)
-        fullRow[static_cast<size_t>(cy)] &= rowHasCell[static_cast<size_t>(cy)];
-    for (int cx = 0; cx < width_; ++cx)
-        fullColumn[static_cast<size_t>(cx)] &= columnHasCell[static_cast<size_t>(cx)];
-    // Holes stay where they are when their line clears.
-    for (int cx = 0; cx < width_; ++cx) {
-        for (int cy = 0; cy < height_; ++cy) {
-            if ((fullRow[static_cast<size_t>(cy)] || fullColumn[static_cast<size_t>(cx)]) &&
-                !hole_[Index(cx, cy)])
-                SetBlock(cx, cy, false);
-        }
-    }
-    for (char full : fullRow) result.rows += full;
-    for (char full : fullColumn) result.columns += full;
+    if (!bits_.Valid()) return result;
+    const BoardPlacement placement = tess::Place(bits_, MakePieceBits(matrix, *bits_.geometry), x, y);
+    result.placed = placement.Placed();
+    result.rows = std::popcount(placement.rows);
+    result.columns = std::popcount(placement.columns);
+    result.combo = placement.combo;
     return result;
 }
 
 int BoardModel::EmptyCells() const {
-    int count = 0;
-    for (char occupied : occupied_) count += occupied == 0;
-    return count;
+    return sim::EmptyCells(bits_);
 }
 
 int BoardModel::OpenPairs() const {
-    int pairs = 0;
-    for (int x = 0; x < width_; ++x) {
-        for (int y = 0; y < height_; ++y) {
-            if (Occupied(x, y)) continue;
-            if (x + 1 < width_ && !Occupied(x + 1, y)) ++pairs;
-            if (y + 1 < height_ && !Occupied(x, y + 1)) ++pairs;
-        }
-    }
-    return pairs;
+    return sim::OpenPairs(bits_);
+}
+
+int EmptyCells(const BoardBits& board) {
+    return board.Valid() ? PopCount(board.geometry->all & ~board.occupied) : 0;
+}
+
+int OpenPairs(const BoardBits& board) {
+    if (!board.Valid()) return 0;
+    const BoardGeometry& g = *board.geometry;
+    const BoardMask empty = g.all & ~board.occupied;
+    const BoardMask across = empty & g.notLastColumn & (empty >> 1);
+    const BoardMask down = empty & g.notLastRow & (empty >> g.width);
+    return PopCount(across) + PopCount(down);
 }
 
 int LineBonus(int lines) {

@@ -1,27 +1,26 @@
 #pragma once
 
-#include <vector>
-
+#include "cells/board_bits.h"
 #include "pieces/piece_matrix.h"
 #include "sim/play_state.h"
 
 namespace tess::sim {
 
-// A plain copy of the board as the placement rules see it: which cells are occupied (any item,
-// `TypeId` not 0) and which are filled (`haveBlockCell`, what line completion counts). The bot
-// plans on it and the checks compare the game against it. It knows the rules of a board of
-// blocks, which is all a Classic board holds; obstacles are only carried as occupied or filled.
+// The board as the placement rules see it, read from a play state: the game's own masks
+// (cells/board_bits.h), so that the bot plans, and the checks judge the game, by the rules the
+// game itself plays. A board larger than the masks hold reads as an empty board of size 0.
 class BoardModel {
 public:
     BoardModel() = default;
     explicit BoardModel(const PlayState& state);
     BoardModel(int width, int height);
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    bool OnBoard(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    bool Occupied(int x, int y) const { return occupied_[Index(x, y)] != 0; }
-    bool Filled(int x, int y) const { return filled_[Index(x, y)] != 0; }
+    int Width() const { return bits_.Width(); }
+    int Height() const { return bits_.Height(); }
+    bool OnBoard(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
+    bool Occupied(int x, int y) const { return bits_.At(x, y).occupied; }
+    bool Filled(int x, int y) const { return bits_.At(x, y).filled; }
+    // A placed block, or an empty cell.
     void SetBlock(int x, int y, bool present);
 
     // The fit rule of a cell: every filled element of `matrix` anchored at [x, y] falls on an
@@ -34,9 +33,11 @@ public:
         int placed = 0;   // cells filled
         int rows = 0;     // full rows destroyed
         int columns = 0;  // full columns destroyed
+        int combo = 0;    // the line count the score's bonus is read from
         int Lines() const { return rows + columns; }
     };
-    // Places a normal piece that fits and destroys every full row and column it completed.
+    // Places a normal piece that fits and destroys the full rows and columns through its cells;
+    // the board is left as it will be at rest.
     Placement Place(const PieceMatrix& matrix, int x, int y);
 
     int EmptyCells() const;
@@ -44,21 +45,19 @@ public:
     // area scores high, the same cells broken into holes score low.
     int OpenPairs() const;
 
-    bool operator==(const BoardModel&) const = default;
+    const BoardBits& Bits() const { return bits_; }
+    bool operator==(const BoardModel& other) const { return bits_ == other.bits_; }
 
 private:
-    size_t Index(int x, int y) const {
-        return static_cast<size_t>(x) * static_cast<size_t>(height_) + static_cast<size_t>(y);
-    }
-
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<char> occupied_;
-    std::vector<char> filled_;
-    std::vector<char> placeableForClear_;
-    // Holes in the board's shape: filled for the line test, but never cleared by a line.
-    std::vector<char> hole_;
+    BoardBits bits_;
 };
+
+// The masks of one cell of a play state.
+CellBits CellBitsOf(const CellState& cell);
+
+// Open pairs and empty cells straight from the masks, for the bots' inner loops.
+int OpenPairs(const BoardBits& board);
+int EmptyCells(const BoardBits& board);
 
 // The Classic line bonus by the number of lines one placement destroyed.
 int LineBonus(int lines);

@@ -16,6 +16,35 @@ bool ReadNumber(const std::string& text, Number min, Number max, Number& out) {
     return true;
 }
 
+// The options that take a whole number, with its range and what it counts (for the error).
+struct NumberOption {
+    const char* name;
+    int min, max;
+    const char* what;
+    int& (*field)(CommandLine&);
+};
+constexpr NumberOption kNumberOptions[] = {
+    {"--autoplay", 1, 1'000'000, "a number of games from 1 to 1000000",
+     [](CommandLine& c) -> int& { return c.autoplay.games; }},
+    {"--level", 1, 9999, "a level number from 1 to 9999",
+     [](CommandLine& c) -> int& { return c.autoplay.level; }},
+    {"--lookahead", 0, 64, "a number of deals from 0 to 64",
+     [](CommandLine& c) -> int& { return c.autoplay.search.lookahead; }},
+    {"--threads", 1, 256, "a number from 1 to 256",
+     [](CommandLine& c) -> int& { return c.autoplay.threads; }},
+    {"--max-moves", 1, 100'000'000, "a number from 1 to 100000000",
+     [](CommandLine& c) -> int& { return c.autoplay.maxMoves; }},
+    {"--move-frames", 1, 600, "a number from 1 to 600",
+     [](CommandLine& c) -> int& { return c.autoplay.moveFrames; }},
+};
+
+const NumberOption* FindNumberOption(const std::string& name) {
+    for (const NumberOption& option : kNumberOptions) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -26,10 +55,14 @@ std::string Usage() {
            "      --pictures also draws each snapshot's frame as DIR/NNN-LABEL.png (picture steps go there "
            "too)\n"
            "  tessellia-sim --autoplay N [--seed S] [--mode classic|challenge] [--level L] [--check]\n"
-           "                [--levels DIR] [--move-frames F]\n"
-           "      plays N games with the greedy bot, Classic games or Challenge level L (default 1)\n"
-           "      of the shipped levels or of the level files in DIR;\n"
-           "      game k plays with seed S + k (S defaults to 1)\n"
+           "                [--levels DIR] [--move-frames F] [--bot search|greedy] [--lookahead D]\n"
+           "                [--threads T] [--max-moves M]\n"
+           "      plays N games, Classic games or Challenge level L (default 1) of the shipped levels or of\n"
+           "      the level files in DIR; game k plays with seed S + k (S defaults to 1). The search bot "
+           "(the\n"
+           "      default) plans the whole tray and weighs D drawn next deals (default 16, 0: none); the\n"
+           "      greedy bot takes the best single placement. T games run side by side (default 1); a game\n"
+           "      is stopped after M moves (default 100000)\n"
            "  tessellia-sim --check-levels [DIR]\n"
            "      checks every level file of DIR (default: the shipped levels), one line per broken file\n"
            "  tessellia-sim --help\n"
@@ -71,14 +104,19 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--check") {
             command.autoplay.check = true;
             autoplayOnly = true;
-        } else if (argument == "--autoplay") {
-            const std::string* text = value("--autoplay");
+        } else if (const NumberOption* option = FindNumberOption(argument)) {
+            const std::string* text = value(option->name);
             if (text == nullptr) return result;
-            if (!ReadNumber(*text, 1, 1'000'000, command.autoplay.games)) {
-                result.error = "--autoplay needs a number of games from 1 to 1000000, not \"" + *text + "\"";
+            if (!ReadNumber(*text, option->min, option->max, option->field(command))) {
+                result.error = argument + " needs " + option->what + ", not \"" + *text + "\"";
                 return result;
             }
-            autoplay = true;
+            if (argument == "--autoplay") {
+                autoplay = true;
+            } else {
+                autoplayOnly = true;
+                levelGiven = levelGiven || argument == "--level";
+            }
         } else if (argument == "--seed") {
             const std::string* text = value("--seed");
             if (text == nullptr) return result;
@@ -100,15 +138,6 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             autoplayOnly = true;
-        } else if (argument == "--level") {
-            const std::string* text = value("--level");
-            if (text == nullptr) return result;
-            if (!ReadNumber(*text, 1, 9999, command.autoplay.level)) {
-                result.error = "--level needs a level number from 1 to 9999, not \"" + *text + "\"";
-                return result;
-            }
-            levelGiven = true;
-            autoplayOnly = true;
         } else if (argument == "--check-levels") {
             // The folder is optional: the next argument, unless it is another option.
             if (i + 1 < arguments.size() && !arguments[i + 1].empty() && arguments[i + 1][0] != '-')
@@ -119,11 +148,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (text == nullptr) return result;
             command.autoplay.levelsFolder = *text;
             autoplayOnly = true;
-        } else if (argument == "--move-frames") {
-            const std::string* text = value("--move-frames");
+        } else if (argument == "--bot") {
+            const std::string* text = value("--bot");
             if (text == nullptr) return result;
-            if (!ReadNumber(*text, 1, 600, command.autoplay.moveFrames)) {
-                result.error = "--move-frames needs a number from 1 to 600, not \"" + *text + "\"";
+            if (*text == "search") {
+                command.autoplay.bot = BotKind::Search;
+            } else if (*text == "greedy") {
+                command.autoplay.bot = BotKind::Greedy;
+            } else {
+                result.error = "--bot is search or greedy, not \"" + *text + "\"";
                 return result;
             }
             autoplayOnly = true;
@@ -159,7 +192,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         command.action = CommandLine::Action::Autoplay;
         result.command = command;
     } else if (autoplayOnly) {
-        result.error = "--seed, --mode, --level, --levels, --check and --move-frames go with --autoplay";
+        result.error =
+            "--seed, --mode, --level, --levels, --check, --move-frames, --bot, --lookahead, --threads and "
+            "--max-moves go with --autoplay";
     } else if (!command.scenarioPath.empty()) {
         command.action = CommandLine::Action::RunScenario;
         result.command = command;

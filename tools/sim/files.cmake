@@ -3,6 +3,7 @@
 set(SIM_SOURCES
   autoplay.cpp
   board_model.cpp
+  board_score.cpp
   check_levels.cpp
   command_line.cpp
   game_adapter.cpp
@@ -18,6 +19,7 @@ set(SIM_SOURCES
   scenario_parser.cpp
   scenario_runner.cpp
   screen_fields.cpp
+  search_bot.cpp
   sim_command.cpp
   sim_session.cpp
   snapshot_writer.cpp

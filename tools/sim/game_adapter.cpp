@@ -353,6 +353,10 @@ PlayState GameAdapter::Read() {
     return state;
 }
 
+const PieceSupply* GameAdapter::Supply() const {
+    return session_ != nullptr ? &GameManager::supply : nullptr;
+}
+
 Failure GameAdapter::Drag(int slot, int x, int y, int moveFrames) {
     if (session_ == nullptr) return "the game has not started";
     GameplayControl* controller = GameplayControl::instance;

@@ -34,6 +34,7 @@ public:
     Failure Tap(const std::string& node) override;
     Failure Set(std::optional<int> score, std::optional<int> level) override;
     nlohmann::ordered_json ReadScreen() override;
+    const PieceSupply* Supply() const override;
 
 private:
     // The game-specific steps of Start, in order.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "pieces/piece_supply.h"
 #include "sim/failure.h"
 #include "sim/play_state.h"
 #include "sim/scenario.h"
@@ -57,6 +58,9 @@ public:
 
     // What the player sees beyond the rules' state (screen_fields.h); null without a play scene.
     virtual nlohmann::ordered_json ReadScreen() { return nullptr; }
+    // The piece supply with the weight table in force, for a bot that looks ahead at what may be
+    // dealt next (it copies what it needs and never draws from it); nullptr when there is none.
+    virtual const PieceSupply* Supply() const { return nullptr; }
 };
 
 }  // namespace tess::sim

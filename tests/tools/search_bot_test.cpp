@@ -1,0 +1,149 @@
+#include "sim/search_bot.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/resources.h"
+#include "pieces/piece_content.h"
+#include "sim/greedy_bot.h"
+#include "tools/board_states.h"
+
+namespace tess::sim {
+namespace {
+
+const PieceMatrix kSquare3 = Piece({".....", ".###.", ".###.", ".###.", "....."});
+const PieceMatrix kBar3 = Piece({".....", ".....", ".###.", ".....", "....."});
+
+// The state after `move`: its board (a board of blocks) and its piece gone from the tray.
+PlayState After(const PlayState& state, const BotMove& move) {
+    PlayState next = state;
+    for (CellState& cell : next.cells) {
+        cell.TypeId = move.after.Occupied(cell.x, cell.y) ? 1 : 0;
+        cell.haveBlockCell = move.after.Filled(cell.x, cell.y);
+    }
+    next.tray[static_cast<size_t>(move.slot)].shown = false;
+    return next;
+}
+
+// Plays the tray out with `choose`; true when every piece found a place.
+template <class Choose>
+bool PlaysTheTrayOut(PlayState state, Choose&& choose) {
+    for (int move = 0; move < 3; ++move) {
+        const std::optional<BotMove> chosen = choose(state);
+        if (!chosen) return false;
+        state = After(state, *chosen);
+    }
+    return true;
+}
+
+PieceSupply ContentSupply() {
+    auto content = LoadPieceContent(Resources());
+    EXPECT_TRUE(content.Ok());
+    PieceSupply supply;
+    if (content.Ok()) supply.InitBlockData(content.Get().catalogue, content.Get().tables);
+    supply.StartClassicGame();
+    return supply;
+}
+
+TEST(SearchBotTest, PlansTheWholeTrayWhereTheGreedyBotBlocksItsOwnLastPiece) {
+    PlayState state = Board({".####", ".....", "#..#.", "...##", ".###."});
+    AddPiece(state, kDot);
+    AddPiece(state, kSquare3);
+    AddPiece(state, kBar3);
+    EXPECT_FALSE(PlaysTheTrayOut(state, [](const PlayState& s) { return ChooseGreedyMove(s); }));
+    SearchOptions options;
+    EXPECT_TRUE(
+        PlaysTheTrayOut(state, [&](const PlayState& s) { return ChooseSearchMove(s, nullptr, options); }));
+}
+
+TEST(SearchBotTest, ASeedAlwaysChoosesTheSameMoveAndTheGamesSupplyIsLeftAsItWas) {
+    const PieceSupply supply = ContentSupply();
+    const PieceSupply before = supply;
+    PlayState state = Board({"..........", "..........", "..........", "..........", "..........",
+                             "..........", "#.##..####", "####.#####", "###..##.##", "#####..###"});
+    AddPiece(state, kSquare3);
+    AddPiece(state, kBar3);
+    AddPiece(state, kDomino);
+    SearchOptions options;
+    options.lookahead = 3;
+    options.finalists = 3;
+    options.seed = 11;
+    SearchStats stats;
+    const std::optional<BotMove> first = ChooseSearchMove(state, &supply, options, &stats);
+    const std::optional<BotMove> second = ChooseSearchMove(state, &supply, options);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(std::tuple(first->slot, first->x, first->y), std::tuple(second->slot, second->x, second->y));
+    EXPECT_GT(stats.evaluations, 1000);
+    EXPECT_EQ(supply.levelPercent(), before.levelPercent());
+    EXPECT_EQ(supply.SumPercentBlock(), before.SumPercentBlock());
+}
+
+TEST(SearchBotTest, NothingWhenNoShownPieceFits) {
+    PlayState full = Board({"##", "#."});
+    AddPiece(full, kDomino);
+    AddPiece(full, kDot, false);
+    EXPECT_FALSE(ChooseSearchMove(full, nullptr, SearchOptions{}));
+}
+
+// Two rows a dot completes: the top one holds an iron box, which its line hits and keeps.
+TEST(SearchBotTest, AQuestWeightSendsTheLineThroughTheCellsOfAnOpenQuest) {
+    PlayState state = Board({"I#.##", ".....", "##.##"});
+    // A strong box, which one line does not break: its row leaves less room.
+    for (CellState& cell : state.cells) {
+        if (cell.TypeId == 10) cell.values[static_cast<size_t>(CellValueIndex("LevelBoxIron"))] = 2;
+    }
+    AddPiece(state, kDot);
+    SearchOptions options;
+    std::optional<BotMove> move = ChooseSearchMove(state, nullptr, options);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(std::pair(move->x, move->y), std::pair(2, 2))
+        << "without quests: the row that leaves more room";
+
+    state.quests = {{"IronBox", 0, 3}};
+    EXPECT_NE(QuestCells(state), BoardMask{0});
+    options.weights.quest = 50;
+    move = ChooseSearchMove(state, nullptr, options);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(std::pair(move->x, move->y), std::pair(2, 0)) << "the iron box's row, for its quest";
+
+    state.quests = {{"IronBox", 3, 3}};
+    EXPECT_EQ(QuestCells(state), BoardMask{0}) << "a quest already met asks for nothing";
+}
+
+// How much a quest cell is worth and when a plan wins the level, by the quests left and the limits.
+TEST(SearchBotTest, AimsHarderAtTheQuestsTheFewerMovesAreLeft) {
+    struct Case {
+        const char* what;
+        std::vector<QuestState> quests;
+        int movesLeft, secondsLeft;
+        float weight;  // times the quest weight
+        int toWin;
+    };
+    const Case cases[] = {
+        {"no quest", {}, 0, 0, 0, 0},
+        {"quests met", {{"Block", 16, 16}}, 10, 0, 0, 0},
+        {"blocks, no limit", {{"Block", 4, 16}}, 0, 0, 1, 12},
+        {"blocks, 2 moves for 12", {{"Block", 4, 16}}, 2, 0, 3, 12},
+        {"blocks, 6 seconds for 18", {{"Block", 0, 18}}, 0, 6, 1.5f, 18},
+        {"the tighter of both limits", {{"Block", 0, 18}}, 20, 6, 1.5f, 18},
+        {"blocks and score: no win by cells", {{"Block", 0, 18}, {"Score", 0, 300}}, 0, 0, 1, 0},
+        {"iron boxes: they may take several hits", {{"IronBox", 0, 3}}, 0, 0, 1, 0},
+    };
+    SearchOptions options;
+    options.weights.quest = 2;
+    for (const Case& c : cases) {
+        PlayState state = Board({"I#.##", ".....", "##.##"});
+        state.quests = c.quests;
+        state.MovePlay = c.movesLeft;
+        state.TimePlay = c.secondsLeft;
+        const QuestAim aim = AimAtQuests(state, options.weights);
+        EXPECT_FLOAT_EQ(aim.weight, c.weight * options.weights.quest) << c.what;
+        EXPECT_EQ(aim.toWin, c.toWin) << c.what;
+        const bool blocksOpen = !c.quests.empty() && c.quests.front().name == "Block" && c.weight != 0;
+        EXPECT_EQ(aim.blocks, blocksOpen) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace tess::sim

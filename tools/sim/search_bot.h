@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "pieces/piece_supply.h"
+#include "sim/board_score.h"
+#include "sim/greedy_bot.h"
+#include "sim/play_state.h"
+
+namespace tess::sim {
+
+struct SearchOptions {
+    BoardScoreWeights weights;
+    // The shapes whose room the board score weighs: the most likely ones of at least so many cells.
+    int commonShapes = 16;
+    int shapeMinCells = 5;
+    // Next deals drawn for each finalist to see how it copes with them; 0 turns the lookahead off.
+    int lookahead = 16;
+    int finalists = 16;  // the best end boards the lookahead weighs
+    float lookaheadWeight = 1.0f;
+    std::uint64_t seed = 1;  // the lookahead's own random source, never the game's
+};
+
+// How much work a choice took.
+struct SearchStats {
+    long long evaluations = 0;  // end boards placed and scored
+    long long placements = 0;   // placements on the way to them
+};
+
+// A player that plans the whole tray: every order of the shown pieces and every placement of
+// each, each plan scored by the board it leaves (BoardScorer) and what it destroyed on the way;
+// the best few plans are then weighed against next deals drawn from a copy of the weight table
+// in force (`supply`; the lookahead is skipped without one). It plays the first placement of
+// the best plan and plans again next move. On a Challenge board it plays for the quests
+// (AimAtQuests): lines through quest cells, the more the fewer moves are left, and above all a
+// plan that meets the last quest. Ties go to the first plan found, so a seed always plays the
+// same game. Nothing when no shown piece fits.
+std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSupply* supply,
+                                        const SearchOptions& options, SearchStats* stats = nullptr);
+
+// The cells whose destruction counts for an open quest of the level (a Challenge board); empty
+// on a Classic board.
+BoardMask QuestCells(const PlayState& state);
+
+// What the search aims at on a Challenge board: the quest cells a destroyed line should reach,
+// how much each is worth now, and how many a plan must reach to win the level on the spot.
+struct QuestAim {
+    BoardMask cells = 0;
+    bool blocks = false;  // the placed blocks count too (the Block quest)
+    float weight = 0;     // per quest cell reached
+    int toWin = 0;        // 0: no plan wins by reaching cells (no open quest, or one not counted in cells)
+};
+QuestAim AimAtQuests(const PlayState& state, const BoardScoreWeights& weights);
+
+}  // namespace tess::sim
