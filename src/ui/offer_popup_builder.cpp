@@ -19,7 +19,7 @@ namespace {
 
 // Over the board, the tray and the top bar; under the rate and quit questions.
 constexpr PopupDepth kOfferDepth{110, 52};
-constexpr Vec2 kOfferCard{8.0f, 7.6f};
+constexpr Vec2 kOfferCard{8.0f, 8.4f};
 constexpr Vec2 kWatchButton{5.4f, 5.4f * 150.0f / 420.0f};
 constexpr float kShowSeconds = 0.32f;
 constexpr float kHideSeconds = 0.24f;
@@ -100,13 +100,15 @@ Node& BuildPanelShowVideoAds(Node& parent) {
     Node& card = *frame.card;
     const PopupDepth& depth = kOfferDepth;
     // What the booster is: a piece that clears the cells under it.
-    CreateSprite(card, "Glow", "star_burst", {3.4f, 3.4f}, {0, 1.35f, 0}, depth.Button() - 1).color = kGold;
-    CreateSprite(card, "Booster", "icon_gift", {2.0f, 2.0f}, {0, 1.35f, 0}, depth.Icon());
-    CreateSprite(card, "Video", "ad_badge", {0.9f, 0.9f}, {0.95f, 0.6f, 0}, depth.Caption());
+    CreateSprite(card, "Glow", "star_burst", {3.6f, 3.6f}, {0, 1.5f, 0}, depth.Button() - 1).color = kGold;
+    Node& gift =
+        CreateSprite(card, "Booster", "button_round_green", {2.1f, 2.1f}, {0, 1.5f, 0}, depth.Button())
+            .node();
+    CreateSprite(gift, "Icon", "icon_gift", {1.25f, 1.25f}, {0, 0.04f, 0}, depth.Icon());
     CreateCardText(card, "TxtShowVideoAdsInfo", "Watch short video to receive this booster.", 0.5f, 6.8f,
-                   {0, -0.45f, 0}, depth.Caption());
-    WatchButton(card, "Watch", -1.75f, [&offer] { offer.ButtonWatchVideo(); });
-    NoThanksButton(card, -3.05f, [&offer] { offer.ButtonNoThank(); });
+                   {0, -0.3f, 0}, depth.Caption());
+    WatchButton(card, "Watch", -1.7f, [&offer] { offer.ButtonWatchVideo(); });
+    NoThanksButton(card, -3.1f, [&offer] { offer.ButtonNoThank(); });
     AddOfferStates(*frame.popup, card, *frame.shade);
     frame.root->SetActive(false);
     return *frame.root;
@@ -118,13 +120,13 @@ Node& BuildShowVideoAdsContinueGame(Node& parent) {
     auto& offer = frame.popup->AddComponent<PopupShowVideoAdsContinueGame>();
     Node& card = *frame.card;
     const PopupDepth& depth = kOfferDepth;
-    CreateSprite(card, "Ring", "level_halo", {2.9f, 2.9f}, {0, 1.35f, 0}, depth.Button() - 1).color = kGold;
-    CreateSprite(card, "Clock", "button_round_orange", {2.1f, 2.1f}, {0, 1.35f, 0}, depth.Button());
-    TextLabel& count = CreateLabel(card, "TextCountDown", "8", 1.2f, {0, 1.42f, 0}, depth.Caption());
+    CreateSprite(card, "Ring", "level_halo", {3.1f, 3.1f}, {0, 1.5f, 0}, depth.Button() - 1).color = kGold;
+    CreateSprite(card, "Clock", "button_round_orange", {2.1f, 2.1f}, {0, 1.5f, 0}, depth.Button());
+    TextLabel& count = CreateLabel(card, "TextCountDown", "8", 1.2f, {0, 1.57f, 0}, depth.Caption());
     offer.TextCountDown = &count;
-    CreateCardText(card, "TxtInfo", "continue playing?", 0.62f, 6.8f, {0, -0.4f, 0}, depth.Caption());
-    WatchButton(card, "Continue", -1.75f, [&offer] { offer.ButtonWatchVideo(); });
-    NoThanksButton(card, -3.05f, [&offer] { offer.ButtonNoThank(); });
+    CreateCardText(card, "TxtInfo", "continue playing?", 0.62f, 6.8f, {0, -0.3f, 0}, depth.Caption());
+    WatchButton(card, "Continue", -1.7f, [&offer] { offer.ButtonWatchVideo(); });
+    NoThanksButton(card, -3.1f, [&offer] { offer.ButtonNoThank(); });
     AddOfferStates(*frame.popup, card, *frame.shade);
     frame.root->SetActive(false);
     return *frame.root;
