@@ -32,7 +32,7 @@ constexpr int kRegrowingKinds[] = {ItemKind::BubbleSpawner, ItemKind::IronBoxSpa
 constexpr int kUntouchedKinds[] = {ItemKind::WaterMelon, ItemKind::BlockGrey, ItemKind::Balloon};
 
 template <size_t N>
-bool IsOneOf(const int (&kinds)[N], int kind) {
+bool IsRemovalKind(const int (&kinds)[N], int kind) {
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
 
@@ -88,13 +88,13 @@ Routine Grid::CrotinueBoosterRemoveGrid(int i, bool isClearBooster) {
     LevelGhost = 0;
     LevelBrick = 0;
     const bool staysOnBoard =
-        k == ItemKind::CakeCream || IsOneOf(kRegrowingKinds, k) || IsOneOf(kUntouchedKinds, k);
+        k == ItemKind::CakeCream || IsRemovalKind(kRegrowingKinds, k) || IsRemovalKind(kUntouchedKinds, k);
     if (staysOnBoard) {
         // The item stays, but its ice goes as everywhere else: a level of 0 under a drawn and
         // counted cap would be ice no line could ever break.
         if (IsShown(IceNormalRender)) RemoveIce(*controller);
         if (k == ItemKind::CakeCream) HitCakeOnce(*controller, *this);
-        if (IsOneOf(kRegrowingKinds, k)) StartOwnClear(*this, k);
+        if (IsRemovalKind(kRegrowingKinds, k)) StartOwnClear(*this, k);
         co_return;
     }
     switch (k) {
@@ -125,7 +125,7 @@ Routine Grid::CrotinueBoosterRemoveGrid(int i, bool isClearBooster) {
             ClearItemBrickBooster();
             break;
         default:
-            if (IsOneOf(kOwnClearKinds, k)) StartOwnClear(*this, k);
+            if (IsRemovalKind(kOwnClearKinds, k)) StartOwnClear(*this, k);
             break;
     }
     RemoveLayers(*controller);

@@ -22,6 +22,11 @@ constexpr float kRocketTurnSeconds = 0.3f;
 constexpr float kFlightScale = 1.5f;
 constexpr float kDegreesPerRadian = 57.29578f;
 
+// The point at `t` (0 to 1) of the rocket's curve from `a` to `c`, bowed towards `b`.
+Vec3 RocketCurvePoint(Vec3 a, Vec3 b, Vec3 c, float t) {
+    return a * ((1 - t) * (1 - t)) + b * (2 * (1 - t) * t) + c * (t * t);
+}
+
 // The cell of an entry of LstGridTarget; a stale index names none.
 Grid* TargetCell(const GameplayControl& controller, int index) {
     if (index < 0 || static_cast<size_t>(index) >= controller.ListAllGrids.size()) return nullptr;
@@ -84,10 +89,8 @@ Routine FxRocket::FlyTo(Vec3 target) {
     const float side = line.x >= 0 ? 1.0f : -1.0f;
     const Vec3 bow{-line.y * kCurveBow * side, line.x * kCurveBow * side, 0};
     const Vec3 middle = (start + target) * 0.5f + bow;
-    const auto pointAt = [&](float t) {
-        return start * ((1 - t) * (1 - t)) + middle * (2 * (1 - t) * t) + target * (t * t);
-    };
-    co_await engine.tweens.Rotate(node(), GetAngle(start, pointAt(0.05f)), kRocketTurnSeconds);
+    co_await engine.tweens.Rotate(node(), GetAngle(start, RocketCurvePoint(start, middle, target, 0.05f)),
+                                  kRocketTurnSeconds);
     engine.tweens.Scale(node(), _scale * kFlightScale, Speed).SetEase(Ease::InBack);
     float elapsed = 0;
     float sinceTrail = kTrailEvery;
@@ -96,8 +99,8 @@ Routine FxRocket::FlyTo(Vec3 target) {
         const float dt = engine.time.deltaTime;
         elapsed = std::min(Speed, elapsed + dt);
         const float t = Evaluate(Ease::InOutSine, elapsed / Speed);
-        const Vec3 at = pointAt(t);
-        const Vec3 ahead = pointAt(std::min(1.0f, t + 0.02f));
+        const Vec3 at = RocketCurvePoint(start, middle, target, t);
+        const Vec3 ahead = RocketCurvePoint(start, middle, target, std::min(1.0f, t + 0.02f));
         if (Distance2D(at, ahead) > 1e-4f) node().localRotation = GetAngle(at, ahead);
         node().SetPosition(at);
         sinceTrail += dt;

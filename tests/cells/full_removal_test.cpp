@@ -19,14 +19,14 @@ using testing::ActivePoolNodes;
 using testing::LineBoard;
 using testing::Shape;
 
-void OpenQuest(LineBoard& board, QuestKind kind, int target) {
+void OpenRemovalQuest(LineBoard& board, QuestKind kind, int target) {
     GameplayControl& controller = *board.control;
     controller.ListMap[0].*Quest(kind).target = target;
     board.scene.OpenQuestPanel(controller.*Quest(kind).icon);
 }
 
 // Every cell a placed block, except `except`.
-void FillBoard(LineBoard& board, std::set<std::pair<int, int>> except = {}) {
+void FillBoardExcept(LineBoard& board, std::set<std::pair<int, int>> except = {}) {
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 10; ++y) {
             if (!except.contains({x, y})) board.scene.PlaceBlock(x, y, BlockColor::BC_3);
@@ -34,7 +34,7 @@ void FillBoard(LineBoard& board, std::set<std::pair<int, int>> except = {}) {
     }
 }
 
-std::set<std::pair<int, int>> EmptyCells(LineBoard& board) {
+std::set<std::pair<int, int>> EmptiedCells(LineBoard& board) {
     std::set<std::pair<int, int>> empty;
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 10; ++y) {
@@ -46,7 +46,7 @@ std::set<std::pair<int, int>> EmptyCells(LineBoard& board) {
 }
 
 // A cake of four cells anchored on [x, y] with `levels` layers.
-Grid& LayCake(LineBoard& board, int x, int y, int levels) {
+Grid& LayRemovalCake(LineBoard& board, int x, int y, int levels) {
     for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
         Grid& part = board.Cell(x + dx, y + dy);
         part.TypeId = ItemKind::CakeCream;
@@ -62,7 +62,7 @@ Grid& LayCake(LineBoard& board, int x, int y, int levels) {
 // The bomb's own cell is already empty when its blast runs, as after its clear.
 TEST(BlastTest, ACrossBombEmptiesItsRowAndColumnOutwardAndScansTheTrayOnceSpread) {
     LineBoard board;
-    FillBoard(board, {{3, 4}});
+    FillBoardExcept(board, {{3, 4}});
     board.control->fitScanTimes.clear();
     const double start = Engine::Get().time.time;
     board.Cell(3, 4).BoomSupport();
@@ -80,31 +80,31 @@ TEST(BlastTest, ACrossBombEmptiesItsRowAndColumnOutwardAndScansTheTrayOnceSpread
         cross.insert({3, k});
     }
     ASSERT_EQ(cross.size(), 19u);
-    EXPECT_EQ(EmptyCells(board), cross);
+    EXPECT_EQ(EmptiedCells(board), cross);
     ASSERT_EQ(board.control->fitScanTimes.size(), 1u);
     EXPECT_NEAR(board.control->fitScanTimes.front() - start, 0.3, 0.01);
     EXPECT_EQ(ActivePoolNodes("FxBoomSp1"), 1);
     EXPECT_EQ(board.Count("NinjaBooster"), 1);
 }
 
-struct SquareCase {
+struct SquareBlastCase {
     std::pair<int, int> bomb;
     std::set<std::pair<int, int>> emptied;
 };
 
 TEST(BlastTest, ASquareBombEmptiesTheThreeByThreeAreaThatLiesOnTheBoard) {
-    const SquareCase cases[] = {
+    const SquareBlastCase cases[] = {
         {{0, 0}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
         {{5, 9}, {{4, 8}, {5, 8}, {6, 8}, {4, 9}, {5, 9}, {6, 9}}},
         {{4, 4}, {{3, 3}, {4, 3}, {5, 3}, {3, 4}, {4, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}}},
     };
-    for (const SquareCase& c : cases) {
+    for (const SquareBlastCase& c : cases) {
         LineBoard board;
-        FillBoard(board, {c.bomb});
+        FillBoardExcept(board, {c.bomb});
         board.control->fitScanTimes.clear();
         board.Cell(c.bomb.first, c.bomb.second).BoomSupport2();
         board.scene.app.Seconds(0.1f);
-        EXPECT_EQ(EmptyCells(board), c.emptied) << c.bomb.first << ", " << c.bomb.second;
+        EXPECT_EQ(EmptiedCells(board), c.emptied) << c.bomb.first << ", " << c.bomb.second;
         EXPECT_EQ(board.control->fitScanTimes.size(), 1u);
     }
 }
@@ -114,7 +114,7 @@ TEST(BlastTest, ASquareBombEmptiesTheThreeByThreeAreaThatLiesOnTheBoard) {
 TEST(BlastTest, ACakeIsHitOncePerBlastAndTheClearBlockPieceSharesTheLastBlast) {
     LineBoard board;
     GameplayControl& controller = *board.control;
-    Grid& cake = LayCake(board, 4, 7, 3);
+    Grid& cake = LayRemovalCake(board, 4, 7, 3);
     board.Cell(4, 7).BoomSupport();  // row 7 and column 4: three of the cake's cells
     board.scene.app.Seconds(0.4f);
     EXPECT_EQ(cake.LevelCakeCream, 2);
@@ -142,8 +142,8 @@ TEST(ClearBlockTest, AChainedAndAnIcedBlockGoWholeWithTheirQuestFlights) {
     controller.Set_IceNormal(iced, 2);
     ASSERT_EQ(controller.CountSpawnChainIron, 1);
     ASSERT_EQ(controller.CountSpawnIceNormal, 1);
-    OpenQuest(board, QuestKind::ChainIron, 3);
-    OpenQuest(board, QuestKind::Ice, 3);
+    OpenRemovalQuest(board, QuestKind::ChainIron, 3);
+    OpenRemovalQuest(board, QuestKind::Ice, 3);
 
     const auto result =
         board.Cell(2, 2).Init(Shape({".....", ".....", "..##.", ".....", "....."}), true, false, false, true);
@@ -193,7 +193,7 @@ TEST(RocketHitTest, ACottonBoxCollectsItsRewardAtOnce) {
     Grid& box = board.Cell(5, 5);
     PlaceItem(controller, box, ItemKind::BoxCotton);
     controller.LstIdQuest = {ItemKind::BubbleLevel1};
-    OpenQuest(board, QuestKind::Dog, 4);
+    OpenRemovalQuest(board, QuestKind::Dog, 4);
     box.RocketRemoveGrid();
     board.scene.app.Seconds(0.05f);
     EXPECT_EQ(box.TypeId, ItemKind::Empty);
