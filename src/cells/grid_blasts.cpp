@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "cells/cell_layers.h"
 #include "cells/grid.h"
 #include "cells/grid_items.h"
 #include "engine/node.h"
