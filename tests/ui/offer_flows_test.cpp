@@ -42,6 +42,8 @@ protected:
         UseAllServices();
         DataSaveModule record;
         CreatDataNewModeClassic(record);
+        // A player past the first-game tutorial.
+        record.IsShowTutorialClassic = true;
         SaveRecord(prefs, record);
         StartAppAtHome();
         Tap("BtnClassic");
