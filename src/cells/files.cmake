@@ -15,6 +15,7 @@ set(CELLS_SOURCES
   grid_clear_spawners.cpp
   grid_clear_timed.cpp
   grid_falling.cpp
+  grid_full_removal.cpp
   grid_ghost.cpp
   grid_items.cpp
   grid_lines.cpp

@@ -156,6 +156,12 @@ public:
     bool CheckDestroyRowColl(Grid& grids);
     // The full-cell removal of this cell after `_timeDelayDestroy` x `i`; callers start it here.
     Routine CrotinueBoosterRemoveGrid(int i, bool isClearBooster);
+    // What the removal breaks at once, whatever its level: a bubble creature, an iron box, a
+    // ghost, a brick; each counts its item off the board and sends its quest flight.
+    void ClearItemBubbleBooster();
+    void ClearItemIronBoxBooster();
+    void ClearItemGhostBooster();
+    void ClearItemBrickBooster();
     // The blasts of the support bombs on this cell: the cross (its whole row and column) and the
     // 3 x 3 square; the automatic bombs' blasts leave their own cell out.
     void BoomSupport();
@@ -295,6 +301,13 @@ private:
     // What an opened random box and a broken cotton box leave on the cell (grid_box_contents.cpp).
     void OpenRandomBox(GameplayControl& controller);
     void GiveCottonReward(GameplayControl& controller);
+    // A cotton box hit by a removal yields its reward at once instead of laying it
+    // (grid_full_removal.cpp).
+    void CollectCottonReward(GameplayControl& controller);
+    // The removal's leftovers: a ghost, ice, spreading ice, chocolate, a chain.
+    void RemoveLayers(GameplayControl& controller);
+    // Ice goes whole: drawn, counted and sent to its quest.
+    void RemoveIce(GameplayControl& controller);
     // A spawner that grew back: the line check on its cell and the fit scan.
     void GrownBack();
     // The quest counted by a support bomb that went off (grid_clear_bombs.cpp).

@@ -1,11 +1,9 @@
 // The blasts of the support bombs and the rocket hit: each empties an area of the board through
 // the full-cell removal, staggered outward from its centre, and the tray's fit scan follows once
-// the widest blast has spread. Today the removal empties a cell after its place in the stagger,
-// whatever it holds.
+// the widest blast has spread. The removal itself is grid_full_removal.cpp.
 #include <algorithm>
 #include <utility>
 
-#include "cells/cell_layers.h"
 #include "cells/grid.h"
 #include "cells/grid_items.h"
 #include "engine/node.h"
@@ -81,20 +79,6 @@ void Grid::RocketRemoveGrid() {
     PlaySound("RocketDestroy");
     SpawnEffect(BlockColorDefine::Instance().FxBreakRocket, node().Position());
     StartRoutine(CrotinueBoosterRemoveGrid(0, false));
-}
-
-Routine Grid::CrotinueBoosterRemoveGrid(int i, bool isClearBooster) {
-    (void)isClearBooster;
-    co_await WaitSeconds(_timeDelayDestroy * static_cast<float>(i));
-    // The cell goes whole, item and layers: whatever it held leaves the counters with it (an item
-    // may have been spawned onto it while the rocket flew).
-    if (GameplayControl* controller = GameplayControl::instance) {
-        CountItem(*controller, TypeId, -1);
-        for (const CellLayer& layer : kCellLayers) {
-            if (layer.counter != nullptr && this->*layer.level > 0) controller->*layer.counter -= 1;
-        }
-    }
-    ResetGrid();
 }
 
 }  // namespace tess

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cells/grid.h"
+#include "cells/grid_items.h"
 #include "cells/item_kind.h"
 #include "cells/item_placing.h"
 #include "engine/engine.h"
@@ -15,11 +16,6 @@
 
 namespace tess {
 namespace {
-
-// The ids of the level's quest list (LstIdQuest) that stand for a layer rather than a kind.
-constexpr int kRewardIce = -1;
-constexpr int kRewardBubbleBig = -2;
-constexpr int kRewardChain = -3;
 
 // A random whole percent, 0 to 99.
 int Percent() {
@@ -32,17 +28,6 @@ int IronBoxLevel(int percent, int below1, int below2, int below3) {
     if (percent < below2) return 2;
     if (percent < below3) return 3;
     return 4;
-}
-
-// Gives every entry a random key and sorts by the keys: the list comes back shuffled.
-void ShuffleByKeys(std::vector<int>& ids) {
-    Random& random = Engine::Get().random;
-    std::vector<std::pair<float, int>> keyed;
-    keyed.reserve(ids.size());
-    for (int id : ids) keyed.emplace_back(random.Value(), id);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t k = 0; k < ids.size(); ++k) ids[k] = keyed[k].second;
 }
 
 }  // namespace
@@ -62,7 +47,7 @@ void Grid::OpenRandomBox(GameplayControl& controller) {
 void Grid::GiveCottonReward(GameplayControl& controller) {
     std::vector<int>& ids = controller.LstIdQuest;
     if (ids.empty()) return;
-    ShuffleByKeys(ids);
+    ShuffleQuestIds(ids);
     switch (ids.front()) {
         case ItemKind::Block:
         case ItemKind::BubbleLevel1:

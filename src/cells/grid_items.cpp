@@ -2,12 +2,16 @@
 // routines live in the grid_clear_*.cpp files by topic (boxes, creatures, layers, rockets, ...).
 #include "cells/grid_items.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "cells/cell_kinds.h"
 #include "cells/grid.h"
 #include "cells/item_kind.h"
 #include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "engine/random.h"
 #include "pieces/block_color_define.h"
 #include "play/gameplay_control.h"
 #include "play/quest_steps.h"
@@ -46,6 +50,16 @@ bool FlyToQuestIfOpen(GameplayControl& controller, QuestKind kind, Vec3 position
     const QuestRow& quest = Quest(kind);
     if (quest.effect == nullptr || !IsQuestOpen(controller, kind)) return false;
     return SpawnQuestEffect(BlockColorDefine::Instance().*quest.effect, position, start) != nullptr;
+}
+
+void ShuffleQuestIds(std::vector<int>& ids) {
+    Random& random = Engine::Get().random;
+    std::vector<std::pair<float, int>> keyed;
+    keyed.reserve(ids.size());
+    for (int id : ids) keyed.emplace_back(random.Value(), id);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k < ids.size(); ++k) ids[k] = keyed[k].second;
 }
 
 void CountItem(GameplayControl& controller, int TypeId, int amount) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "cells/cell_effect.h"
 #include "engine/math.h"
 #include "play/quest_kinds.h"
@@ -35,6 +37,15 @@ bool FlyToQuestIfOpen(GameplayControl& controller, QuestKind kind, Vec3 position
 // Adds `amount` to the counter of the item of kind `TypeId` (its row of kCellKinds); kinds that
 // nothing counts are left alone.
 void CountItem(GameplayControl& controller, int TypeId, int amount);
+
+// The ids of the level's quest list (LstIdQuest) that stand for a layer rather than a kind.
+inline constexpr int kRewardIce = -1;
+inline constexpr int kRewardBubbleBig = -2;
+inline constexpr int kRewardChain = -3;
+
+// Gives every entry a random key and sorts by the keys: the list comes back shuffled. A cotton
+// box's reward is the first entry afterwards.
+void ShuffleQuestIds(std::vector<int>& ids);
 
 // A hit spawner shrinks while it grows back, and pops back to its full size when it is there.
 void Shrink(Node* object);

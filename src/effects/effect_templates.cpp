@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "effects/auto_despawn.h"
+#include "effects/blast_effects.h"
 #include "effects/break_burst.h"
 #include "effects/fx_ghost.h"
 #include "effects/fx_rocket.h"
@@ -246,7 +247,7 @@ NodeTemplate MakeRocket(const char* name, const char* sprite) {
                 Node& body = node.CreateChild("Body");
                 body.localRotation = kRocketSpriteLean;
                 body.AddComponent<SpriteRenderer>(sprite, kFlightOrder, Vec2{0.85f, 0.85f});
-                node.AddComponent<Rocket>();
+                node.AddComponent<Rocket>().Trail = MakeRocketTrail(kFlightOrder - 1);
             }};
 }
 
@@ -258,6 +259,9 @@ void FillEffectTemplates(BlockColorDefine& registry) {
     registry.FxBubble = MakeBubbleFlight();
     registry.FxRocket = MakeRocket<FxRocket>("FxRocket", "rocket");
     registry.FxRocketToxic = MakeRocket<FxRocketToxic>("FxRocketToxic", "rocket_toxic");
+    // The blasts show how far they reach: a flash along the cross, a ring over the square.
+    registry.FxBoomSp1 = WithBlastFlash(registry.FxBoomSp1, BlastFlash::Shape::Cross, kBurstOrder);
+    registry.FxBoomSp2 = WithBlastFlash(registry.FxBoomSp2, BlastFlash::Shape::Ring, kBurstOrder);
 }
 
 }  // namespace tess

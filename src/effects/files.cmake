@@ -1,6 +1,7 @@
 # Sources of src/effects/, relative to src/.
 set(EFFECTS_SOURCES
   auto_despawn.cpp
+  blast_effects.cpp
   break_burst.cpp
   effect_templates.cpp
   floating_text.cpp

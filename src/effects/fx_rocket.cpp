@@ -1,5 +1,6 @@
 #include "effects/fx_rocket.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "cells/item_kind.h"
 #include "effects/quest_flight.h"
 #include "engine/display_object.h"
+#include "engine/ease.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -19,6 +21,11 @@ namespace {
 constexpr float kRocketTurnSeconds = 0.3f;
 constexpr float kFlightScale = 1.5f;
 constexpr float kDegreesPerRadian = 57.29578f;
+
+// The point at `t` (0 to 1) of the rocket's curve from `a` to `c`, bowed towards `b`.
+Vec3 RocketCurvePoint(Vec3 a, Vec3 b, Vec3 c, float t) {
+    return a * ((1 - t) * (1 - t)) + b * (2 * (1 - t) * t) + c * (t * t);
+}
 
 // The cell of an entry of LstGridTarget; a stale index names none.
 Grid* TargetCell(const GameplayControl& controller, int index) {
@@ -74,10 +81,35 @@ void FxRocket::InitTipLoading(Node& bubbleBig) {
 }
 
 Routine FxRocket::FlyTo(Vec3 target) {
-    TweenManager& tweens = Engine::Get().tweens;
-    co_await tweens.Rotate(node(), GetAngle(node().Position(), target), kRocketTurnSeconds);
-    tweens.Scale(node(), _scale * kFlightScale, Speed).SetEase(Ease::InBack);
-    co_await tweens.Move(node(), target, Speed).SetEase(Ease::InBack);
+    Engine& engine = Engine::Get();
+    const Vec3 start = node().Position();
+    // The curve's middle point lies off the straight line, always bowing upward, so rockets that
+    // leave together fan out. (No random draw: the flight must not change what a seed replays.)
+    const Vec3 line = target - start;
+    const float side = line.x >= 0 ? 1.0f : -1.0f;
+    const Vec3 bow{-line.y * kCurveBow * side, line.x * kCurveBow * side, 0};
+    const Vec3 middle = (start + target) * 0.5f + bow;
+    co_await engine.tweens.Rotate(node(), GetAngle(start, RocketCurvePoint(start, middle, target, 0.05f)),
+                                  kRocketTurnSeconds);
+    engine.tweens.Scale(node(), _scale * kFlightScale, Speed).SetEase(Ease::InBack);
+    float elapsed = 0;
+    float sinceTrail = kTrailEvery;
+    while (elapsed < Speed) {
+        co_await NextFrame();
+        const float dt = engine.time.deltaTime;
+        elapsed = std::min(Speed, elapsed + dt);
+        const float t = Evaluate(Ease::InOutSine, elapsed / Speed);
+        const Vec3 at = RocketCurvePoint(start, middle, target, t);
+        const Vec3 ahead = RocketCurvePoint(start, middle, target, std::min(1.0f, t + 0.02f));
+        if (Distance2D(at, ahead) > 1e-4f) node().localRotation = GetAngle(at, ahead);
+        node().SetPosition(at);
+        sinceTrail += dt;
+        if (HasTemplate(Trail) && sinceTrail >= kTrailEvery) {
+            sinceTrail = 0;
+            engine.pool.Spawn(Trail, at);
+        }
+    }
+    node().SetPosition(target);
 }
 
 Routine FxRocket::Launch() {

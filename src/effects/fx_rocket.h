@@ -3,6 +3,7 @@
 #include "cells/cell_effect.h"
 #include "engine/math.h"
 #include "engine/routine.h"
+#include "engine/scene.h"
 
 namespace tess {
 
@@ -18,6 +19,11 @@ public:
     // Seconds of the flight to the target.
     float Speed = 0.55f;
     Vec3 _scale{1, 1, 1};
+    // The puff it leaves behind in flight, one every kTrailEvery seconds; none when empty.
+    NodeTemplate Trail;
+    static constexpr float kTrailEvery = 0.025f;
+    // How far the flight bows out to the side, as a share of its length.
+    static constexpr float kCurveBow = 0.28f;
 
     void Awake() override;
     void StartFromCell(const Start&) override { Init(); }
@@ -33,7 +39,8 @@ public:
 protected:
     // Scale, rotation and tweens back to those of a new rocket.
     void Restore();
-    // Turns to `target`, then grows and flies to it; the caller hits on arrival.
+    // Turns to `target`, then grows and flies to it on a curve that bows out to one side,
+    // heading along it and leaving a trail; the caller hits on arrival.
     Routine FlyTo(Vec3 target);
     // Picks the target, flies and hits it, then returns the rocket to the pool.
     virtual Routine Launch();

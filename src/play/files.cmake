@@ -6,6 +6,7 @@ set(PLAY_SOURCES
   gameplay_challenge_end.cpp
   gameplay_challenge_tiles.cpp
   gameplay_classic.cpp
+  gameplay_continue.cpp
   gameplay_control.cpp
   gameplay_fit.cpp
   gameplay_ghosts.cpp

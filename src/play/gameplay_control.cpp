@@ -51,6 +51,8 @@ void GameplayControl::Awake() {
     BindOperation("CountTimeGame", [this] { CountTimeGame(); });
     // So are the spawns of the spawn rotation.
     BindSpawnOperations();
+    // No control of the game opens the continue offer; the scenario runner opens it by name.
+    BindOperation("ShowVideoAdsContinueGame", [this] { SetShown(ShowVideoAdsContinueGame, true); });
     if (!HasTemplate(gridPrefap)) gridPrefap = MakeGridPrefab();
     if (!HasTemplate(BubblePrefap)) BubblePrefap = MakeOutsideBubblePrefab();
     EnsureOwnServices();

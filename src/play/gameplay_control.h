@@ -326,6 +326,11 @@ public:
     // bar's confirmation, which starts the win sequence once (gameplay_quests.cpp).
     virtual void CheckWin();
     virtual void ShowWin();
+    // The continue offer's deal after a watched rewarded ad (gameplay_continue.cpp): the tray
+    // shakes apart and every slot takes the supply list's first shape. Hidden slots stay hidden
+    // and IsFailed stays as it was.
+    void LoadStartBlockChallengerWatchVideoAds();
+    Routine ContinueDealRoutine();
     // The Classic game in the save record: written after each move and for a new game, wiped
     // after a loss, restored at the Classic start (gameplay_persistence.cpp).
     virtual void InitDataAndSave();

@@ -104,8 +104,11 @@ TipsController::TipsController() {
         {"Tip18Action", &TipsController::Tip18Action},
         {"TipsOnComplete", &TipsController::TipsOnComplete},
     };
-    for (const auto& [name, operation] : operations)
-        BindOperation(name, [this, operation] { (this->*operation)(); });
+    // Not a structured binding: clang 14 (the page's compiler) cannot capture one.
+    for (const auto& entry : operations) {
+        const auto operation = entry.second;
+        BindOperation(entry.first, [this, operation] { (this->*operation)(); });
+    }
 }
 
 int TipsController::TipIndexForLevel(int level, int clipCount, Random& random) {

@@ -10,12 +10,15 @@ set(UI_SOURCES
   lose_popup_control.cpp
   lose_popup_classic_confetti.cpp
   lose_popup_classic_control.cpp
+  offer_popup_builder.cpp
   panel_quit_level_map.cpp
   panel_victory_control.cpp
   play_scene.cpp
   popup_back_action.cpp
   popup_builder.cpp
   popup_card.cpp
+  popup_show_video_ads.cpp
+  popup_show_video_ads_continue_game.cpp
   quest_goal_entries.cpp
   rate_popup_control.cpp
   switch_look.cpp

@@ -33,6 +33,7 @@
 #include "ui/goal_popup.h"
 #include "ui/load_language.h"
 #include "ui/lose_popup_control.h"
+#include "ui/offer_popup_builder.h"
 #include "ui/popup_builder.h"
 #include "ui/service_screens.h"
 #include "ui/tips_panel_builder.h"
@@ -50,12 +51,6 @@ namespace {
 static_assert(PlayLayer::BoardFirst <= CellDrawOrder::kBackground &&
                   CellDrawOrder::kLose <= PlayLayer::BoardLast,
               "a cell draws within the board's band of the play screen");
-
-Node* HiddenChild(Node& parent, const std::string& name) {
-    Node& child = parent.CreateChild(name);
-    child.SetActive(false);
-    return &child;
-}
 
 struct Tray {
     std::vector<Block*> pieces;
@@ -101,10 +96,10 @@ void GivePopups(Node& popups, GameplayControl& controller) {
     controller.LosePopupClassic = &BuildLosePopupClassic(popups);
     controller.PanelVictory = &BuildPanelVictory(popups);
     controller.RatePopup = &BuildRatePopup(popups);
-    controller.PanelShowVideoAds = HiddenChild(popups, "PanelShowVideoAds");
+    controller.PanelShowVideoAds = &BuildPanelShowVideoAds(popups);
     controller.PanelTips = &BuildPanelTips(popups);
     controller.PanelQuitLevelMap = &BuildPanelQuitLevelMap(popups);
-    controller.ShowVideoAdsContinueGame = HiddenChild(popups, "ShowVideoAdsContinueGame");
+    controller.ShowVideoAdsContinueGame = &BuildShowVideoAdsContinueGame(popups);
 }
 
 // The quest icons of the top bar; each one's parent is its quest's panel.

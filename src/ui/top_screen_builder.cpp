@@ -206,12 +206,11 @@ TopAdsbar& BuildBoosterBar(Scene& scene, const PlayLayout& layout, UiManager& ui
     const std::array<Node*, 3> slots = {ui.BlockBgMove1, ui.BlockBgMove2, ui.BlockBgMove3};
     for (size_t k = 0; k < slots.size(); ++k) {
         booster.LstFxHammerRotation[k] = &BuildTurnEffect(*slots[k], static_cast<int>(k));
-        // The booster offer of a slot; hidden, as the offer popup is an empty panel.
+        // The booster offer of a slot, shown from the start of the scene.
         Node& gift = RoundButton(*slots[k], "Gift" + std::to_string(k), "button_round_green", "icon_gift",
                                  {-1.15f, 1.15f, 0}, 0.8f, PlayLayer::TrayEffect,
                                  [&booster, k] { booster.ButtonGif(static_cast<int>(k)); })
                          .node();
-        gift.SetActive(false);
         booster.Gits[k] = &gift;
     }
     return booster;

@@ -29,6 +29,13 @@ public:
         questRocketAtWinTest = QuestRocket;
     }
 
+    // The fit scans of the tray, by the game time at which each ran.
+    void CheckHaveStartBlockMatch() override {
+        fitScanTimes.push_back(Engine::Get().time.time);
+        GameplayControl::CheckHaveStartBlockMatch();
+    }
+
+    std::vector<double> fitScanTimes;
     int rocketTargetRefreshes = 0;
     int bubbleSetsSpawned = 0;
     int winTests = 0;
