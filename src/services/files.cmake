@@ -10,6 +10,7 @@ set(SERVICES_SOURCES
   gpg_leaderboard_manager.cpp
   house_ads.cpp
   local_games_service.cpp
+  location.cpp
   service_clock.cpp
   service_host.cpp
   share_sheet.cpp
