@@ -168,7 +168,13 @@ void AddLoadLanguage(Scene& scene, const GameplayControl& controller, Node& topB
     language.TxtQuestScoreWin = ScoreCaptionOf<WinPopupControl>(
         controller.PanelVictory != nullptr ? controller.PanelVictory->Find("WinPopup") : nullptr);
     language.TxtQuestScoreGoal = ScoreCaptionOf<GoalPopup>(controller.GoalAgain);
-    // The booster and continue offers are empty panels: their texts have no target yet.
+    language.TxtShowVideoAdsInfo =
+        LabelAt(controller.PanelShowVideoAds, "PopupShowVideoAds/Card/TxtShowVideoAdsInfo");
+    language.TxtNoThanks = LabelAt(controller.PanelShowVideoAds, "PopupShowVideoAds/Card/ButtonNoThank");
+    language.TxtInfo =
+        LabelAt(controller.ShowVideoAdsContinueGame, "PopupShowVideoAdsContinueGame/Card/TxtInfo");
+    language.TxtNoThanks_PopupShowVideoAdsContinueGame =
+        LabelAt(controller.ShowVideoAdsContinueGame, "PopupShowVideoAdsContinueGame/Card/ButtonNoThank");
 }
 
 }  // namespace

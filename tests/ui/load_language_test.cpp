@@ -95,13 +95,18 @@ TEST(LoadLanguageTest, ThePlaySceneShowsEnglishOnADeviceSetToJapanese) {
     }
     ASSERT_NE(language, nullptr);
     const LanguageSet english = EnglishLanguageSet();
-    for (const auto& [target, text] : {std::pair{language->AreYouSure, english.AreYouSure},
-                                       {language->Exit, english.Exit},
-                                       {language->IfYouLikeThisGame, english.IfYouLikeThisGame},
-                                       {language->Rate, english.Rate},
-                                       {language->LoadingTip, english.LoadingTip},
-                                       {language->TxtNextLevel, english.NextLevel},
-                                       {language->TxtUpdating, english.Updating}}) {
+    for (const auto& [target, text] :
+         {std::pair{language->AreYouSure, english.AreYouSure},
+          {language->Exit, english.Exit},
+          {language->IfYouLikeThisGame, english.IfYouLikeThisGame},
+          {language->Rate, english.Rate},
+          {language->LoadingTip, english.LoadingTip},
+          {language->TxtNextLevel, english.NextLevel},
+          {language->TxtUpdating, english.Updating},
+          {language->TxtShowVideoAdsInfo, english.ShowVideoAdsInfo},
+          {language->TxtNoThanks, english.NoThanks},
+          {language->TxtInfo, english.ContinuePlaying},
+          {language->TxtNoThanks_PopupShowVideoAdsContinueGame, english.NoThanks}}) {
         ASSERT_NE(target, nullptr) << text;
         EXPECT_EQ(target->text, text);
     }
