@@ -105,6 +105,7 @@ LevelFolderRead ReadLevelFolder(const fs::path& folder, const LevelSpriteLimits&
     const int count = files.empty() ? 1 : files.rbegin()->first + 1;
     read.levels.maps.assign(static_cast<size_t>(count), MapInfor{});
     read.levels.refused.assign(static_cast<size_t>(count), "");
+    read.levels.bands.assign(static_cast<size_t>(count), std::nullopt);
     std::vector<LevelFileReport> perLevel;
     for (int level = 0; level < count; ++level) {
         LevelFileReport report{FileNameOf(level), {}};
@@ -126,8 +127,10 @@ LevelFolderRead ReadLevelFolder(const fs::path& folder, const LevelSpriteLimits&
                     report.problems =
                         level == 0 ? CheckClassicAsset(file.map, limits) : CheckLevel(file.map, limits);
                 }
-                if (report.problems.empty())
+                if (report.problems.empty()) {
                     read.levels.maps[static_cast<size_t>(level)] = std::move(file.map);
+                    read.levels.bands[static_cast<size_t>(level)] = file.band;
+                }
             }
         }
         if (!report.problems.empty()) {
@@ -156,6 +159,7 @@ const LevelSet& ShippedLevels(const Resources& resources) {
         if (slot->maps.empty()) {
             slot->maps.emplace_back();
             slot->refused.emplace_back();
+            slot->bands.emplace_back();
         }
     }
     return *slot;

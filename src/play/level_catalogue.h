@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "play/level_band.h"
 #include "play/level_problem.h"
 #include "play/level_rules.h"
 #include "play/map_infor.h"
@@ -17,7 +19,8 @@ class Resources;
 // empty asset and the reason it was refused, so that the numbers of the others never shift.
 struct LevelSet {
     std::vector<MapInfor> maps;
-    std::vector<std::string> refused;  // per level: why it cannot be played; empty when it can
+    std::vector<std::string> refused;             // per level: why it cannot be played; empty when it can
+    std::vector<std::optional<LevelBand>> bands;  // per level: the band its file aims at, if any
 
     int Count() const { return static_cast<int>(maps.size()); }
     bool Playable(int level) const;

@@ -20,6 +20,7 @@ using nlohmann::json;
 
 constexpr int kDefaultBoardSide = 10;
 constexpr const char* kDescription = "description";
+constexpr const char* kBand = "band";
 constexpr const char* kBoard = "board";
 constexpr const char* kLayers = "layers";
 constexpr const char* kIsHint = "IsHint";
@@ -360,6 +361,9 @@ LevelFileRead ReadLevelFile(std::string_view text) {
         const std::string& key = it.key();
         if (key == kDescription) {
             if (!it->is_string()) problems.Add(key, "must be text");
+        } else if (key == kBand) {
+            if (it->is_string()) read.band = LevelBandNamed(it->get<std::string>());
+            if (!read.band) problems.Add(key, "must be one of \"easy\", \"normal\", \"hard\", \"very hard\"");
         } else if (key == "CountX") {
             countX = ReadInt(*it, key, problems);
         } else if (key == "CountY") {

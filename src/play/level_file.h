@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "play/level_band.h"
 #include "play/level_problem.h"
 #include "play/map_infor.h"
 
@@ -18,6 +20,7 @@ namespace tess {
 // `problems` is empty and the checker (level_rules.h) finds nothing either.
 struct LevelFileRead {
     MapInfor map;
+    std::optional<LevelBand> band;  // "band": the difficulty the designer aims at; none if unmarked
     LevelProblems problems;
 };
 LevelFileRead ReadLevelFile(std::string_view text);

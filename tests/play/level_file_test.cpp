@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "play/level_rules.h"
@@ -73,6 +74,35 @@ TEST(LevelFileTest, WhatIsLeftOutTakesTheValuesOfANewAsset) {
     EXPECT_EQ(read.map.MaxTimePlay, 0);
     EXPECT_FALSE(read.map.AutoSpawnBubble);
     EXPECT_TRUE(read.map.LstTutorial.empty());
+    EXPECT_FALSE(read.band.has_value());
+}
+
+// The band names are the designers' words; a near miss is refused rather than read as no band.
+TEST(LevelFileTest, ABandIsReadByItsNameAndAnUnknownOneIsRefused) {
+    const struct {
+        const char* text;
+        std::optional<LevelBand> band;
+    } cases[] = {
+        {R"({"band": "easy"})", LevelBand::Easy},
+        {R"({"band": "very hard"})", LevelBand::VeryHard},
+        {R"({"band": "Hard"})", std::nullopt},
+        {R"({"band": 2})", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const LevelFileRead read = ReadLevelFile(c.text);
+        EXPECT_EQ(read.band, c.band) << c.text;
+        EXPECT_EQ(read.problems.empty(), c.band.has_value()) << c.text << ": " << Describe(read.problems);
+    }
+}
+
+TEST(LevelBandTest, EveryWinRateFallsInOneBandAndTheBandsMeetEndToEnd) {
+    for (size_t i = 1; i < kLevelBands.size(); ++i)
+        EXPECT_DOUBLE_EQ(kLevelBands[i].maxWinRate, kLevelBands[i - 1].minWinRate) << kLevelBands[i].name;
+    EXPECT_EQ(BandOfWinRate(1.0), LevelBand::Easy);
+    EXPECT_EQ(BandOfWinRate(0.75), LevelBand::Easy);
+    EXPECT_EQ(BandOfWinRate(0.7499), LevelBand::Normal);
+    EXPECT_EQ(BandOfWinRate(0.2), LevelBand::Hard);
+    EXPECT_EQ(BandOfWinRate(0.0), LevelBand::VeryHard);
 }
 
 TEST(LevelFileTest, ATutorialLessonCarriesItsBoardTrayAndTarget) {
