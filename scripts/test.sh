@@ -37,12 +37,23 @@ configure() {
 }
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 
+# run_suite DIR TIMEOUT: CTest's whole report goes to DIR/ctest.log; the terminal gets the failed
+# cases with their output and the summary, so that a failure is not lost among passed lines.
 run_suite() {
+    local log="$1/ctest.log" status=0
     (cd "$1" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-        ctest --output-on-failure --parallel "$(nproc)" --timeout "$2")
+        ctest --output-on-failure --parallel "$(nproc)" --timeout "$2") >"$log" 2>&1 || status=$?
+    grep -v -E '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed ' "$log" || true
+    return "$status"
 }
 
 bash "$root/scripts/setup.sh"
+
+# The two passes take about 4 GB of disk; a full disk shows up as tests failing for no reason.
+free_kb="$(df -Pk "$root" | awk 'NR == 2 { print $4 }')"
+if [ -n "$free_kb" ] && [ "$free_kb" -lt 6000000 ]; then
+    echo "test.sh: warning: only $((free_kb / 1024)) MB free on the disk of $root; the build needs about 4 GB" >&2
+fi
 
 if [ "$quick" -eq 1 ]; then
     bash "$root/scripts/build.sh"
