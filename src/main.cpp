@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
         recorder = std::make_unique<tess::SessionRecorder>(
             engine, app->Seed(),
             tess::ListPreferences(app->Prefs()).value_or(tess::SessionRecorder::Values{}));
+        // A leaderboard store that cannot list itself is written as an empty one.
+        recorder->SetServices(tess::ServiceSetupJson(services.Setup(
+            tess::ListPreferences(services.LeaderboardStore()).value_or(tess::ServiceSetup::Values{}))));
     }
     tess::RegisterGameScenes(engine);
     // An ad or the leaderboard on screen, the menu's popups, then the play scene's (its popups,

@@ -14,6 +14,8 @@ namespace {
 constexpr int kSlots = 3;
 // Frames a booster tap holds the press: well under the booster's hold limit.
 constexpr int kTapFrames = 2;
+// How much longer than the booster's hold a placement waits for the piece to lift.
+constexpr float kLiftMarginSeconds = 0.1f;
 
 Vec2 ScreenOf(const Engine& engine, Vec3 world) {
     return engine.camera.WorldToScreen(world, engine.screen);
@@ -129,6 +131,13 @@ Routine KeyboardPlay::DragRoutine(int slot, int x, int y) {
     const Vec3 to{cell.x + piece.PossCenter.x, cell.y - GameplayControl::kDragLift, from.z};
     engine.SetPointerFromGame(true, ScreenOf(engine, from));
     co_await NextFrame();
+    // With the rotation booster armed a short press turns the piece: a finger that means to
+    // drag holds it until the piece lifts, and so does the key.
+    for (float held = 0; controller->IsBoosterRotation && piece.node().ActiveSelf() &&
+                         held < Block::kBoosterHoldSeconds + kLiftMarginSeconds;
+         held += engine.time.deltaTime) {
+        co_await NextFrame();
+    }
     for (int frame = 1; frame <= kGlideFrames; ++frame) {
         const float t = static_cast<float>(frame) / kGlideFrames;
         engine.SetPointerFromGame(true, ScreenOf(engine, from + (to - from) * t));

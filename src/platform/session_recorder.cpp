@@ -101,6 +101,7 @@ nlohmann::ordered_json SessionRecorder::Scenario() const {
     scenario["seed"] = seed_;
     scenario["start"] = "menu";
     scenario["size"] = {width_, height_};
+    if (!services_.is_null()) scenario["services"] = services_;
     nlohmann::ordered_json preferences = nlohmann::ordered_json::object();
     for (const auto& [key, value] : preferences_) {
         if (const auto* text = std::get_if<std::string>(&value)) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     SessionRecorder(const SessionRecorder&) = delete;
     SessionRecorder& operator=(const SessionRecorder&) = delete;
 
+    // The outside services the session runs with, written into the scenario as its "services"
+    // (the services' own description), so that a replay sets them up the same way.
+    void SetServices(nlohmann::ordered_json services) { services_ = std::move(services); }
+
     void OnPointer(uint64_t frame, bool held, Vec2 screenPixel) override;
     void OnKey(uint64_t frame, GameKey key) override;
     void OnStep(uint64_t frame, float realSeconds) override;
@@ -57,6 +62,7 @@ private:
     Engine& engine_;
     uint64_t seed_;
     Values preferences_;
+    nlohmann::ordered_json services_;
     int width_;
     int height_;
     std::vector<nlohmann::ordered_json> steps_;

@@ -1,5 +1,8 @@
 #include "services/desktop_services.h"
 
+#include <utility>
+
+#include "engine/engine.h"
 #include "engine/memory_preferences.h"
 
 namespace tess {
@@ -21,6 +24,19 @@ ServiceHost DesktopServices::Host() {
     host.games = &games_;
     host.clock = &clock_;
     return host;
+}
+
+ServiceSetup DesktopServices::Setup(ServiceSetup::Values leaderboardNow) const {
+    ServiceSetup setup;
+    setup.houseAds = true;
+    setup.analytics = events_ != nullptr;
+    setup.leaderboard = std::move(leaderboardNow);
+    const Engine* engine = Engine::TryGet();
+    const double since = engine != nullptr ? engine->time.realTime : 0.0;
+    setup.date = std::chrono::time_point_cast<ServiceClock::Date::duration>(
+        clock_.Now() -
+        std::chrono::duration_cast<ServiceClock::Date::duration>(std::chrono::duration<double>(since)));
+    return setup;
 }
 
 }  // namespace tess

@@ -9,6 +9,7 @@
 #include "services/house_ads.h"
 #include "services/local_games_service.h"
 #include "services/service_host.h"
+#include "services/service_setup.h"
 
 namespace tess {
 
@@ -24,6 +25,11 @@ public:
                     const ServiceClock& clock = GameServiceClock::Shared());
 
     ServiceHost Host();
+    // These services as a recording writes them down, with the leaderboard's store as it is now
+    // (listed by the caller, who knows what kind of store it is) and the date of the engine's
+    // first frame, so a replay can set them up the same way.
+    ServiceSetup Setup(ServiceSetup::Values leaderboardNow) const;
+    const Preferences& LeaderboardStore() const { return *leaderboardStore_; }
     HouseAdProvider& Ads() { return ads_; }
     LocalGamesService& Games() { return games_; }
 

@@ -11,8 +11,10 @@ set(SERVICES_SOURCES
   house_ads.cpp
   local_games_service.cpp
   location.cpp
+  replay_services.cpp
   service_clock.cpp
   service_host.cpp
+  service_setup.cpp
   share_sheet.cpp
   store_links.cpp
 )

@@ -56,6 +56,20 @@ TEST(KeyboardPlayTest, ThePlacementKeepsTheDragsRules) {
     EXPECT_EQ(unturned["tray"][0]["matrix"][2], "..##.");
 }
 
+TEST(KeyboardPlayTest, WithTheRotationBoosterArmedPlaceStillPlacesAndRotateTurns) {
+    // A short press would turn the piece: the placement holds it until it lifts, as a finger must.
+    const json placed =
+        RunKeys(R"({"step": "press", "operation": "ButtonSpellAds"}, {"step": "wait", "seconds": 0.5},
+        {"step": "key", "key": "Down"}, {"step": "key", "key": "Down"}, {"step": "key", "key": "Left"},
+        {"step": "key", "key": "Piece1"}, {"step": "key", "key": "Place"})");
+    EXPECT_EQ(Filled(placed), (std::vector<std::pair<int, int>>{{4, 7}, {5, 7}}));
+    const json turned =
+        RunKeys(R"({"step": "press", "operation": "ButtonSpellAds"}, {"step": "wait", "seconds": 0.5},
+        {"step": "key", "key": "Piece1"}, {"step": "key", "key": "Rotate"})");
+    EXPECT_NE(turned["tray"][0]["matrix"][2], "..##.");
+    EXPECT_TRUE(Filled(turned).empty());
+}
+
 TEST(KeyboardPlayTest, TabChoosesTheNextPieceStillInTheTray) {
     const json placed = RunKeys(R"({"step": "key", "key": "Piece3"}, {"step": "key", "key": "NextPiece"},
         {"step": "key", "key": "Down"}, {"step": "key", "key": "Down"}, {"step": "key", "key": "Down"},

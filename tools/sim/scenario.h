@@ -11,6 +11,7 @@
 
 #include "cells/cell_values.h"
 #include "pieces/piece_matrix.h"
+#include "services/service_setup.h"
 
 namespace tess::sim {
 
@@ -65,6 +66,9 @@ struct ScenarioSetup {
     // A recorded game starts where the desktop program starts, at the menu, and does not enter
     // the play scene itself: its own input does.
     bool startAtMenu = false;
+    // The outside services the run has (a recorded desktop session's house ads, analytics and
+    // leaderboard); without them the run has none, and every ad call runs its callback at once.
+    std::optional<ServiceSetup> services;
 };
 
 // Where a pointer step puts the finger: a world position, a screen pixel (top-left origin, y

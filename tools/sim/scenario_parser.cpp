@@ -387,6 +387,41 @@ bool ReadStep(const json& value, int index, Step& step, std::string& error) {
     return fields.Finish();
 }
 
+// "services": which outside services the run has, as a recording writes them down.
+bool ReadServices(const json& value, std::string& error, ServiceSetup& services) {
+    JsonFields fields(value, "set-up: \"services\"", error);
+    if (!value.is_object()) return fields.Fail("must be an object");
+    const auto choice = [&fields](const char* key, const char* name, bool& on) {
+        std::string chosen = kNoServiceName;
+        if (!fields.String(key, chosen, false)) return false;
+        if (chosen != name && chosen != kNoServiceName)
+            return fields.Fail(std::string("\"") + key + "\" must be \"" + name + "\" or \"" +
+                               kNoServiceName + "\"");
+        on = chosen == name;
+        return true;
+    };
+    if (!choice("ads", kHouseAdsName, services.houseAds) ||
+        !choice("analytics", kEventLogName, services.analytics))
+        return false;
+    if (const json* store = fields.Get("leaderboard")) {
+        if (!store->is_object())
+            return fields.Fail("\"leaderboard\" must be an object of the store's keys and values");
+        std::vector<PreferenceSetting> settings;
+        if (!ReadPreferences(*store, fields, settings)) return false;
+        services.leaderboard.emplace();
+        for (PreferenceSetting& setting : settings)
+            (*services.leaderboard)[setting.key] = std::move(setting.value);
+    }
+    std::string date;
+    if (!fields.String("date", date, false)) return false;
+    if (!date.empty()) {
+        const auto parsed = ParseUtcText(date);
+        if (!parsed) return fields.Fail("\"date\" must be a UTC time like \"2024-06-11T10:22:33Z\"");
+        services.date = *parsed;
+    }
+    return fields.Finish();
+}
+
 bool ReadSetup(JsonFields& fields, ScenarioSetup& setup) {
     const json* seed = fields.Get("seed");
     if (seed == nullptr) return fields.Missing("seed");
@@ -461,6 +496,9 @@ ParsedScenario ParseScenario(std::string_view text) {
     JsonFields fields(root, "set-up", error);
     fields.Allow("description");
     if (!ReadSetup(fields, scenario.setup)) return result;
+    if (const json* services = fields.Get("services")) {
+        if (!ReadServices(*services, error, scenario.setup.services.emplace())) return result;
+    }
     if (const json* board = fields.Get("board")) {
         scenario.setup.board.emplace();
         if (!ReadBoard(*board, *scenario.setup.board, error)) return result;

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/game_key.h"
+#include "services/replay_services.h"
+#include "services/service_host.h"
 #include "sim/pointer_steps.h"
 #include "sim/sim_session.h"
 #include "sim/snapshot_writer.h"
@@ -32,6 +34,10 @@ RunOutcome ScenarioRunner::Run(const Scenario& scenario, const RunOptions& optio
     picturePerSnapshot_ = options.picturesFolder.has_value();
     pictures_ = std::make_unique<PictureWriter>(options.picturesFolder.value_or("."), setup.screenWidth,
                                                 setup.screenHeight);
+    // The services come before the session's engine and go after it, as on the desktop.
+    std::optional<ReplayServices> services;
+    std::optional<ScopedServiceHost> serviceHost;
+    if (setup.services) serviceHost.emplace(services.emplace(*setup.services).Host());
     SimSession session(setup.seed, options.echoLog);
     // The game lays itself out for the screen it is shown on, as in a window of that size.
     session.engine().screen.Resize(setup.screenWidth, setup.screenHeight);
