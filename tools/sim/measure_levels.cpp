@@ -22,6 +22,7 @@ constexpr const char* kCsvHeader =
     "level,band,games,wins,win_rate,median_moves,median_seconds,main_loss,main_loss_games,measured_band,in_"
     "band";
 constexpr double kBandSigmas = 3.0;
+constexpr int kMeasureMaxMoves = 400;
 
 double MedianOf(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -260,6 +261,9 @@ int RunMeasureLevels(const MeasureOptions& options, const GameFactory& makeGame,
     play.levelsFolder = options.levelsFolder;
     play.bot = BotKind::Search;
     play.search = MeasureSearchOptions();
+    // A level with no limit can last for ever when the bot keeps its board clear without reaching
+    // the quest (level 49 ran to 1700 moves): a player gives up long before, and so does the table.
+    play.maxMoves = kMeasureMaxMoves;
     play.threads = options.threads > 0 ? options.threads
                                        : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 
