@@ -144,10 +144,15 @@ void Draw(SDL_Renderer* renderer, TextCache& texts, const std::vector<LevelMeasu
 
     std::string title = "Search bot's win rate by level (" + std::to_string(rows.size()) + " levels";
     if (!rows.empty()) title += ", " + std::to_string(rows.front().games) + " games each";
-    title +=
-        "): " + std::to_string(inBand) + " of " + std::to_string(marked) + " marked levels in their band";
-    if (marked < static_cast<int>(rows.size()))
-        title += ", " + std::to_string(rows.size() - static_cast<size_t>(marked)) + " with no band (grey)";
+    if (marked == 0) {
+        title += "): no level names a band yet";
+    } else {
+        title +=
+            "): " + std::to_string(inBand) + " of " + std::to_string(marked) + " marked levels in their band";
+        if (marked < static_cast<int>(rows.size()))
+            title +=
+                ", " + std::to_string(rows.size() - static_cast<size_t>(marked)) + " with no band (grey)";
+    }
     Label(renderer, texts, title, kLeft, kTop / 2, 26, kInk, TextAlign::Left);
     Label(renderer, texts, "filled: in its band   red ring: out of its band", kLeft + plotWidth + kRight - 10,
           kHeight - 24, 18, kInk, TextAlign::Right);
