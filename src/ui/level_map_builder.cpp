@@ -1,5 +1,6 @@
 #include "ui/level_map_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -28,35 +29,30 @@ constexpr int kHeaderButtonPick = UiPick::Popup + 4;
 
 constexpr float kButtonSize = 1.75f;
 constexpr float kStarSize = 0.55f;
-constexpr float kPathSwing = 2.4f;  // how far the path winds left and right
-constexpr float kPathStep = 0.85f;  // radians of winding per level
 constexpr int kDotsBetween = 3;
 constexpr float kHeaderHeight = 2.1f;
 constexpr float kAvatarBob = 0.12f;
 
-Vec3 ButtonPosition(int level, float spacing) {
-    const float k = static_cast<float>(level - 1);
-    return {kPathSwing * std::sin(k * kPathStep), k * spacing, 0};
-}
-
-ButtonLevelController& BuildLevelButton(Node& content, PanelLevelMap& panel, int level) {
-    const Vec3 at = ButtonPosition(level, panel.buttonSpacing);
-    Node& slot = content.CreateChild("Level" + std::to_string(level));
-    slot.localPosition = at;
+// One pooled button, idle until the panel gives it a level: its place, number, face and the
+// dots of the path up to the next level are the panel's to set.
+ButtonLevelController& BuildLevelButton(Node& content, PanelLevelMap& panel) {
+    Node& slot = content.CreateChild("Level");
     auto& controller = slot.AddComponent<ButtonLevelController>();
-    controller.Level = level;
+    Node& path = slot.CreateChild("Path");
+    for (int dot = 0; dot < kDotsBetween; ++dot)
+        CreateSprite(path, "Dot", "map_dot", {0.32f, 0.32f}, {}, MapLayer::Path);
     controller.Halo = &CreateSprite(slot, "Halo", "level_halo", {kButtonSize * 1.45f, kButtonSize * 1.45f},
                                     {}, MapLayer::Halo)
                            .node();
     Button& button = CreateButton(
         slot, "ButtonLevel", "level_button_locked", {kButtonSize, kButtonSize}, {}, MapLayer::Button,
-        [&panel, level] { panel.PressLevel(level); }, kButtonPick);
+        [&panel, &controller] { panel.PressLevel(controller.Level); }, kButtonPick);
     controller.ButtonLevel = &button;
     controller.ImageActive = &CreateSprite(button.node(), "ImageActive", "level_button",
                                            {kButtonSize, kButtonSize}, {}, MapLayer::Face)
                                   .node();
-    controller.TextLevel = &CreateLabel(button.node(), "TextLevel", std::to_string(level), 0.72f,
-                                        {0, 0.1f, 0}, MapLayer::Number);
+    controller.TextLevel =
+        &CreateLabel(button.node(), "TextLevel", "", 0.72f, {0, 0.1f, 0}, MapLayer::Number);
     controller.TextLevel->node().AddComponent<FittedText>(0.72f, 1.2f);
     Node& stars = slot.CreateChild("GroupStar");
     stars.localPosition = {0, -0.92f, 0};
@@ -66,19 +62,8 @@ ButtonLevelController& BuildLevelButton(Node& content, PanelLevelMap& panel, int
                      {x, k == 1 ? -0.08f : 0, 0}, MapLayer::Star);
     }
     controller.GroupStar = &stars;
+    slot.SetActive(false);
     return controller;
-}
-
-void BuildPath(Node& content, int levelCount, float spacing) {
-    Node& path = content.CreateChild("Path");
-    for (int level = 1; level < levelCount; ++level) {
-        const Vec3 from = ButtonPosition(level, spacing);
-        const Vec3 to = ButtonPosition(level + 1, spacing);
-        for (int dot = 1; dot <= kDotsBetween; ++dot) {
-            const float t = static_cast<float>(dot) / (kDotsBetween + 1);
-            CreateSprite(path, "Dot", "map_dot", {0.32f, 0.32f}, from + (to - from) * t, MapLayer::Path);
-        }
-    }
 }
 
 // The avatar bobs gently over its button.
@@ -129,14 +114,16 @@ PanelLevelMap& BuildLevelMap(Scene& scene, int levelCount) {
     auto& map = root.AddComponent<LevelMapController>();
     map.Content = &content;
     panel.map = &map;
-    BuildPath(content, levelCount, panel.buttonSpacing);
-    for (int level = 1; level <= levelCount; ++level)
-        panel.buttons.push_back(&BuildLevelButton(content, panel, level));
+    panel.levelCount = levelCount;
+    panel.makeButton = [&content, &panel]() -> ButtonLevelController& {
+        return BuildLevelButton(content, panel);
+    };
     // One section of content per ten levels, bottom first.
     for (int first = 1; first <= levelCount; first += 10) {
-        const float bottom = ButtonPosition(first, panel.buttonSpacing).y - panel.buttonSpacing / 2;
+        const float bottom = panel.ButtonPosition(first).y - panel.buttonSpacing / 2;
         const int count = std::min(10, levelCount - first + 1);
-        map.RectContent.push_back({-kPathSwing - kButtonSize, bottom, 2 * (kPathSwing + kButtonSize),
+        map.RectContent.push_back({-panel.pathSwing - kButtonSize, bottom,
+                                   2 * (panel.pathSwing + kButtonSize),
                                    static_cast<float>(count) * panel.buttonSpacing});
     }
     Node& avatar = content.CreateChild("Avatar");

@@ -52,6 +52,26 @@ TEST(CommandLineTest, ReadsTheScenarioAndTheAutoplayForms) {
     EXPECT_EQ(levels.command->levelsFolder, "my/levels");
     EXPECT_EQ(ParseCommandLine({"--check-levels"}).command->levelsFolder, "");
 
+    ParsedCommandLine measure =
+        ParseCommandLine({"--measure-levels", "5-40", "--games", "30", "--seed", "9", "--out", "tables"});
+    ASSERT_TRUE(measure.command) << measure.error;
+    EXPECT_EQ(measure.command->action, CommandLine::Action::MeasureLevels);
+    EXPECT_EQ(measure.command->measure.from, 5);
+    EXPECT_EQ(measure.command->measure.to, 40);
+    EXPECT_EQ(measure.command->measure.games, 30);
+    EXPECT_EQ(measure.command->measure.seed, 9u);
+    EXPECT_EQ(measure.command->measure.outFolder, "tables");
+    EXPECT_EQ(measure.command->measure.threads, 0) << "every core unless told";
+    const MeasureOptions all = ParseCommandLine({"--measure-levels", "--threads", "3"}).command->measure;
+    EXPECT_EQ(all.from, 1);
+    EXPECT_EQ(all.to, 0) << "up to the last level";
+    EXPECT_EQ(all.games, 200);
+    EXPECT_EQ(all.threads, 3);
+    const MeasureOptions one = ParseCommandLine({"--measure-levels", "7", "--check-bands"}).command->measure;
+    EXPECT_EQ(one.from, 7);
+    EXPECT_EQ(one.to, 7);
+    EXPECT_TRUE(one.checkBands);
+
     EXPECT_EQ(ParseCommandLine({"-"}).command->scenarioPath, "-");
     EXPECT_EQ(ParseCommandLine({"--help"}).command->action, CommandLine::Action::Help);
 }
@@ -78,6 +98,13 @@ TEST(CommandLineTest, RefusesWhatItCannotUnderstand) {
         {{"a.json", "b.json"}, "one scenario at a time"},
         {{"a.json", "--autoplay", "2"}, "not both"},
         {{"--fast"}, "unknown option \"--fast\""},
+        {{"--measure-levels", "9-3"}, "takes levels FROM-TO"},
+        {{"--measure-levels", "0-3"}, "takes levels FROM-TO"},
+        {{"--measure-levels", "2-x"}, "takes levels FROM-TO"},
+        {{"--measure-levels", "--lookahead", "4"}, "--measure-levels takes a range"},
+        {{"--measure-levels", "--autoplay", "2"}, "--measure-levels takes a range"},
+        {{"--autoplay", "2", "--games", "5"}, "go with --measure-levels"},
+        {{"--check-bands"}, "go with --measure-levels"},
     };
     for (const auto& [arguments, message] : cases) {
         const ParsedCommandLine parsed = ParseCommandLine(arguments);

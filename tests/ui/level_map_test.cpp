@@ -12,6 +12,7 @@
 #include "save/save_storage.h"
 #include "ui/button_level_controller.h"
 #include "ui/game_scenes.h"
+#include "ui/level_map_builder.h"
 #include "ui/level_map_controller.h"
 #include "ui/panel_level_map.h"
 
@@ -86,14 +87,17 @@ TEST_F(LevelMapTest, TheMapShowsEveryShippedLevelWithTheAvatarOverTheCurrentOneI
     OpenMapAt(4);
     ASSERT_TRUE(Shown("PanelLevelMap"));
     PanelLevelMap& map = Map();
-    ASSERT_GE(map.buttons.size(), 20u);
+    ASSERT_GE(map.levelCount, 20);
+    ASSERT_LE(map.FirstShown(), 1);
     for (ButtonLevelController* button : map.buttons) {
+        if (!button->node().ActiveSelf()) continue;
         const auto expected = button->Level < 4    ? ButtonLevelController::Face::Passed
                               : button->Level == 4 ? ButtonLevelController::Face::Current
                                                    : ButtonLevelController::Face::Locked;
         EXPECT_EQ(button->CurrentFace(), expected) << button->Level;
     }
-    const Vec3 current = map.buttons[3]->node().Position();
+    ASSERT_NE(map.ButtonOf(4), nullptr);
+    const Vec3 current = map.ButtonOf(4)->node().Position();
     const Vec3 avatar = map.map->Avatar->Position();
     EXPECT_NEAR(avatar.x, current.x, 1e-4);
     EXPECT_GT(avatar.y, current.y);
@@ -106,7 +110,8 @@ TEST_F(LevelMapTest, ADragScrollsTheMapAndItsReleaseOnALevelStartsNothing) {
     PanelLevelMap& map = Map();
     int played = 0;
     map.onPlayLevel = [&played](int level) { played = level; };
-    Node& level = map.buttons[19]->ButtonLevel->node();
+    ASSERT_NE(map.ButtonOf(20), nullptr);
+    Node& level = map.ButtonOf(20)->ButtonLevel->node();
     const float before = map.scroll->Offset();
     const Vec3 start = level.Position();
     // The finger presses level 20 and pulls the list up by three units: the button travels with
@@ -126,6 +131,53 @@ TEST_F(LevelMapTest, ADragScrollsTheMapAndItsReleaseOnALevelStartsNothing) {
     app.Seconds(2.0f);
     testing::TapNamed(app, "PanelLevelMap/Content/Level20/ButtonLevel");
     EXPECT_EQ(played, 20);
+}
+
+// A long run of levels keeps only the buttons in view: scrolling hands them from level to level,
+// each with the face, number and place of the level it shows now.
+TEST_F(LevelMapTest, ALongRunBuildsOnlyTheButtonsInViewAndReusesThemAsItScrolls) {
+    StartAppAtHome();
+    Scene& scene = app.engine().ActiveScene();
+    PanelLevelMap& map = BuildLevelMap(scene, 400);
+    map.node().SetActive(true);
+    map.Refresh(150);
+    app.Frames(1);
+    const size_t built = map.buttons.size();
+    EXPECT_LE(built, 16u) << "a screen shows about ten levels";
+    ASSERT_NE(map.ButtonOf(150), nullptr);
+    EXPECT_EQ(map.ButtonOf(150)->CurrentFace(), ButtonLevelController::Face::Current);
+    EXPECT_NEAR(map.ButtonOf(150)->node().Position().y, 0, 1e-3) << "the current level starts in the middle";
+    EXPECT_EQ(map.ButtonOf(150)->node().name, "Level150");
+    EXPECT_EQ(map.ButtonOf(300), nullptr);
+
+    struct Stop {
+        int level;
+        ButtonLevelController::Face face;
+    };
+    for (const Stop stop :
+         {Stop{400, ButtonLevelController::Face::Locked}, Stop{1, ButtonLevelController::Face::Passed},
+          Stop{149, ButtonLevelController::Face::Passed}}) {
+        SCOPED_TRACE("scrolled to level " + std::to_string(stop.level));
+        map.scroll->ScrollTo(-map.ButtonPosition(stop.level).y);
+        app.Frames(2);
+        EXPECT_EQ(map.buttons.size(), built) << "no new button for a scroll";
+        ButtonLevelController* button = map.ButtonOf(stop.level);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->CurrentFace(), stop.face);
+        EXPECT_EQ(button->Level, stop.level);
+        EXPECT_NEAR(button->node().localPosition.y, map.ButtonPosition(stop.level).y, 1e-4);
+        for (ButtonLevelController* other : map.buttons) {
+            if (other != button && other->node().ActiveSelf()) {
+                EXPECT_NE(other->Level, stop.level) << "shown twice";
+            }
+        }
+    }
+    map.scroll->ScrollTo(-map.ButtonPosition(400).y);
+    app.Frames(2);
+    ASSERT_NE(map.ButtonOf(400), nullptr);
+    Node* topPath = map.ButtonOf(400)->node().Find("Path");
+    ASSERT_NE(topPath, nullptr);
+    EXPECT_FALSE(topPath->ActiveSelf()) << "no path above the last level";
 }
 
 TEST_F(LevelMapTest, APassedLevelPickedOnTheMapIsTheOneThePlaySceneOpens) {

@@ -70,6 +70,22 @@ std::string Join(const std::vector<std::string>& parts) {
     return joined;
 }
 
+// Whether the level showed a move or a time limit at some point of the game: a counter at 0
+// means it ran out only where there was one.
+struct LimitsSeen {
+    bool moves = false;
+    bool time = false;
+};
+
+// Why a lost game ended, from the board it ended on.
+const char* LossCause(const PlayState& state, const LimitsSeen& limits, bool challenge) {
+    if (limits.moves && state.MovePlay <= 0) return kLostMoves;
+    if (limits.time && state.TimePlay <= 0) return kLostTime;
+    // With a piece that still fits and no limit spent, a timed block on the board ran out.
+    if (challenge && ChooseGreedyMove(state)) return kLostTimedBlock;
+    return kLostNoFit;
+}
+
 // What one game gave: its result, or why play must stop there.
 struct GameOutcome {
     GameResult result;
@@ -135,25 +151,24 @@ GameOutcome PlayOneGame(const AutoplayOptions& options, int index, SimGame& game
     if (options.check) {
         if (auto broken = CheckRestingState(state); !broken.empty()) return fail(Join(broken), state, true);
     }
+    LimitsSeen limits;
     while (true) {
         if (!state.playing) return fail("the play scene is gone", state, false);
+        limits.moves = limits.moves || state.MovePlay > 0;
+        limits.time = limits.time || state.TimePlay > 0;
         result.bestCombo = std::max(result.bestCombo, state.ComboMatchCount);
         if (state._isWin) {
             result.won = true;
             return finish("won");
         }
-        if (state.IsFailed) {
-            const bool challenge = options.mode == GameMode::Challenge;
-            return finish(challenge && ChooseGreedyMove(state) ? "lost: time or moves ran out"
-                                                               : "lost: no piece fits");
-        }
+        if (state.IsFailed) return finish(LossCause(state, limits, options.mode == GameMode::Challenge));
         if (result.moves >= options.maxMoves) return finish("stopped at the move limit");
         const std::optional<BotMove> move = ChooseMove(options, state, game, result);
         if (!move) {
             // The rules say the game is over; the game must agree within a moment.
             session.app().Seconds(kLoseGraceSeconds);
             state = game.Read();
-            if (state.IsFailed) return finish("lost: no piece fits");
+            if (state.IsFailed) return finish(kLostNoFit);
             if (options.check) return fail("no shown piece fits, yet the game goes on", state, true);
             return finish("no piece fits (the game did not end)");
         }

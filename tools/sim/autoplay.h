@@ -30,6 +30,12 @@ struct AutoplayOptions {
     int threads = 1;
 };
 
+// The endings of a lost game (GameResult::ending), the most telling cause first.
+inline constexpr const char* kLostMoves = "lost: moves ran out";
+inline constexpr const char* kLostTime = "lost: time ran out";
+inline constexpr const char* kLostTimedBlock = "lost: a timed block ran out";
+inline constexpr const char* kLostNoFit = "lost: no piece fits";
+
 struct GameResult {
     int game = 0;
     std::uint64_t seed = 0;

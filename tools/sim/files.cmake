@@ -6,11 +6,13 @@ set(SIM_SOURCES
   board_score.cpp
   check_levels.cpp
   command_line.cpp
+  difficulty_plot.cpp
   game_adapter.cpp
   game_adapter_steps.cpp
   greedy_bot.cpp
   invariants.cpp
   json_fields.cpp
+  measure_levels.cpp
   picture_writer.cpp
   play_state.cpp
   recording_preferences.cpp

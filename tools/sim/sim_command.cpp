@@ -50,6 +50,8 @@ int RunSimCommand(const std::vector<std::string>& arguments, const GameFactory& 
             return RunAutoplay(command.autoplay, makeGame, out);
         case CommandLine::Action::CheckLevels:
             return RunCheckLevels(command.levelsFolder, out, err);
+        case CommandLine::Action::MeasureLevels:
+            return RunMeasureLevels(command.measure, makeGame, out, err);
         case CommandLine::Action::RunScenario:
             break;
     }
