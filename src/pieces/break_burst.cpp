@@ -37,7 +37,9 @@ const std::string& ShardSprite(int outline, float degrees) {
         }
         return names;
     }();
-    const int step = static_cast<int>(std::lround(degrees / (360.0f / kShardTurns)));
+    // Rounded half away from zero, as lround does, without its library call (every chip, every frame).
+    const double steps = static_cast<double>(degrees / (360.0f / kShardTurns));
+    const int step = static_cast<int>(steps >= 0 ? std::floor(steps + 0.5) : std::ceil(steps - 0.5));
     const int turn = ((step % kShardTurns) + kShardTurns) % kShardTurns;
     return kNames[static_cast<size_t>(outline)][static_cast<size_t>(turn)];
 }
@@ -111,8 +113,13 @@ void BlockBreakBurst::Place(Shard& shard) const {
     chip.localPosition = {shard.start.x + shard.velocity.x * t,
                           shard.start.y + shard.velocity.y * t + 0.5f * kGravity * t * t, 0};
     // Spinning by showing the chip's turned drawing: a sprite turned as it is drawn costs the
-    // software renderer many times an upright one, and a burst has a hundred chips.
-    shard.sprite->sprite = ShardSprite(shard.outline, shard.turn + shard.spin * t);
+    // software renderer many times an upright one, and a burst has a hundred chips. The name is
+    // set only when the turn changes: a chip shows one drawing for several frames.
+    const std::string& drawing = ShardSprite(shard.outline, shard.turn + shard.spin * t);
+    if (&drawing != shard.drawing) {
+        shard.sprite->sprite = drawing;
+        shard.drawing = &drawing;
+    }
     shard.sprite->color.a = 1 - SmoothStep(kFadeFrom, 1.0f, std::clamp(t / style_.seconds, 0.0f, 1.0f));
 }
 

@@ -51,6 +51,7 @@ private:
         Vec3 velocity{};
         float spin = 0;
         float turn = 0;
+        const std::string* drawing = nullptr;  // the turned drawing the sprite shows now
     };
     void Throw();
     void Place(Shard& shard) const;

@@ -48,7 +48,13 @@ std::string FileNameOf(int level) {
 std::optional<std::string> ReadCapped(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string text(kMaxJsonBytes + 1, '\0');
+    // Sized by the file, not by the cap: a folder of hundreds of small levels would otherwise
+    // clear a cap's worth of memory for each.
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    const std::size_t want =
+        error ? kMaxJsonBytes : static_cast<std::size_t>(std::min<std::uintmax_t>(size, kMaxJsonBytes));
+    std::string text(want + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) return std::nullopt;
     text.resize(static_cast<size_t>(in.gcount()));

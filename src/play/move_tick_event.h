@@ -24,14 +24,19 @@ public:
     using Token = std::uint64_t;
 
     Token Subscribe(Handler handler, Place place = {}) {
-        handlers_.push_back({nextToken_, std::move(handler), std::move(place)});
+        // During a raise the new handler waits in its own list, so that the list being raised
+        // never moves a handler that is running.
+        (raising_ > 0 ? pending_ : handlers_).push_back({nextToken_, std::move(handler), std::move(place)});
         return nextToken_++;
     }
     void Unsubscribe(Token token) {
+        // Only marked during a raise: the handler may be the one running, so it stays alive
+        // until the raise ends.
         for (auto& entry : handlers_) {
-            if (entry.token == token) entry.handler = nullptr;
+            if (entry.token == token) entry.live = false;
         }
-        if (raising_ == 0) std::erase_if(handlers_, [](const Entry& e) { return !e.handler; });
+        std::erase_if(pending_, [token](const Entry& e) { return e.token == token; });
+        if (raising_ == 0) std::erase_if(handlers_, [](const Entry& e) { return !e.live; });
     }
     void Raise() {
         ++raising_;
@@ -45,20 +50,29 @@ public:
         std::stable_sort(order.begin(), order.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [place, index] : order) {
-            // Copied: a handler may unsubscribe itself while it runs.
-            if (Handler handler = handlers_[index].handler) handler();
+            const Entry& entry = handlers_[index];
+            if (entry.live && entry.handler) entry.handler();
         }
-        if (--raising_ == 0) std::erase_if(handlers_, [](const Entry& e) { return !e.handler; });
+        if (--raising_ == 0) {
+            std::erase_if(handlers_, [](const Entry& e) { return !e.live; });
+            for (Entry& entry : pending_) handlers_.push_back(std::move(entry));
+            pending_.clear();
+        }
     }
-    size_t Count() const { return handlers_.size(); }
+    size_t Count() const {
+        return pending_.size() + static_cast<size_t>(std::count_if(handlers_.begin(), handlers_.end(),
+                                                                   [](const Entry& e) { return e.live; }));
+    }
 
 private:
     struct Entry {
         Token token;
         Handler handler;
         Place place;
+        bool live = true;
     };
     std::vector<Entry> handlers_;
+    std::vector<Entry> pending_;  // subscribed during a raise
     Token nextToken_ = 1;
     int raising_ = 0;
 };

@@ -20,26 +20,26 @@ int SextetOf(char c) {
 }  // namespace
 
 std::string Base64Encode(std::string_view bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
+    // Written in place into a text of the final size: a save encodes its whole record every move.
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    char* out = text.data();
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         const std::uint32_t group = static_cast<std::uint8_t>(bytes[i]) << 16 |
                                     static_cast<std::uint8_t>(bytes[i + 1]) << 8 |
                                     static_cast<std::uint8_t>(bytes[i + 2]);
-        text += Alphabet[group >> 18 & 63];
-        text += Alphabet[group >> 12 & 63];
-        text += Alphabet[group >> 6 & 63];
-        text += Alphabet[group & 63];
+        *out++ = Alphabet[group >> 18 & 63];
+        *out++ = Alphabet[group >> 12 & 63];
+        *out++ = Alphabet[group >> 6 & 63];
+        *out++ = Alphabet[group & 63];
     }
     const std::size_t rest = bytes.size() - i;
     if (rest > 0) {
         std::uint32_t group = static_cast<std::uint8_t>(bytes[i]) << 16;
         if (rest == 2) group |= static_cast<std::uint8_t>(bytes[i + 1]) << 8;
-        text += Alphabet[group >> 18 & 63];
-        text += Alphabet[group >> 12 & 63];
-        text += rest == 2 ? Alphabet[group >> 6 & 63] : '=';
-        text += '=';
+        *out++ = Alphabet[group >> 18 & 63];
+        *out++ = Alphabet[group >> 12 & 63];
+        if (rest == 2) *out = Alphabet[group >> 6 & 63];  // the rest stays '='
     }
     return text;
 }
