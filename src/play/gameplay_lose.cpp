@@ -69,11 +69,14 @@ Routine GameplayControl::LoseCoroutineModeClassic() {
         record.HighScore = _score;
         SaveData();
     }
+    // The bar behind the greying board and the popup shows the final score and the best it made.
+    Grid::StopScoreCounts(ListAllGrids);
+    if (UITopControl* topBar = UITopControl::instance) topBar->ShowClassicScore(_score, record.HighScore);
     StopPlaySources();
     SetShown(RatePopup, false);
     PlaySound("GameNoSpace");
     ShuffleList(ListAllGrids, Engine::Get().random);
-    co_await GreyBoardClassic();
+    co_await GreyBoard();
     ShowFullOrContinue([] {
         // A late advertisement may close after the scene has gone: then there is no popup to open.
         if (GameplayControl* controller = instance)
