@@ -105,7 +105,7 @@ TEST(PlayLayoutTest, AScreenThatChangesDuringPlayMovesTheViewOnTheNextFrame) {
     EXPECT_NEAR(controller.Board->Position().y, PlayLayout{}.board.y, 1e-4f) << "centred between the edges";
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
+bool RectsOverlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
@@ -163,9 +163,9 @@ TEST(PlayLayoutTest, TheBoosterButtonKeepsClearOfTheBoardWithAndWithoutABanner) 
 
             const Rect button =
                 controller.TopAdsBar->ButtonSpell->node().GetComponent<BoxCollider2D>()->WorldRect();
-            EXPECT_FALSE(Overlap(button, BoardBox(controller)));
+            EXPECT_FALSE(RectsOverlap(button, BoardBox(controller)));
             for (const Block* piece : controller.listStartBlock) {
-                EXPECT_FALSE(Overlap(button, piece->node().GetComponent<BoxCollider2D>()->WorldRect()))
+                EXPECT_FALSE(RectsOverlap(button, piece->node().GetComponent<BoxCollider2D>()->WorldRect()))
                     << piece->node().name;
             }
             const Node& tray = *UiManager::Instance()->BlockBg;
