@@ -5,24 +5,15 @@
 // iterations outside the timing. Target: under 60 us.
 #include <benchmark/benchmark.h>
 
-#include <utility>
-
 #include "cells/grid.h"
 #include "cells/item_kind.h"
 #include "cells/item_placing.h"
-#include "engine/engine.h"
-#include "platform/headless.h"
+#include "cross_placement.h"
 #include "play/gameplay_control.h"
 #include "play/item_counters.h"
-#include "play_bench_scene.h"
-#include "save/data_save_module.h"
 
 namespace tess {
 namespace {
-
-const PieceMatrix kSingleCell = PieceMatrixFromRows({".....", ".....", "..#..", ".....", "....."});
-constexpr int kCrossX = 5;
-constexpr int kCrossY = 9;
 
 // Ten kinds, with the level each is laid with (0: the kind's own), on cells of the cross.
 struct Obstacle {
@@ -36,39 +27,21 @@ constexpr Obstacle kObstacles[] = {
     {5, 3, ItemKind::BubbleLevel2, 0},   {5, 6, ItemKind::BoxBlue, 0},
 };
 
-void BuildCross(GameplayControl& controller) {
+void BuildCross(CrossPlacement& bench) {
+    GameplayControl& controller = bench.controller();
     for (const ItemCounterField& counter : kItemCounters) controller.*counter.field = 0;
-    for (int k = 0; k < controller.SizeMatrixX; ++k) {
-        controller.grids.At(k, kCrossY)->ResetGrid();
-        controller.grids.At(k, kCrossY)->ShowPlacedBlock(BlockColor::BC_3);
-        controller.grids.At(kCrossX, k)->ResetGrid();
-        controller.grids.At(kCrossX, k)->ShowPlacedBlock(BlockColor::BC_3);
-    }
+    bench.FillCross(true);
     for (const Obstacle& obstacle : kObstacles) {
         Grid& cell = *controller.grids.At(obstacle.x, obstacle.y);
         cell.ResetGrid();
         PlaceItem(controller, cell, obstacle.TypeId, obstacle.level);
     }
     controller.LstIdQuest = {ItemKind::Block};
-    controller.grids.At(kCrossX, kCrossY)->ResetGrid();
 }
 
 void BM_PlacementClearingThroughTenObstacles(benchmark::State& state) {
-    HeadlessApp app;
-    DataSaveModule record;
-    GameplayControl& controller = StartClassicPlayScene(app, record);
-    app.Seconds(0.7f);
-    Grid& anchor = *controller.grids.At(kCrossX, kCrossY);
-    for (auto _ : state) {
-        state.PauseTiming();
-        app.engine().routines.StopAll();
-        app.audio().ClearHistory();
-        BuildCross(controller);
-        state.ResumeTiming();
-        const auto result = anchor.Init(kSingleCell, true, false, false, false);
-        benchmark::DoNotOptimize(result);
-    }
-    state.counters["routines_started"] = static_cast<double>(app.engine().routines.Count());
+    CrossPlacement bench;
+    bench.Run(state, [&bench] { BuildCross(bench); });
 }
 
 BENCHMARK(BM_PlacementClearingThroughTenObstacles)->Unit(benchmark::kMicrosecond);

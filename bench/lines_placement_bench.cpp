@@ -4,49 +4,15 @@
 // waited for; the board is rebuilt between iterations outside the timing. Target: at most 30 us.
 #include <benchmark/benchmark.h>
 
-#include "cells/grid.h"
-#include "engine/engine.h"
-#include "platform/headless.h"
-#include "play/gameplay_control.h"
-#include "play_bench_scene.h"
-#include "save/data_save_module.h"
-#include "ui/play_scene.h"
+#include "cross_placement.h"
 
 namespace tess {
 namespace {
 
-const PieceMatrix kSingleCell = PieceMatrixFromRows({".....", ".....", "..#..", ".....", "....."});
-constexpr int kCrossX = 5;
-constexpr int kCrossY = 9;
-
-// Row 9 and column 5 full but for their crossing cell.
-void BuildCross(GameplayControl& controller) {
-    for (int k = 0; k < controller.SizeMatrixX; ++k) {
-        controller.grids.At(k, kCrossY)->ShowPlacedBlock(BlockColor::BC_3);
-        controller.grids.At(kCrossX, k)->ShowPlacedBlock(BlockColor::BC_3);
-    }
-    controller.grids.At(kCrossX, kCrossY)->ResetGrid();
-}
-
 void BM_PlacementClearingARowAndAColumn(benchmark::State& state) {
-    HeadlessApp app;
-    DataSaveModule record;
-    GameplayControl& controller = StartClassicPlayScene(app, record);
-    app.Seconds(0.7f);
-    Grid& anchor = *controller.grids.At(kCrossX, kCrossY);
-    int lines = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        app.engine().routines.StopAll();
-        app.audio().ClearHistory();
-        BuildCross(controller);
-        state.ResumeTiming();
-        const auto result = anchor.Init(kSingleCell, true, false, false, false);
-        benchmark::DoNotOptimize(result);
-        lines = anchor.comboScore;
-    }
-    state.counters["lines"] = lines;
-    state.counters["routines_started"] = static_cast<double>(app.engine().routines.Count());
+    CrossPlacement bench;
+    bench.Run(state, [&bench] { bench.FillCross(false); });
+    state.counters["lines"] = bench.anchor().comboScore;
 }
 
 BENCHMARK(BM_PlacementClearingARowAndAColumn)->Unit(benchmark::kMicrosecond);

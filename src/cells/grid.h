@@ -178,6 +178,8 @@ public:
     // Score of the placement just made from this anchor.
     void CreateScoreEffectClassic(int bonus, int placed);
     void CreateScoreEffectChallenge(int amount);
+    // Stops the count of the shown Classic score, whichever of these cells runs it.
+    static void StopScoreCounts(const std::vector<Grid*>& cells);
     // Line bonus of a placement by the number of lines it destroyed.
     static int LineBonus(int lines);
 

@@ -248,6 +248,10 @@ void FilePreferences::KeepPreviousAsBackup() {
 }
 
 bool FilePreferences::Save() {
+    std::string text = WritePreferencesText(values_);
+    // A file past the read cap could never be read back: the file in place, the last good save,
+    // stays, and the values stay in memory for the next save.
+    if (const auto tooLarge = PreferencesTextTooLarge(text)) return LogFailure(filePath_, *tooLarge);
     std::error_code ignored;
     fs::create_directories(folder_, ignored);  // the steps below report what really failed
     FolderLock lock(files_, LockPath().string(), LockWait);
@@ -261,7 +265,6 @@ bool FilePreferences::Save() {
         }
         unreadableFileInPlace_ = false;
     }
-    std::string text = WritePreferencesText(values_);
     const std::string temporary = TemporaryPath().string();
     if (const auto failure = WriteFlushedFile(files_, temporary, text)) {
         return LogFailure(filePath_, failure->Describe());

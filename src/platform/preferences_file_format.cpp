@@ -202,6 +202,12 @@ std::string WritePreferencesText(const PreferenceValues& values) {
     return text + body;
 }
 
+std::optional<std::string> PreferencesTextTooLarge(std::string_view text) {
+    if (text.size() <= kMaxPreferencesFileBytes) return std::nullopt;
+    return "they come to " + std::to_string(text.size()) + " bytes, over the cap of " +
+           std::to_string(kMaxPreferencesFileBytes);
+}
+
 ParsedPreferences ReadPreferencesText(std::string_view text) {
     ParsedPreferences parsed;
     if (text.size() > kMaxPreferencesFileBytes) {

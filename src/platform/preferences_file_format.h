@@ -49,6 +49,11 @@ struct ParsedPreferences {
 std::string WritePreferencesText(const PreferenceValues& values);
 ParsedPreferences ReadPreferencesText(std::string_view text);
 
+// Why a text written now would be refused for its size when it is read back, or nothing. Every
+// store checks it before it writes, so that a save never replaces a readable file with one that
+// cannot be read.
+std::optional<std::string> PreferencesTextTooLarge(std::string_view text);
+
 // "crc32:" and eight lower-case hex digits of the CRC-32 of `bytes`.
 std::string PreferencesChecksum(std::string_view bytes);
 

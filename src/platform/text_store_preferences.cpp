@@ -99,11 +99,8 @@ bool TextStorePreferences::Save() {
         unreadableTextInPlace_ = false;
     }
     std::string text = WritePreferencesText(Values());
-    if (text.size() > kMaxPreferencesFileBytes) {
-        // A text past the cap would be refused when read back: keep the last one that is not.
-        return Refuse("they come to " + std::to_string(text.size()) + " bytes, over the cap of " +
-                      std::to_string(kMaxPreferencesFileBytes));
-    }
+    // A text past the cap would be refused when read back: keep the last one that is not.
+    if (const auto tooLarge = PreferencesTextTooLarge(text)) return Refuse(*tooLarge);
     KeepPreviousAsBackup();
     std::string failure;
     if (!store_.Write(name_, text, failure)) return Refuse(failure);

@@ -11,9 +11,6 @@
 namespace tess {
 namespace {
 
-// The frame band's thickness in cells (11 px of a 100 px cell).
-constexpr float kBand = 0.11f;
-
 enum FrameSide : std::uint8_t { kSideLeft = 1, kSideTop = 2, kSideRight = 4, kSideBottom = 8 };
 enum Corner : std::uint8_t { kTopLeft = 1, kTopRight = 2, kBottomLeft = 4, kBottomRight = 8 };
 
@@ -70,7 +67,7 @@ void AddPiece(Node& tile, const char* sprite, float x, float y, Vec2 size,
 void AddBand(Node& tile, FrameSide side, std::uint8_t sides, bool inward) {
     const bool across = side == kSideLeft || side == kSideRight;
     const float sign = side == kSideLeft || side == kSideBottom ? -1.0f : 1.0f;
-    const float offset = inward ? 0.5f - kBand / 2 : 0.5f + kBand / 2;
+    const float offset = inward ? 0.5f - kBoardFrameBand / 2 : 0.5f + kBoardFrameBand / 2;
     // Inside a hole the bright strip faces out of the hole, which is the other side's sprite.
     FrameSide art = side;
     if (inward)
@@ -85,15 +82,15 @@ void AddBand(Node& tile, FrameSide side, std::uint8_t sides, bool inward) {
     float low = -0.5f;
     float high = 0.5f;
     if (inward) {
-        if (sides & (across ? kSideBottom : kSideLeft)) low += kBand;
-        if (sides & (across ? kSideTop : kSideRight)) high -= kBand;
+        if (sides & (across ? kSideBottom : kSideLeft)) low += kBoardFrameBand;
+        if (sides & (across ? kSideTop : kSideRight)) high -= kBoardFrameBand;
     }
     const float middle = (low + high) / 2;
     const float length = high - low;
     if (across) {
-        AddPiece(tile, sprite, sign * offset, middle, {kBand, length});
+        AddPiece(tile, sprite, sign * offset, middle, {kBoardFrameBand, length});
     } else {
-        AddPiece(tile, sprite, middle, sign * offset, {length, kBand});
+        AddPiece(tile, sprite, middle, sign * offset, {length, kBoardFrameBand});
     }
 }
 
@@ -104,13 +101,14 @@ void BuildTile(Node& tile, const TileArt& art, bool inward) {
     }
     for (const CornerArt& corner : kCorners) {
         if (inside && (art.sides & corner.vertical) && (art.sides & corner.horizontal)) {
-            const float reach = 0.5f - kBand / 2;
+            const float reach = 0.5f - kBoardFrameBand / 2;
             // A board cell's band beside the hole may run on over the join: the join stays on top.
-            AddPiece(tile, corner.join, corner.x * reach, corner.y * reach, {kBand, kBand},
-                     PlayLayer::BoardFrameJoin);
+            AddPiece(tile, corner.join, corner.x * reach, corner.y * reach,
+                     {kBoardFrameBand, kBoardFrameBand}, PlayLayer::BoardFrameJoin);
         } else if (!inside && (art.roundCorners & corner.corner)) {
-            const float reach = 0.5f + kBand / 2;
-            AddPiece(tile, corner.outer, corner.x * reach, corner.y * reach, {kBand, kBand});
+            const float reach = 0.5f + kBoardFrameBand / 2;
+            AddPiece(tile, corner.outer, corner.x * reach, corner.y * reach,
+                     {kBoardFrameBand, kBoardFrameBand});
         }
     }
 }

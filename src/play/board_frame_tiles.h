@@ -7,6 +7,10 @@
 
 namespace tess {
 
+// The frame band's thickness in cells (11 px of a 100 px cell): how far the frame reaches past
+// the board's outer cells.
+inline constexpr float kBoardFrameBand = 0.11f;
+
 // The 14 frame tiles of one array (tilePanels_fill or tilePanels_empty), in Config index order.
 // A tile is laid on a cell and frames the sides the board's rules give it: on a board cell
 // ("frame_fill_", `inward` false) the band runs just outside the cell and turns round outer

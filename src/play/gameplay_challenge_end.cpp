@@ -23,8 +23,6 @@
 namespace tess {
 namespace {
 
-constexpr float kGreyBoardSeconds = 3.0f;
-constexpr float kGreyStepWithoutBlocks = 0.1f;
 constexpr float kAfterGreySeconds = 1.68f;
 // From this level on an advertisement comes before the end popups.
 constexpr int kFirstLevelWithAds = 2;
@@ -34,16 +32,6 @@ constexpr float kSpotlightStart = 3000;
 constexpr float kSpotlightStep = 20;
 constexpr float kSpotlightEnd = 200;
 constexpr float kSpotlightHoldSeconds = 1.5f;
-
-bool IsGreyable(const Grid& grid) {
-    return grid.TypeId == 1 && grid.LevelIceSpread <= 0 && grid.LevelIceNormal <= 0;
-}
-
-double GreyStep(const std::vector<Grid*>& cells) {
-    const auto blocks =
-        std::count_if(cells.begin(), cells.end(), [](const Grid* g) { return g && IsGreyable(*g); });
-    return blocks > 0 ? kGreyBoardSeconds / static_cast<double>(blocks) : kGreyStepWithoutBlocks;
-}
 
 // The level reached is stored before any popup shows, so leaving from one keeps it.
 void StoreWin(GameplayControl& controller, int won) {
@@ -64,7 +52,7 @@ Routine GameplayControl::WinCoroutine() {
     SetShown(LosePopup, false);
     PlaySound("PopupClear");
     ShuffleList(ListAllGrids, Engine::Get().random);
-    co_await GreyBoard(GreyStep(ListAllGrids));
+    co_await GreyBoard();
     co_await WaitRealSeconds(kAfterGreySeconds);
 
     const int won = Level;
@@ -99,7 +87,7 @@ Routine GameplayControl::LoseCoroutine() {
         co_await FocusSpentLimit(popup->FocusPoss);
     } else {
         ShuffleList(ListAllGrids, Engine::Get().random);
-        co_await GreyBoard(GreyStep(ListAllGrids));
+        co_await GreyBoard();
     }
     if (Level < kFirstLevelWithAds) {
         StartRoutine(OutAnimation(EndOutAnimationType::EOT_SHOW_LOSE_POPUP));

@@ -66,11 +66,7 @@ void GameplayControl::InitNewGameModeClassic() {
 }
 
 void GameplayControl::InfoTopBarModeClassic() {
-    UITopControl* topBar = UITopControl::instance;
-    if (topBar == nullptr) return;
-    if (topBar->TxtHighScoreOutLine != nullptr)
-        topBar->TxtHighScoreOutLine->text = std::to_string(dataSave().HighScore);
-    if (topBar->TxtScoreOutLine != nullptr) topBar->TxtScoreOutLine->text = std::to_string(_score);
+    if (UITopControl* topBar = UITopControl::instance) topBar->ShowClassicScore(_score, dataSave().HighScore);
 }
 
 Routine GameplayControl::CreateBoardClassic() {

@@ -252,10 +252,9 @@ public:
     // The end of a game (gameplay_lose.cpp): the Classic lose sequence, the Classic board greyed
     // in about 3 s, and the end popup of `type`, opened one frame later.
     virtual Routine LoseCoroutineModeClassic();
-    Routine GreyBoardClassic();
-    // Greys every placed block without ice in the order of ListAllGrids, `stepSeconds` of real
-    // time apart (gameplay_lose.cpp).
-    Routine GreyBoard(double stepSeconds);
+    // Greys every placed block without ice in the order of ListAllGrids, spread evenly over
+    // about 3 s of real time (gameplay_lose.cpp); both modes' end sequences use it.
+    Routine GreyBoard();
     Routine OutAnimation(EndOutAnimationType type);
     // The sound of a placement that cleared lines.
     virtual void SoundEat();

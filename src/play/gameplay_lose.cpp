@@ -14,13 +14,14 @@
 #include "ui/lose_popup_control.h"
 #include "ui/rate_popup_control.h"
 #include "ui/top_audio_sources.h"
+#include "ui/ui_top_control.h"
 #include "ui/win_popup_control.h"
 
 namespace tess {
 namespace {
 
-// The whole board greys in about this long, whatever the number of blocks on it.
-constexpr float kClassicGreyBoardSeconds = 3.0f;
+// The whole board greys in about this long, whatever the number of blocks on it, in both modes.
+constexpr double kGreyBoardSeconds = 3.0;
 // Every winning Challenge level whose number ends in 1 (11, 21, ...) may ask for a rating.
 constexpr int kRateEveryLevels = 10;
 
@@ -37,18 +38,15 @@ void ShuffleList(std::vector<Grid*>& list, Random& random) {
     }
 }
 
-Routine GameplayControl::GreyBoardClassic() {
+Routine GameplayControl::GreyBoard() {
     int blocks = 0;
     for (const Grid* grid : ListAllGrids) {
-        if (grid != nullptr && grid->TypeId == 1) ++blocks;
+        if (grid != nullptr && IsGreyedAtTheEnd(*grid)) ++blocks;
     }
     if (blocks == 0) co_return;
-    co_await GreyBoard(kClassicGreyBoardSeconds / blocks);
-}
-
-Routine GameplayControl::GreyBoard(double stepSeconds) {
     // Each block has its own moment on the real clock, so the greying lasts about 3 s at any
     // frame rate: a frame may grey several blocks when the steps are shorter than a frame.
+    const double stepSeconds = kGreyBoardSeconds / blocks;
     const double start = Engine::Get().time.realTime;
     int greyed = 0;
     for (Grid* grid : ListAllGrids) {
@@ -71,11 +69,14 @@ Routine GameplayControl::LoseCoroutineModeClassic() {
         record.HighScore = _score;
         SaveData();
     }
+    // The bar behind the greying board and the popup shows the final score and the best it made.
+    Grid::StopScoreCounts(ListAllGrids);
+    if (UITopControl* topBar = UITopControl::instance) topBar->ShowClassicScore(_score, record.HighScore);
     StopPlaySources();
     SetShown(RatePopup, false);
     PlaySound("GameNoSpace");
     ShuffleList(ListAllGrids, Engine::Get().random);
-    co_await GreyBoardClassic();
+    co_await GreyBoard();
     ShowFullOrContinue([] {
         // A late advertisement may close after the scene has gone: then there is no popup to open.
         if (GameplayControl* controller = instance)

@@ -23,10 +23,9 @@ constexpr int kFastCountBonus = 100;
 constexpr float kCountStepSeconds = 0.02f;
 constexpr float kFastCountStepSeconds = 0.01f;
 
-void ShowScore(int score) {
-    UITopControl* topBar = UITopControl::instance;
-    if (topBar != nullptr && topBar->TxtScoreOutLine != nullptr)
-        topBar->TxtScoreOutLine->text = std::to_string(score);
+void ShowScore(GameplayControl& controller, int score) {
+    if (UITopControl* topBar = UITopControl::instance)
+        topBar->ShowClassicScore(score, controller.dataSave().HighScore);
 }
 
 }  // namespace
@@ -65,11 +64,15 @@ void Grid::ScorePlacement(int placedCount) {
 // The score is exact at once; only the shown number counts up to it. The shown score has one
 // count at a time, whichever cell anchored the placement: a count still running elsewhere would
 // go on writing its own, lower, total after the new count ended.
-void Grid::CreateScoreEffectClassic(int bonus, int placed) {
-    GameplayControl* controller = GameplayControl::instance;
-    for (Grid* cell : controller->ListAllGrids) {
+void Grid::StopScoreCounts(const std::vector<Grid*>& cells) {
+    for (Grid* cell : cells) {
         if (cell != nullptr && cell->scoreRoutine_) cell->StopRoutine(cell->scoreRoutine_);
     }
+}
+
+void Grid::CreateScoreEffectClassic(int bonus, int placed) {
+    GameplayControl* controller = GameplayControl::instance;
+    StopScoreCounts(controller->ListAllGrids);
     if (scoreRoutine_) StopRoutine(scoreRoutine_);
 
     const int shown = controller->_score;
@@ -88,10 +91,10 @@ void Grid::CreateScoreEffectClassic(int bonus, int placed) {
 Routine Grid::ClassicScoreCountUp(int from, float stepSeconds) {
     int shown = from;
     while (true) {
-        const GameplayControl* controller = GameplayControl::instance;
+        GameplayControl* controller = GameplayControl::instance;
         if (controller == nullptr || shown >= controller->_score) break;
         shown += 1;
-        ShowScore(shown);
+        ShowScore(*controller, shown);
         co_await WaitSeconds(stepSeconds);
     }
     scoreRoutine_ = {};

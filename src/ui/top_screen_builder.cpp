@@ -13,6 +13,8 @@
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "play/board_frame_tiles.h"
+#include "play/level_rules.h"
 #include "ui/challenge_bar_builder.h"
 #include "ui/menu_layout.h"
 #include "ui/popup_card.h"
@@ -30,6 +32,7 @@ constexpr float kBarHeight = 10.6875f * 240.0f / 1080.0f;
 constexpr float kTrayArtWidthPerSpacing = 1040.0f / 333.0f;
 constexpr float kTrayArtAspect = 340.0f / 1040.0f;
 constexpr float kBarRoundButton = 1.3f;
+constexpr float kBoosterButton = 1.15f;
 constexpr float kRoundIcon = 0.7f;
 constexpr float kBarEntrySeconds = 0.45f;
 constexpr float kBarEntryRise = 3.0f;
@@ -198,11 +201,12 @@ TopAdsbar& BuildBoosterBar(Scene& scene, const PlayLayout& layout, UiManager& ui
     bar.localPosition = {0, layout.trayY + layout.boosterRise, 0};
     auto& booster = bar.AddComponent<TopAdsbar>();
     Button& spell = RoundButton(bar, "ButtonSpell", "button_round_orange", "icon_rotate", {4.25f, 0, 0},
-                                1.15f, PlayLayer::Button, [] {
+                                kBoosterButton, PlayLayer::Button, [] {
                                     if (UITopControl::instance != nullptr)
                                         UITopControl::instance->ButtonSpellAds();
                                 });
     booster.ButtonSpell = &spell;
+    ui.boosterHalfHeight = kBoosterButton / 2;
     const std::array<Node*, 3> slots = {ui.BlockBgMove1, ui.BlockBgMove2, ui.BlockBgMove3};
     for (size_t k = 0; k < slots.size(); ++k) {
         booster.LstFxHammerRotation[k] = &BuildTurnEffect(*slots[k], static_cast<int>(k));
@@ -239,6 +243,8 @@ UiManager& BuildLayout(Scene& scene, const PlayLayout& layout) {
     CreateSprite(tray, "Art", "tray_background", {trayWidth, trayWidth * kTrayArtAspect}, {},
                  PlayLayer::Panel);
     ui.BlockBg = &tray;
+    ui.trayHalfHeight = trayWidth * kTrayArtAspect / 2;
+    ui.boardHalfHeight = static_cast<float>(kMaxBoardSide) / 2 + kBoardFrameBand;
     const std::array<Node**, 3> wells = {&ui.BlockBgMove1, &ui.BlockBgMove2, &ui.BlockBgMove3};
     for (size_t k = 0; k < wells.size(); ++k) {
         Node& well = scene.CreateRoot("BlockBgMove" + std::to_string(k + 1));

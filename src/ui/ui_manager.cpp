@@ -112,11 +112,13 @@ void UiManager::ApplyScreen() {
         const Vec3 designed = Designed(part);
         part->localPosition = {designed.x, designed.y + shift, designed.z};
     };
+    const float boardShift = (topShift + bottomShift) / 2;
+    const float trayShift = bottomShift - BoosterRoomDrop(bottomShift, boardShift);
     shifted(TopBar, topShift);
-    shifted(BoosterBar, bottomShift);
-    shifted(BgPossBot, bottomShift);
-    shifted(TraySlotGroup(), bottomShift);
-    shifted(BoardPossMid, (topShift + bottomShift) / 2);
+    shifted(BoosterBar, trayShift);
+    shifted(BgPossBot, trayShift);
+    shifted(TraySlotGroup(), trayShift);
+    shifted(BoardPossMid, boardShift);
     if (ShowAdsBanner != nullptr) {
         // The strip covers what the banner takes at the bottom edge: nothing while there is none.
         const float stripHeight = BannerPixels() * unitsPerPixel;
@@ -125,6 +127,17 @@ void UiManager::ApplyScreen() {
             strip->size = {2 * halfHeight * static_cast<float>(screen.width) / height, stripHeight};
     }
     SetPossBoardBackGround();
+}
+
+float UiManager::BoosterRoomDrop(float trayShift, float boardShift) const {
+    if (BoosterBar == nullptr || BoardPossMid == nullptr || BgPossBot == nullptr) return 0;
+    const float boardBottom = Designed(BoardPossMid).y + boardShift - boardHalfHeight;
+    const float boosterTop = Designed(BoosterBar).y + trayShift + boosterHalfHeight;
+    const float wanted = boosterTop + kBoosterClearance - boardBottom;
+    if (wanted <= 0) return 0;
+    const float trayBottom = Designed(BgPossBot).y + trayShift - trayHalfHeight;
+    const float room = trayBottom - (viewBottom_ + kTrayFloor);
+    return std::clamp(wanted, 0.0f, std::max(room, 0.0f));
 }
 
 void UiManager::SetPossBoardBackGround() {

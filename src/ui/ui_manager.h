@@ -19,14 +19,22 @@ struct CanvasScaler {
 // (10.6875 x 19 world units); on any other screen the top bar keeps to the top edge of the safe
 // area, the tray to its bottom edge (above the advertisement banner and a small margin), and
 // the board stays centred between them. Wider screens show more background at the sides.
+// The rotation booster has its own row between the board and the tray: where a banner leaves
+// no room for it (a 9:16 screen has none to spare), the tray and the booster bar move down into
+// the room below the tray, as far as it goes.
 //
 // Guarantees: on the 9:16 design screen with no banner and no notch every anchor is exactly
-// where the scene put it; the layout follows screen and safe-area changes on the next frame;
-// the board, the tray slots and the tray pieces are only moved by SetPossBoardBackGround.
+// where the scene put it; the booster button stays clear of the largest board wherever the
+// room below the tray allows it; the layout follows screen and safe-area changes on the next
+// frame; the board, the tray slots and the tray pieces are only moved by SetPossBoardBackGround.
 class UiManager : public Component {
 public:
     // What stays clear above the banner, in canvas units.
     static constexpr float kBannerMargin = 6;
+    // What stays clear between the booster button and the board, and under the tray's art, in
+    // world units.
+    static constexpr float kBoosterClearance = 0.05f;
+    static constexpr float kTrayFloor = 0.15f;
 
     static inline thread_local UiManager* instance = nullptr;
     static UiManager* Instance() { return instance; }
@@ -56,6 +64,12 @@ public:
     Node* TopBar = nullptr;
     Node* BoosterBar = nullptr;
     std::array<Node*, 3> StartBlocks{};
+    // Half heights, in world units, of what the booster's row is kept between: the largest
+    // board with its frame (centred on BoardPossMid), the booster button (on BoosterBar) and the
+    // tray's art (on BgPossBot). Zero: no room is made.
+    float boardHalfHeight = 0;
+    float boosterHalfHeight = 0;
+    float trayHalfHeight = 0;
 
     void Awake() override;
     void Start() override;
@@ -80,6 +94,9 @@ private:
     };
     void Remember(Node* node);
     Vec3 Designed(const Node* node) const;
+    // How far the tray group must go below its place at `trayShift` (from the design) for the
+    // booster button to clear the board at `boardShift`, within the room below the tray.
+    float BoosterRoomDrop(float trayShift, float boardShift) const;
 
     // Local positions the scene gave the moving parts: their places on the design screen.
     std::array<Placement, 8> designed_{};

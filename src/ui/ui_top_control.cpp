@@ -1,5 +1,6 @@
 #include "ui/ui_top_control.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,12 @@
 #include "ui/top_audio_sources.h"
 
 namespace tess {
+void UITopControl::ShowClassicScore(int shownScore, int storedBest) {
+    if (TxtScoreOutLine != nullptr) TxtScoreOutLine->text = std::to_string(shownScore);
+    if (TxtHighScoreOutLine != nullptr)
+        TxtHighScoreOutLine->text = std::to_string(std::max(storedBest, shownScore));
+}
+
 Node* UITopControl::OffMark(Node* button) {
     if (button == nullptr || button->Children().size() < 2) return nullptr;
     return button->Children()[1].get();

@@ -76,6 +76,11 @@ public:
     void ButtonMusic();
     void ButtonSpellAds();
 
+    // The Classic score as shown, and the best beside it: the higher of the stored best and the
+    // shown score, so that a new best shows the moment the count reaches it, long before the
+    // game over stores it.
+    void ShowClassicScore(int shownScore, int storedBest);
+
     // The "off" mark of a switch button (its child 1), or nullptr.
     static Node* OffMark(Node* button);
 

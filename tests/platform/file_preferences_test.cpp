@@ -408,6 +408,41 @@ TEST_F(FilePreferencesTest, KeepsTheNewestFewUnreadableFiles) {
     EXPECT_EQ(FilePreferences(folder_.Path()).GetInt("attempt"), 5);
 }
 
+// The largest file a save writes is one the next start can read; one byte more and the save is
+// refused, the last good file and its backup stay as they were, and the values wait in memory.
+TEST_F(FilePreferencesTest, ASaveHoldsTheReadCapAndNeverReplacesTheLastGoodFile) {
+    SaveTwoStates();
+    FilePreferences preferences(folder_.Path());
+    preferences.SetString("big", "");
+    const std::size_t overhead = WritePreferencesText(preferences.Values()).size();
+    ASSERT_LT(overhead, FilePreferences::MaxFileBytes);
+    const std::size_t atTheCap = FilePreferences::MaxFileBytes - overhead;
+    preferences.SetString("big", std::string(atTheCap, 'x'));
+    ASSERT_TRUE(preferences.Save());
+    ASSERT_EQ(fs::file_size(File()), FilePreferences::MaxFileBytes);
+    EXPECT_EQ(FilePreferences(folder_.Path()).GetString("big").size(), atTheCap);
+
+    const std::string file = ReadBytes(File());
+    const std::string backup = ReadBytes(Backup());
+    preferences.SetString("big", std::string(atTheCap + 1, 'x'));
+    LogCapture log;
+    EXPECT_FALSE(preferences.Save());
+    EXPECT_TRUE(log.Contains("Preferences not saved to " + File().string()));
+    EXPECT_TRUE(log.Contains("over the cap of 1048576"));
+    EXPECT_EQ(ReadBytes(File()), file);
+    EXPECT_EQ(ReadBytes(Backup()), backup);
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+    EXPECT_EQ(FilePreferences(folder_.Path()).GetString("big").size(), atTheCap);
+
+    // Once the values fit again, the next save stores them.
+    preferences.DeleteKey("big");
+    preferences.SetInt("moves", 3);
+    ASSERT_TRUE(preferences.Save());
+    ExpectState(FilePreferences(folder_.Path()), "second", 3);
+}
+
 TEST_F(FilePreferencesTest, AFolderThatIsAFileFailsToSave) {
     const fs::path notAFolder = folder_.Path() / "plain file";
     WriteBytes(notAFolder, "x");

@@ -105,6 +105,9 @@ TEST_F(GameOverTest, TheLastMoveGreysTheBoardInAboutThreeSecondsThenOpensThePopu
     // the app during the grey-out keeps it.
     EXPECT_EQ(scene.record.HighScore, controller.Score());
     EXPECT_GT(scene.saves, savesBefore);
+    // The bar behind the greying board and the popup already shows the final score and its best.
+    EXPECT_EQ(scene.TopBar().TxtScoreOutLine->text, std::to_string(controller.Score()));
+    EXPECT_EQ(scene.TopBar().TxtHighScoreOutLine->text, std::to_string(controller.Score()));
 
     // Halfway through, about half the board is grey; restart and home stay away meanwhile.
     scene.app.Seconds(1.5f);
@@ -193,6 +196,39 @@ TEST_F(GameOverTest, TheScoreCountsUpToTheFinalScoreThenANewBestIsStoredAndPlayA
     EXPECT_FALSE(controller.IsFailed);
     EXPECT_EQ(controller.Score(), 0);
     for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(scene.Tray(slot).node().ActiveSelf()) << slot;
+}
+
+// The bar's best is the stored best until the running count passes it, and from then on the
+// count itself; only the game over stores it. A game restored with a score above the best
+// shows that score as the best from the start.
+TEST(ClassicTopBarTest, TheBestShowsANewBestAsTheCountReachesIt) {
+    {
+        PlayUiScene scene;
+        scene.record.CurrentScore = 60;
+        scene.record.HighScore = 50;
+        scene.Start();
+        EXPECT_EQ(scene.TopBar().TxtScoreOutLine->text, "60");
+        EXPECT_EQ(scene.TopBar().TxtHighScoreOutLine->text, "60");
+    }
+    PlayUiScene scene;
+    scene.record.CurrentScore = 45;
+    scene.record.HighScore = 50;
+    GameplayControl& controller = scene.Start();
+    EXPECT_EQ(scene.TopBar().TxtHighScoreOutLine->text, "50");
+    for (int x = 0; x < 9; ++x) scene.PlaceBlock(x, 9);
+    scene.Deal(0, testing::SingleCell());
+    scene.DragTo(0, 9, 9);  // completes row 9: 10 for the line and 1 for the cell
+    ASSERT_EQ(controller.Score(), 56);
+    int lastShown = 45;
+    for (int frame = 0; frame < 240; ++frame) {
+        scene.app.Frames(1);
+        const int shown = std::stoi(scene.TopBar().TxtScoreOutLine->text);
+        EXPECT_GE(shown, lastShown);
+        lastShown = shown;
+        EXPECT_EQ(scene.TopBar().TxtHighScoreOutLine->text, std::to_string(std::max(shown, 50))) << shown;
+    }
+    EXPECT_EQ(lastShown, 56);
+    EXPECT_EQ(scene.record.HighScore, 50) << "the game over stores the best, not the bar";
 }
 
 // Shows the popup over a lost game of `finalScore`, as the lose sequence does, and waits for

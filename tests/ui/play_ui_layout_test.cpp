@@ -2,7 +2,18 @@
 // the banner, and the bars, board and tray following the screen's edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/collider.h"
+#include "engine/memory_preferences.h"
+#include "engine/sprite.h"
+#include "play/board_frame_tiles.h"
 #include "play_ui_support.h"
+#include "save/save_storage.h"
+#include "services/house_ads.h"
+#include "services/service_host.h"
+#include "ui/game_scenes.h"
 #include "ui/menu_layout.h"
 #include "ui/top_adsbar.h"
 #include "ui/ui_manager.h"
@@ -92,6 +103,77 @@ TEST(PlayLayoutTest, AScreenThatChangesDuringPlayMovesTheViewOnTheNextFrame) {
     EXPECT_NEAR(scene.Tray(0).node().Position().y, trayBefore - (halfHeight - kDesignHalfHeight), 1e-4f);
     EXPECT_NEAR(UiManager::Instance()->BlockBg->Position().y, scene.Tray(0).node().Position().y, 1e-4f);
     EXPECT_NEAR(controller.Board->Position().y, PlayLayout{}.board.y, 1e-4f) << "centred between the edges";
+}
+
+bool RectsOverlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The board with its frame, from the outer cells' places.
+Rect BoardBox(const GameplayControl& controller) {
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (const Grid* cell : controller.ListAllGrids) {
+        const Vec3 at = cell->node().Position();
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        bottom = std::min(bottom, at.y);
+        top = std::max(top, at.y);
+    }
+    const float reach = 0.5f + kBoardFrameBand;
+    return {left - reach, bottom - reach, right - left + 2 * reach, top - bottom + 2 * reach};
+}
+
+// The Classic screen of the whole app on phones and windows of several shapes, with and without
+// the desktop's house banner: the rotation booster keeps its own row, clear of the board and of
+// the tray's pieces, and the tray stays on screen above the banner. A 9:16 screen with a banner
+// has no room to spare; that is where the button used to cover the board's corner cell.
+TEST(PlayLayoutTest, TheBoosterButtonKeepsClearOfTheBoardWithAndWithoutABanner) {
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {
+        {1080, 1920},  // 9:16, the design
+        {540, 960},    // the desktop window (every window shows a 9:16 picture)
+        {1080, 2400},  // a tall phone
+        {1536, 2048},  // a tablet
+        {1920, 1080},  // landscape, letterboxed by the front end but still sane
+    };
+    for (const bool banner : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) +
+                         (banner ? " with banner" : ""));
+            HouseAdProvider houseAds(GameServiceClock::Shared());
+            std::optional<ScopedServiceHost> host;
+            if (banner) host.emplace(ServiceHost{&houseAds, nullptr, nullptr, nullptr, nullptr});
+            MemoryPreferences prefs;
+            DataSaveModule record;
+            CreatDataNewModeClassic(record);
+            record.IsShowTutorialClassic = true;
+            SaveRecord(prefs, record);
+            HeadlessApp app{1, &prefs};
+            app.engine().screen.Resize(c.width, c.height);
+            RegisterGameScenes(app.engine());
+            app.engine().LoadSceneNow("main_menu");
+            app.Seconds(2.1f);
+            testing::TapNamed(app, "BtnClassic");
+            app.Seconds(1.5f);
+            ASSERT_EQ(app.engine().ActiveScene().Name(), "scn_play");
+            GameplayControl& controller = *GameplayControl::instance;
+            ASSERT_EQ(banner, houseAds.IsBannerShown());
+
+            const Rect button =
+                controller.TopAdsBar->ButtonSpell->node().GetComponent<BoxCollider2D>()->WorldRect();
+            EXPECT_FALSE(RectsOverlap(button, BoardBox(controller)));
+            for (const Block* piece : controller.listStartBlock) {
+                EXPECT_FALSE(RectsOverlap(button, piece->node().GetComponent<BoxCollider2D>()->WorldRect()))
+                    << piece->node().name;
+            }
+            const Node& tray = *UiManager::Instance()->BlockBg;
+            const float trayBottom =
+                tray.Position().y - tray.Find("Art")->GetComponent<SpriteRenderer>()->size.y / 2;
+            EXPECT_GT(trayBottom, UiManager::Instance()->ViewBottom());
+        }
+    }
 }
 
 }  // namespace

@@ -13,10 +13,10 @@ import json
 import os
 
 CLASSIC_BUTTON = (540, 930)
-# The rotation booster beside the board's bottom-right corner.
-ROTATION_BOOSTER = (970, 1230)
+# The rotation booster in its row under the board's bottom-right corner (the house banner below moves the tray down).
+ROTATION_BOOSTER = (970, 1308)
 # The tray's three slots, and the board: the centre of cell (0, 0) and the pitch between cells.
-TRAY = [(196, 1474), (540, 1474), (882, 1474)]
+TRAY = [(196, 1552), (540, 1552), (882, 1552)]
 FIRST_CELL = (86, 280)
 PITCH = 100.8
 # A dragged piece rides three cells above the finger.
