@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "cells/cell_layers.h"
 #include "cells/grid.h"
 #include "cells/item_kind.h"
 #include "engine/display_object.h"
@@ -50,6 +51,18 @@ bool IsShifted(int TypeId) {
     return std::find(std::begin(kShiftedKinds), std::end(kShiftedKinds), TypeId) != std::end(kShiftedKinds);
 }
 
+// The controller names cells on lists for what they carry (spreading ice and chocolate spread from
+// theirs, the spawner remembers its timed block); an item that slides away takes its entries with
+// it, in their places, or its layers would never spread again from where they now stand.
+void CarryListEntries(GameplayControl& controller, Grid& from, Grid& to) {
+    for (const CellLayer& layer : kCellLayers) {
+        if (layer.list == nullptr) continue;
+        std::vector<Grid*>& list = controller.*layer.list;
+        std::replace(list.begin(), list.end(), &from, &to);
+    }
+    std::replace(controller._lstBlockTime.begin(), controller._lstBlockTime.end(), &from, &to);
+}
+
 // The item of `from` slides to `to` on a moving copy (a cell from the pool); `from` is emptied at
 // once and `to` reserved (filled but not occupied) until the copy lands and hands its state over.
 void Slide(GameplayControl& controller, Grid& from, Grid& to, float seconds) {
@@ -63,6 +76,7 @@ void Slide(GameplayControl& controller, Grid& from, Grid& to, float seconds) {
     SetShown(copy->RenderColorBg, false);
     from.ResetGrid();
     to.haveBlockCell = true;
+    CarryListEntries(controller, from, to);
     Grid* target = &to;
     Vec3 landing = to.node().Position();
     landing.z = copyNode.Position().z;

@@ -82,5 +82,74 @@ TEST(BoardShiftTest, ARisingBoardMovesWhatIsRightOfAClearedColumnLeft) {
     EXPECT_EQ(row4, (std::vector<int>{o, o, o, o, B, B, o, B, o, o}));
 }
 
+// A 10 x 10 grid of `fill` with `marks` at their cells, as the rows of a level's board or layers.
+std::vector<std::string> Drawn(const char* fill,
+                               const std::vector<std::pair<std::pair<int, int>, const char*>>& marks) {
+    std::vector<std::vector<std::string>> codes(10, std::vector<std::string>(10, fill));
+    for (const auto& [cell, code] : marks)
+        codes[static_cast<size_t>(cell.second)][static_cast<size_t>(cell.first)] = code;
+    std::vector<std::string> rows;
+    for (const std::vector<std::string>& row : codes) {
+        std::string text;
+        for (const std::string& code : row) text += (text.empty() ? "" : " ") + code;
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+std::string JsonRows(const std::vector<std::string>& rows) {
+    std::string json;
+    for (const std::string& row : rows) json += (json.empty() ? "\"" : ", \"") + row + "\"";
+    return "[" + json + "]";
+}
+
+TEST(BoardShiftTest, SpreadingIceAndChocolateStayOnTheirListsWhenTheBoardShiftsThem) {
+    // Line 5 is cleared; a block with spreading ice and one with chocolate stand next to it on
+    // the side that moves, and must be found on the controller's lists where they land.
+    struct Case {
+        const char* name;
+        const char* field;
+        bool rows;      // a row is cleared, else a column
+        int direction;  // +1: the items move towards higher indices
+    };
+    const Case cases[] = {
+        {"MoveDown", "IsBlockDown", true, +1},
+        {"MoveUp", "IsBlockUp", true, -1},
+        {"MoveLeft", "IsBlockDown", false, +1},
+        {"MoveRight", "IsBlockUp", false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Cell `along` of line `line`: row `line` for a row shift, column `line` for a column one.
+        auto cell = [&](int line, int along) {
+            return c.rows ? std::pair(along, line) : std::pair(line, along);
+        };
+        std::vector<std::pair<std::pair<int, int>, const char*>> blocks;
+        for (int along = 0; along < 9; ++along) blocks.push_back({cell(5, along), "B"});
+        const auto iced = cell(5 - c.direction, 2), chocolate = cell(5 - c.direction, 3);
+        blocks.push_back({iced, "B"});
+        blocks.push_back({chocolate, "B"});
+        const std::string level =
+            "{\"board\": " + JsonRows(Drawn(".", blocks)) +
+            ", \"layers\": {\"LevelIceSpread\": " + JsonRows(Drawn(".", {{iced, "1"}})) +
+            ", \"LevelChocolate\": " + JsonRows(Drawn(".", {{chocolate, "1"}})) +
+            "}, \"CountQuestBlock\": 90, \"" + c.field + "\": true}";
+        ChallengeScene game({MapInfor{}, LevelFrom(level)});
+        GameplayControl& controller = game.Play(1);
+        const auto gap = cell(5, 9);
+        game.PlaceSingle(gap.first, gap.second);
+        game.scene.app.Seconds(0.6f);
+        ASSERT_FALSE(controller.BoardIsMoving());
+
+        const auto icedNow = cell(5, 2), chocolateNow = cell(5, 3);
+        Grid& ice = game.Cell(icedNow.first, icedNow.second);
+        Grid& sweet = game.Cell(chocolateNow.first, chocolateNow.second);
+        EXPECT_EQ(ice.LevelIceSpread, 1);
+        EXPECT_EQ(sweet.LevelChocolate, 1);
+        EXPECT_EQ(controller.ListGridsIceSpread, std::vector<Grid*>{&ice});
+        EXPECT_EQ(controller.ListGridsChocolate, std::vector<Grid*>{&sweet});
+    }
+}
+
 }  // namespace
 }  // namespace tess
