@@ -82,6 +82,26 @@ TEST(BoardShiftTest, ARisingBoardMovesWhatIsRightOfAClearedColumnLeft) {
     EXPECT_EQ(row4, (std::vector<int>{o, o, o, o, B, B, o, B, o, o}));
 }
 
+TEST(BoardShiftTest, AQuestMetByTheClearsTheShiftWaitsForWinsTheLevel) {
+    // The row's last blocks are counted while the board already holds input for the shift.
+    ChallengeScene game(
+        {MapInfor{},
+         testing::LevelOfRows({". . . . . . . . . .", ". . . . . . . . . .", ". . . . . . . . . .",
+                               ". . . . . . . . . .", ". . B . . . . . . .", "B B B B B B B B B ."},
+                              R"("CountQuestBlock": 10, "MaxTimePlay": 60, "IsBlockDown": true)")});
+    GameplayControl& controller = game.Play(1);
+    game.PlaceSingle(9, 5);
+    game.scene.app.Seconds(0.6f);
+    EXPECT_FALSE(controller.BoardIsMoving());
+    EXPECT_TRUE(controller._isWin);
+    EXPECT_TRUE(controller._isShowWin);
+    // Input stays locked and the clock stopped under the win.
+    EXPECT_TRUE(controller.IsFailed);
+    const int timeLeft = controller.TimePlay;
+    game.scene.app.Seconds(3.0f);
+    EXPECT_EQ(controller.TimePlay, timeLeft);
+}
+
 // A 10 x 10 grid of `fill` with `marks` at their cells, as the rows of a level's board or layers.
 std::vector<std::string> Drawn(const char* fill,
                                const std::vector<std::pair<std::pair<int, int>, const char*>>& marks) {
