@@ -137,8 +137,17 @@ void Grid::RemoveLayers(GameplayControl& controller) {
     const Vec3 at = node().Position();
     if (IsShown(TileGhost)) ClearItemGhostBooster();
     if (IsShown(IceNormalRender)) RemoveIce(controller);
-    if (LevelIceSpread > 0) ClearItemIceSpread(0);
-    if (LevelChocolate > 0) ClearItemTileSpawnChocolate(0);
+    // The cell is reset right after this, so these two layers break now rather than a frame
+    // later, when their routines would find nothing shown and leave the cell on their lists.
+    // The chocolate goes whole with the cell, whatever its level.
+    if (LevelIceSpread > 0) {
+        LevelIceSpread = 0;
+        BreakIceSpread(*this);
+    }
+    if (LevelChocolate > 0) {
+        LevelChocolate = 0;
+        BreakChocolate(*this);
+    }
     if (LevelChainIron > 0) {
         SpawnEffect(registry.FxBreakChainIron, at);
         FlyToQuestIfOpen(controller, QuestKind::ChainIron, at, {.color = gridCol});

@@ -164,6 +164,34 @@ TEST(ClearBlockTest, AChainedAndAnIcedBlockGoWholeWithTheirQuestFlights) {
     EXPECT_EQ(ActivePoolNodes("FxBreakChainIron"), 1);
 }
 
+// The cell is emptied as soon as its layers are hit: the chocolate and the spreading ice must still
+// break where they stood, leave their lists, and the ice melt on through the patch.
+TEST(ClearBlockTest, ChocolateAndSpreadingIceGoWholeAndLeaveTheirLists) {
+    LineBoard board;
+    GameplayControl& controller = *board.control;
+    for (int x = 2; x <= 4; ++x) board.scene.PlaceBlock(x, 2, BlockColor::BC_2);
+    Grid& sweet = board.Cell(2, 2);
+    Grid& iced = board.Cell(3, 2);
+    Grid& icedBeside = board.Cell(4, 2);
+    controller.Set_Chocolate(sweet, 2);
+    controller.Set_IceSpread(iced, 1);
+    controller.Set_IceSpread(icedBeside, 1);
+
+    const auto result =
+        board.Cell(2, 2).Init(Shape({".....", ".....", "..##.", ".....", "....."}), true, false, false, true);
+    EXPECT_TRUE(result[0]);
+    board.scene.app.Seconds(0.1f);
+    EXPECT_EQ(sweet.TypeId, ItemKind::Empty);
+    EXPECT_EQ(iced.TypeId, ItemKind::Empty);
+    EXPECT_EQ(controller.ListGridsChocolate, std::vector<Grid*>{});
+    EXPECT_EQ(controller.ListGridsIceSpread, std::vector<Grid*>{});
+    EXPECT_EQ(icedBeside.TypeId, ItemKind::Block);
+    EXPECT_EQ(icedBeside.LevelIceSpread, 0);
+    EXPECT_FALSE(IsShown(icedBeside.IceSpreadRender));
+    EXPECT_EQ(ActivePoolNodes("FxBreakChocolate"), 1);
+    EXPECT_EQ(ActivePoolNodes("FxBreakTree"), 2);
+}
+
 // What a removal leaves standing keeps its place, but not the ice on it: drawn and counted ice
 // with no level left would be a cap that no line could ever break.
 TEST(BlastTest, WhatABlastLeavesStandingLosesItsIceInFullAndStays) {
