@@ -18,11 +18,12 @@
 namespace tess {
 namespace {
 
-// Kinds whose own clear runs with no stagger when a removal reaches them.
+// Kinds whose own clear runs with no stagger when a removal reaches them. Not the empty ball and
+// the toxic bomb: their clears count them off only after a wait, and the removal has emptied the
+// cell by then, so the removal counts them off itself.
 constexpr int kOwnClearKinds[] = {
-    ItemKind::ThreeRocket, ItemKind::Rocket,    ItemKind::BoomSupport1, ItemKind::BoomSupport2,
-    ItemKind::EmptyBall,   ItemKind::BombToxic, ItemKind::RocketToxic,  ItemKind::BoxRed,
-    ItemKind::BoxYellow,   ItemKind::BoxBlue,
+    ItemKind::ThreeRocket, ItemKind::Rocket, ItemKind::BoomSupport1, ItemKind::BoomSupport2,
+    ItemKind::RocketToxic, ItemKind::BoxRed, ItemKind::BoxYellow,    ItemKind::BoxBlue,
 };
 // Kinds that take their clear and stay on the board: the spawners and the automatic bombs grow
 // back (a bomb blasts first).
@@ -116,6 +117,10 @@ Routine Grid::CrotinueBoosterRemoveGrid(int i, bool isClearBooster) {
             break;
         case ItemKind::TimeBombIce:
             controller->CountSpawnBoomIce -= 1;
+            break;
+        case ItemKind::EmptyBall:
+        case ItemKind::BombToxic:
+            CountItem(*controller, k, -1);
             break;
         case ItemKind::BoxCotton:
             CollectCottonReward(*controller);

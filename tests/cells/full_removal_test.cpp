@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "cells/cell_kinds.h"
 #include "cells/item_kind.h"
 #include "cells/item_placing.h"
 #include "play/quest_kinds.h"
@@ -190,6 +191,27 @@ TEST(ClearBlockTest, ChocolateAndSpreadingIceGoWholeAndLeaveTheirLists) {
     EXPECT_FALSE(IsShown(icedBeside.IceSpreadRender));
     EXPECT_EQ(ActivePoolNodes("FxBreakChocolate"), 1);
     EXPECT_EQ(ActivePoolNodes("FxBreakTree"), 2);
+}
+
+// Items that break by their own clear when a removal reaches them leave the board's count,
+// although the removal empties the cell before that clear's first wait is over.
+TEST(ClearBlockTest, AnItemRemovedWholeLeavesItsCounter) {
+    const int kinds[] = {ItemKind::ThreeRocket,  ItemKind::Rocket,    ItemKind::BoomSupport1,
+                         ItemKind::BoomSupport2, ItemKind::EmptyBall, ItemKind::BombToxic,
+                         ItemKind::RocketToxic,  ItemKind::BoxRed,    ItemKind::BoxYellow,
+                         ItemKind::BoxBlue};
+    for (int kind : kinds) {
+        LineBoard board;
+        GameplayControl& controller = *board.control;
+        PlaceItem(controller, board.Cell(2, 2), kind);
+        const auto counter = FindCellKind(kind)->counter;
+        ASSERT_NE(counter, nullptr) << kind;
+        ASSERT_EQ(controller.*counter, 1) << kind;
+        board.Cell(2, 2).Init(Shape({".....", ".....", "..#..", ".....", "....."}), true, false, false, true);
+        board.scene.app.Seconds(2.0f);
+        EXPECT_EQ(board.Cell(2, 2).TypeId, ItemKind::Empty) << kind;
+        EXPECT_EQ(controller.*counter, 0) << kind;
+    }
 }
 
 // What a removal leaves standing keeps its place, but not the ice on it: drawn and counted ice
