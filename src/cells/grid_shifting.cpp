@@ -63,6 +63,11 @@ void CarryListEntries(GameplayControl& controller, Grid& from, Grid& to) {
     std::replace(controller._lstBlockTime.begin(), controller._lstBlockTime.end(), &from, &to);
 }
 
+bool HoldsAnyLayer(const Grid& cell) {
+    return std::any_of(kCellLayers.begin(), kCellLayers.end(),
+                       [&](const CellLayer& layer) { return cell.*layer.level > 0; });
+}
+
 // The item of `from` slides to `to` on a moving copy (a cell from the pool); `from` is emptied at
 // once and `to` reserved (filled but not occupied) until the copy lands and hands its state over.
 void Slide(GameplayControl& controller, Grid& from, Grid& to, float seconds) {
@@ -170,10 +175,12 @@ void Grid::ShiftPass(const std::vector<int>& run, const std::vector<int>& first,
             int target = p;
             for (int q = p + direction; q != p + (size + 1) * direction; q += direction) {
                 // A filled cell stops the item, and so does anything that stays where it stands
-                // without filling its cell (a stone, a brick, a watermelon): landing there would
-                // write over it.
+                // without filling its cell (a stone, a brick, a watermelon, a big bubble left
+                // over an emptied cell): landing there would write over it.
                 const Grid* next = at(line, q);
-                if (next == nullptr || next->haveBlockCell || next->TypeId != ItemKind::Empty) break;
+                if (next == nullptr || next->haveBlockCell || next->TypeId != ItemKind::Empty ||
+                    HoldsAnyLayer(*next))
+                    break;
                 target = q;
             }
             if (target == p) continue;

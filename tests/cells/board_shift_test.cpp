@@ -29,6 +29,27 @@ std::vector<int> ShiftedColumn(ChallengeScene& game, int x) {
     return kinds;
 }
 
+// A 10 x 10 grid of `fill` with `marks` at their cells, as the rows of a level's board or layers.
+std::vector<std::string> Drawn(const char* fill,
+                               const std::vector<std::pair<std::pair<int, int>, const char*>>& marks) {
+    std::vector<std::vector<std::string>> codes(10, std::vector<std::string>(10, fill));
+    for (const auto& [cell, code] : marks)
+        codes[static_cast<size_t>(cell.second)][static_cast<size_t>(cell.first)] = code;
+    std::vector<std::string> rows;
+    for (const std::vector<std::string>& row : codes) {
+        std::string text;
+        for (const std::string& code : row) text += (text.empty() ? "" : " ") + code;
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+std::string JsonRows(const std::vector<std::string>& rows) {
+    std::string json;
+    for (const std::string& row : rows) json += (json.empty() ? "\"" : ", \"") + row + "\"";
+    return "[" + json + "]";
+}
+
 TEST(BoardShiftTest, AFallingBoardMovesWhatIsAboveAClearedRowDownAndStopsAtWhatStays) {
     // Short names for the kinds the columns and rows below are drawn with.
     constexpr int B = ItemKind::Block, o = ItemKind::Empty, X = ItemKind::Blocked, K = ItemKind::Brick1;
@@ -82,6 +103,48 @@ TEST(BoardShiftTest, ARisingBoardMovesWhatIsRightOfAClearedColumnLeft) {
     EXPECT_EQ(row4, (std::vector<int>{o, o, o, o, B, B, o, B, o, o}));
 }
 
+TEST(BoardShiftTest, ABigBubbleOverAnEmptiedCellStopsWhatRisesTowardsIt) {
+    constexpr int B = ItemKind::Block, o = ItemKind::Empty;
+    std::vector<std::string> bubbles(10, ". . . . . . . . . .");
+    bubbles[6] = ". . 1 . . . . . . .";
+    ChallengeScene game({MapInfor{}, testing::LevelOfRows(
+                                         {". . . . . . . . . .", ". . . . . . . . . .", ". . . . . . . . . .",
+                                          ". . . . . . . . . .", ". . . . . . . . . .", "B B B B B B B B B .",
+                                          ". . . . . . . . . .", ". . B . . . . . . ."},
+                                         R"("CountQuestBlock": 90, "IsBlockUp": true, )"
+                                         R"("layers": {"LevelBubbleBig": )" +
+                                             JsonRows(bubbles) + "}")});
+    GameplayControl& controller = game.Play(1);
+    // As a removal leaves a bubble that alone filled its cell: over an empty, unfilled cell.
+    Grid& bubble = game.Cell(2, 6);
+    bubble.haveBlockCell = false;
+    ASSERT_EQ(controller.CountSpawnBubbleBig, 1);
+    game.PlaceSingle(9, 5);
+    game.scene.app.Seconds(0.6f);
+    EXPECT_EQ(ShiftedColumn(game, 2), (std::vector<int>{o, o, o, o, o, o, o, B, o, o}));
+    EXPECT_EQ(bubble.LevelBubbleBig, 1);
+    EXPECT_EQ(controller.CountSpawnBubbleBig, 1);
+}
+
+TEST(BoardShiftTest, ASpawnDueWhileTheBoardShiftsWaitsForItToLand) {
+    // A full row of ten: the shift starts 0.3 s after the release and lands 0.26 s later, after
+    // the spawn's 0.5 s.
+    ChallengeScene game(
+        {MapInfor{}, ShiftLevel({". . . . . . . . . .", ". . . . . . . . . .", ". . . . . . . . . .",
+                                 ". . . . . . . . . .", ". . B . . . . . . .", "B B B B B B B B B ."},
+                                R"("IsBlockDown": true, "AutoSpawnBubbleBig": true)")});
+    GameplayControl& controller = game.Play(1);
+    game.scene.HideTray();
+    game.scene.Deal(0, testing::SingleCell());
+    game.scene.DragTo(0, 9, 5);
+    game.scene.app.Seconds(0.53f);
+    ASSERT_TRUE(controller.BoardIsMoving());
+    EXPECT_EQ(controller.CountSpawnBubbleBig, 0);
+    game.scene.app.Seconds(0.5f);
+    EXPECT_FALSE(controller.BoardIsMoving());
+    EXPECT_EQ(controller.CountSpawnBubbleBig, 1);
+}
+
 TEST(BoardShiftTest, AQuestMetByTheClearsTheShiftWaitsForWinsTheLevel) {
     // The row's last blocks are counted while the board already holds input for the shift.
     ChallengeScene game(
@@ -100,27 +163,6 @@ TEST(BoardShiftTest, AQuestMetByTheClearsTheShiftWaitsForWinsTheLevel) {
     const int timeLeft = controller.TimePlay;
     game.scene.app.Seconds(3.0f);
     EXPECT_EQ(controller.TimePlay, timeLeft);
-}
-
-// A 10 x 10 grid of `fill` with `marks` at their cells, as the rows of a level's board or layers.
-std::vector<std::string> Drawn(const char* fill,
-                               const std::vector<std::pair<std::pair<int, int>, const char*>>& marks) {
-    std::vector<std::vector<std::string>> codes(10, std::vector<std::string>(10, fill));
-    for (const auto& [cell, code] : marks)
-        codes[static_cast<size_t>(cell.second)][static_cast<size_t>(cell.first)] = code;
-    std::vector<std::string> rows;
-    for (const std::vector<std::string>& row : codes) {
-        std::string text;
-        for (const std::string& code : row) text += (text.empty() ? "" : " ") + code;
-        rows.push_back(text);
-    }
-    return rows;
-}
-
-std::string JsonRows(const std::vector<std::string>& rows) {
-    std::string json;
-    for (const std::string& row : rows) json += (json.empty() ? "\"" : ", \"") + row + "\"";
-    return "[" + json + "]";
 }
 
 TEST(BoardShiftTest, SpreadingIceAndChocolateStayOnTheirListsWhenTheBoardShiftsThem) {
