@@ -35,14 +35,18 @@ void Grid::ClearItemIceSpread(float time) {
 Routine Grid::ClearCoroutineItemIceSpread(float time) {
     co_await WaitSeconds(time);
     if (!IsShown(IceSpreadRender)) co_return;
-    SpawnEffect(BlockColorDefine::Instance().FxBreakTree, node().Position());
+    BreakIceSpread(*this);
+}
+
+void BreakIceSpread(Grid& grid) {
+    SpawnEffect(BlockColorDefine::Instance().FxBreakTree, grid.node().Position());
     GameplayControl* controller = GameplayControl::instance;
     // The whole list goes, not only this cell: spreading ice grows again from nothing.
     if (controller != nullptr) controller->ListGridsIceSpread.clear();
-    SetShown(IceSpreadRender, false);
-    if (controller == nullptr) co_return;
+    SetShown(grid.IceSpreadRender, false);
+    if (controller == nullptr) return;
     for (const auto& step : kMeltSteps) {
-        Grid* neighbour = controller->grids.At(X + step[0], Y + step[1]);
+        Grid* neighbour = controller->grids.At(grid.X + step[0], grid.Y + step[1]);
         if (neighbour != nullptr && neighbour->LevelIceSpread > 0) neighbour->ClearItemIceSpread(0);
     }
 }
@@ -54,15 +58,19 @@ Routine Grid::ClearCoroutineTileSpawnChocolate(float time) {
     LevelChocolate -= 1;
     co_await WaitSeconds(time);
     if (!IsShown(TileSpawnChocolate)) co_return;
+    BreakChocolate(*this);
+}
+
+void BreakChocolate(Grid& grid) {
     PlaySound("Chocolate_Remove");
-    SpawnEffect(BlockColorDefine::Instance().FxBreakChocolate, node().Position());
-    if (LevelChocolate > 0) {
-        ShowLevel(TileSpawnChocolate, BlockColorDefine::Instance().LstChocolate, LevelChocolate);
-        co_return;
+    SpawnEffect(BlockColorDefine::Instance().FxBreakChocolate, grid.node().Position());
+    if (grid.LevelChocolate > 0) {
+        ShowLevel(grid.TileSpawnChocolate, BlockColorDefine::Instance().LstChocolate, grid.LevelChocolate);
+        return;
     }
-    SetShown(TileSpawnChocolate, false);
+    SetShown(grid.TileSpawnChocolate, false);
     if (GameplayControl* controller = GameplayControl::instance)
-        std::erase(controller->ListGridsChocolate, this);
+        std::erase(controller->ListGridsChocolate, &grid);
 }
 
 void Grid::ClearItemBubbleBig(float time) {

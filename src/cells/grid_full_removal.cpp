@@ -18,11 +18,12 @@
 namespace tess {
 namespace {
 
-// Kinds whose own clear runs with no stagger when a removal reaches them.
+// Kinds whose own clear runs with no stagger when a removal reaches them. Not the empty ball and
+// the toxic bomb: their clears count them off only after a wait, and the removal has emptied the
+// cell by then, so the removal counts them off itself.
 constexpr int kOwnClearKinds[] = {
-    ItemKind::ThreeRocket, ItemKind::Rocket,    ItemKind::BoomSupport1, ItemKind::BoomSupport2,
-    ItemKind::EmptyBall,   ItemKind::BombToxic, ItemKind::RocketToxic,  ItemKind::BoxRed,
-    ItemKind::BoxYellow,   ItemKind::BoxBlue,
+    ItemKind::ThreeRocket, ItemKind::Rocket, ItemKind::BoomSupport1, ItemKind::BoomSupport2,
+    ItemKind::RocketToxic, ItemKind::BoxRed, ItemKind::BoxYellow,    ItemKind::BoxBlue,
 };
 // Kinds that take their clear and stay on the board: the spawners and the automatic bombs grow
 // back (a bomb blasts first).
@@ -117,6 +118,10 @@ Routine Grid::CrotinueBoosterRemoveGrid(int i, bool isClearBooster) {
         case ItemKind::TimeBombIce:
             controller->CountSpawnBoomIce -= 1;
             break;
+        case ItemKind::EmptyBall:
+        case ItemKind::BombToxic:
+            CountItem(*controller, k, -1);
+            break;
         case ItemKind::BoxCotton:
             CollectCottonReward(*controller);
             break;
@@ -137,8 +142,17 @@ void Grid::RemoveLayers(GameplayControl& controller) {
     const Vec3 at = node().Position();
     if (IsShown(TileGhost)) ClearItemGhostBooster();
     if (IsShown(IceNormalRender)) RemoveIce(controller);
-    if (LevelIceSpread > 0) ClearItemIceSpread(0);
-    if (LevelChocolate > 0) ClearItemTileSpawnChocolate(0);
+    // The cell is reset right after this, so these two layers break now rather than a frame
+    // later, when their routines would find nothing shown and leave the cell on their lists.
+    // The chocolate goes whole with the cell, whatever its level.
+    if (LevelIceSpread > 0) {
+        LevelIceSpread = 0;
+        BreakIceSpread(*this);
+    }
+    if (LevelChocolate > 0) {
+        LevelChocolate = 0;
+        BreakChocolate(*this);
+    }
     if (LevelChainIron > 0) {
         SpawnEffect(registry.FxBreakChainIron, at);
         FlyToQuestIfOpen(controller, QuestKind::ChainIron, at, {.color = gridCol});

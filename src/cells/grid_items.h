@@ -34,6 +34,13 @@ Node* SpawnQuestEffect(const NodeTemplate& effect, Vec3 position, CellEffect::St
 bool FlyToQuestIfOpen(GameplayControl& controller, QuestKind kind, Vec3 position,
                       CellEffect::Start start = {});
 
+// What a hit on a layer does once its wait is over (grid_clear_layers.cpp). The spreading ice
+// breaks, empties the controller's list and melts on into its neighbours; the chocolate breaks
+// with the level already taken down, shows what is left or goes, leaving its list. A removal that
+// empties the cell at once calls them directly, since after its reset there is nothing to break.
+void BreakIceSpread(Grid& grid);
+void BreakChocolate(Grid& grid);
+
 // Adds `amount` to the counter of the item of kind `TypeId` (its row of kCellKinds); kinds that
 // nothing counts are left alone.
 void CountItem(GameplayControl& controller, int TypeId, int amount);

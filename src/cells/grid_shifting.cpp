@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "cells/cell_layers.h"
 #include "cells/grid.h"
 #include "cells/item_kind.h"
 #include "engine/display_object.h"
@@ -50,6 +51,23 @@ bool IsShifted(int TypeId) {
     return std::find(std::begin(kShiftedKinds), std::end(kShiftedKinds), TypeId) != std::end(kShiftedKinds);
 }
 
+// The controller names cells on lists for what they carry (spreading ice and chocolate spread from
+// theirs, the spawner remembers its timed block); an item that slides away takes its entries with
+// it, in their places, or its layers would never spread again from where they now stand.
+void CarryListEntries(GameplayControl& controller, Grid& from, Grid& to) {
+    for (const CellLayer& layer : kCellLayers) {
+        if (layer.list == nullptr) continue;
+        std::vector<Grid*>& list = controller.*layer.list;
+        std::replace(list.begin(), list.end(), &from, &to);
+    }
+    std::replace(controller._lstBlockTime.begin(), controller._lstBlockTime.end(), &from, &to);
+}
+
+bool HoldsAnyLayer(const Grid& cell) {
+    return std::any_of(kCellLayers.begin(), kCellLayers.end(),
+                       [&](const CellLayer& layer) { return cell.*layer.level > 0; });
+}
+
 // The item of `from` slides to `to` on a moving copy (a cell from the pool); `from` is emptied at
 // once and `to` reserved (filled but not occupied) until the copy lands and hands its state over.
 void Slide(GameplayControl& controller, Grid& from, Grid& to, float seconds) {
@@ -63,6 +81,7 @@ void Slide(GameplayControl& controller, Grid& from, Grid& to, float seconds) {
     SetShown(copy->RenderColorBg, false);
     from.ResetGrid();
     to.haveBlockCell = true;
+    CarryListEntries(controller, from, to);
     Grid* target = &to;
     Vec3 landing = to.node().Position();
     landing.z = copyNode.Position().z;
@@ -156,10 +175,12 @@ void Grid::ShiftPass(const std::vector<int>& run, const std::vector<int>& first,
             int target = p;
             for (int q = p + direction; q != p + (size + 1) * direction; q += direction) {
                 // A filled cell stops the item, and so does anything that stays where it stands
-                // without filling its cell (a stone, a brick, a watermelon): landing there would
-                // write over it.
+                // without filling its cell (a stone, a brick, a watermelon, a big bubble left
+                // over an emptied cell): landing there would write over it.
                 const Grid* next = at(line, q);
-                if (next == nullptr || next->haveBlockCell || next->TypeId != ItemKind::Empty) break;
+                if (next == nullptr || next->haveBlockCell || next->TypeId != ItemKind::Empty ||
+                    HoldsAnyLayer(*next))
+                    break;
                 target = q;
             }
             if (target == p) continue;

@@ -8,7 +8,11 @@
 
 namespace tess {
 void GameplayControl::CheckWin() {
-    if (IsFailed) return;
+    // IsFailed also holds input while a falling or rising board shifts, and the clears that shift
+    // waits for raise quest counters: a quest met then still wins, or the win popup would open
+    // with the level unlocked and its time still running.
+    const bool onlyShifting = shiftsRunning > 0 && !_isWin && !_isLose;
+    if (IsFailed && !onlyShifting) return;
     if (!AllQuestsMet(*this, kWinTestOrder)) return;
     PlaySound("QuestTheEnd");
     _isWin = true;

@@ -29,6 +29,8 @@ constexpr float kGrowSeconds = 0.25f;
 // Colour boxes: red with a draw below 30 of 90, else yellow with a second such draw, else blue.
 constexpr int kColourDraws = 90;
 constexpr int kColourBelow = 30;
+// How often a spawn that waits for a shifting board looks again.
+constexpr float kSpawnAfterShiftSeconds = 0.05f;
 
 bool CarriesCover(const Grid& grid) {
     return grid.LevelIceNormal > 0 || grid.LevelIceSpread > 0 || grid.LevelChocolate > 0 ||
@@ -148,7 +150,15 @@ void GrowIn(Node* object) {
 void GameplayControl::BindSpawnOperations() {
     for (const ItemSpawn& spawn : kItemSpawns) {
         const char* name = spawn.name;
-        BindOperation(name, [this, name] { SpawnRandom(name); });
+        BindOperation(name, [this, name] {
+            // A falling or rising board lands its items on cells it has only reserved so far: an
+            // item spawned onto one now would be written over on landing. The spawn waits.
+            if (shiftsRunning > 0) {
+                Invoke(name, kSpawnAfterShiftSeconds);
+                return;
+            }
+            SpawnRandom(name);
+        });
     }
 }
 

@@ -29,6 +29,27 @@ std::vector<int> ShiftedColumn(ChallengeScene& game, int x) {
     return kinds;
 }
 
+// A 10 x 10 grid of `fill` with `marks` at their cells, as the rows of a level's board or layers.
+std::vector<std::string> Drawn(const char* fill,
+                               const std::vector<std::pair<std::pair<int, int>, const char*>>& marks) {
+    std::vector<std::vector<std::string>> codes(10, std::vector<std::string>(10, fill));
+    for (const auto& [cell, code] : marks)
+        codes[static_cast<size_t>(cell.second)][static_cast<size_t>(cell.first)] = code;
+    std::vector<std::string> rows;
+    for (const std::vector<std::string>& row : codes) {
+        std::string text;
+        for (const std::string& code : row) text += (text.empty() ? "" : " ") + code;
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+std::string JsonRows(const std::vector<std::string>& rows) {
+    std::string json;
+    for (const std::string& row : rows) json += (json.empty() ? "\"" : ", \"") + row + "\"";
+    return "[" + json + "]";
+}
+
 TEST(BoardShiftTest, AFallingBoardMovesWhatIsAboveAClearedRowDownAndStopsAtWhatStays) {
     // Short names for the kinds the columns and rows below are drawn with.
     constexpr int B = ItemKind::Block, o = ItemKind::Empty, X = ItemKind::Blocked, K = ItemKind::Brick1;
@@ -80,6 +101,116 @@ TEST(BoardShiftTest, ARisingBoardMovesWhatIsRightOfAClearedColumnLeft) {
     std::vector<int> row4;
     for (int x = 0; x < 10; ++x) row4.push_back(game.Cell(x, 4).TypeId);
     EXPECT_EQ(row4, (std::vector<int>{o, o, o, o, B, B, o, B, o, o}));
+}
+
+TEST(BoardShiftTest, ABigBubbleOverAnEmptiedCellStopsWhatRisesTowardsIt) {
+    constexpr int B = ItemKind::Block, o = ItemKind::Empty;
+    std::vector<std::string> bubbles(10, ". . . . . . . . . .");
+    bubbles[6] = ". . 1 . . . . . . .";
+    ChallengeScene game({MapInfor{}, testing::LevelOfRows(
+                                         {". . . . . . . . . .", ". . . . . . . . . .", ". . . . . . . . . .",
+                                          ". . . . . . . . . .", ". . . . . . . . . .", "B B B B B B B B B .",
+                                          ". . . . . . . . . .", ". . B . . . . . . ."},
+                                         R"("CountQuestBlock": 90, "IsBlockUp": true, )"
+                                         R"("layers": {"LevelBubbleBig": )" +
+                                             JsonRows(bubbles) + "}")});
+    GameplayControl& controller = game.Play(1);
+    // As a removal leaves a bubble that alone filled its cell: over an empty, unfilled cell.
+    Grid& bubble = game.Cell(2, 6);
+    bubble.haveBlockCell = false;
+    ASSERT_EQ(controller.CountSpawnBubbleBig, 1);
+    game.PlaceSingle(9, 5);
+    game.scene.app.Seconds(0.6f);
+    EXPECT_EQ(ShiftedColumn(game, 2), (std::vector<int>{o, o, o, o, o, o, o, B, o, o}));
+    EXPECT_EQ(bubble.LevelBubbleBig, 1);
+    EXPECT_EQ(controller.CountSpawnBubbleBig, 1);
+}
+
+TEST(BoardShiftTest, ASpawnDueWhileTheBoardShiftsWaitsForItToLand) {
+    // A full row of ten: the shift starts 0.3 s after the release and lands 0.26 s later, after
+    // the spawn's 0.5 s.
+    ChallengeScene game(
+        {MapInfor{}, ShiftLevel({". . . . . . . . . .", ". . . . . . . . . .", ". . . . . . . . . .",
+                                 ". . . . . . . . . .", ". . B . . . . . . .", "B B B B B B B B B ."},
+                                R"("IsBlockDown": true, "AutoSpawnBubbleBig": true)")});
+    GameplayControl& controller = game.Play(1);
+    game.scene.HideTray();
+    game.scene.Deal(0, testing::SingleCell());
+    game.scene.DragTo(0, 9, 5);
+    game.scene.app.Seconds(0.53f);
+    ASSERT_TRUE(controller.BoardIsMoving());
+    EXPECT_EQ(controller.CountSpawnBubbleBig, 0);
+    game.scene.app.Seconds(0.5f);
+    EXPECT_FALSE(controller.BoardIsMoving());
+    EXPECT_EQ(controller.CountSpawnBubbleBig, 1);
+}
+
+TEST(BoardShiftTest, AQuestMetByTheClearsTheShiftWaitsForWinsTheLevel) {
+    // The row's last blocks are counted while the board already holds input for the shift.
+    ChallengeScene game(
+        {MapInfor{},
+         testing::LevelOfRows({". . . . . . . . . .", ". . . . . . . . . .", ". . . . . . . . . .",
+                               ". . . . . . . . . .", ". . B . . . . . . .", "B B B B B B B B B ."},
+                              R"("CountQuestBlock": 10, "MaxTimePlay": 60, "IsBlockDown": true)")});
+    GameplayControl& controller = game.Play(1);
+    game.PlaceSingle(9, 5);
+    game.scene.app.Seconds(0.6f);
+    EXPECT_FALSE(controller.BoardIsMoving());
+    EXPECT_TRUE(controller._isWin);
+    EXPECT_TRUE(controller._isShowWin);
+    // Input stays locked and the clock stopped under the win.
+    EXPECT_TRUE(controller.IsFailed);
+    const int timeLeft = controller.TimePlay;
+    game.scene.app.Seconds(3.0f);
+    EXPECT_EQ(controller.TimePlay, timeLeft);
+}
+
+TEST(BoardShiftTest, SpreadingIceAndChocolateStayOnTheirListsWhenTheBoardShiftsThem) {
+    // Line 5 is cleared; a block with spreading ice and one with chocolate stand next to it on
+    // the side that moves, and must be found on the controller's lists where they land.
+    struct Case {
+        const char* name;
+        const char* field;
+        bool rows;      // a row is cleared, else a column
+        int direction;  // +1: the items move towards higher indices
+    };
+    const Case cases[] = {
+        {"MoveDown", "IsBlockDown", true, +1},
+        {"MoveUp", "IsBlockUp", true, -1},
+        {"MoveLeft", "IsBlockDown", false, +1},
+        {"MoveRight", "IsBlockUp", false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Cell `along` of line `line`: row `line` for a row shift, column `line` for a column one.
+        auto cell = [&](int line, int along) {
+            return c.rows ? std::pair(along, line) : std::pair(line, along);
+        };
+        std::vector<std::pair<std::pair<int, int>, const char*>> blocks;
+        for (int along = 0; along < 9; ++along) blocks.push_back({cell(5, along), "B"});
+        const auto iced = cell(5 - c.direction, 2), chocolate = cell(5 - c.direction, 3);
+        blocks.push_back({iced, "B"});
+        blocks.push_back({chocolate, "B"});
+        const std::string level =
+            "{\"board\": " + JsonRows(Drawn(".", blocks)) +
+            ", \"layers\": {\"LevelIceSpread\": " + JsonRows(Drawn(".", {{iced, "1"}})) +
+            ", \"LevelChocolate\": " + JsonRows(Drawn(".", {{chocolate, "1"}})) +
+            "}, \"CountQuestBlock\": 90, \"" + c.field + "\": true}";
+        ChallengeScene game({MapInfor{}, LevelFrom(level)});
+        GameplayControl& controller = game.Play(1);
+        const auto gap = cell(5, 9);
+        game.PlaceSingle(gap.first, gap.second);
+        game.scene.app.Seconds(0.6f);
+        ASSERT_FALSE(controller.BoardIsMoving());
+
+        const auto icedNow = cell(5, 2), chocolateNow = cell(5, 3);
+        Grid& ice = game.Cell(icedNow.first, icedNow.second);
+        Grid& sweet = game.Cell(chocolateNow.first, chocolateNow.second);
+        EXPECT_EQ(ice.LevelIceSpread, 1);
+        EXPECT_EQ(sweet.LevelChocolate, 1);
+        EXPECT_EQ(controller.ListGridsIceSpread, std::vector<Grid*>{&ice});
+        EXPECT_EQ(controller.ListGridsChocolate, std::vector<Grid*>{&sweet});
+    }
 }
 
 }  // namespace

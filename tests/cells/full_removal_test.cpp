@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "cells/cell_kinds.h"
 #include "cells/item_kind.h"
 #include "cells/item_placing.h"
 #include "play/quest_kinds.h"
@@ -162,6 +163,55 @@ TEST(ClearBlockTest, AChainedAndAnIcedBlockGoWholeWithTheirQuestFlights) {
     EXPECT_EQ(controller.QuestIce, 1);
     EXPECT_EQ(ActivePoolNodes("FxClearBlock"), 2);
     EXPECT_EQ(ActivePoolNodes("FxBreakChainIron"), 1);
+}
+
+// The cell is emptied as soon as its layers are hit: the chocolate and the spreading ice must still
+// break where they stood, leave their lists, and the ice melt on through the patch.
+TEST(ClearBlockTest, ChocolateAndSpreadingIceGoWholeAndLeaveTheirLists) {
+    LineBoard board;
+    GameplayControl& controller = *board.control;
+    for (int x = 2; x <= 4; ++x) board.scene.PlaceBlock(x, 2, BlockColor::BC_2);
+    Grid& sweet = board.Cell(2, 2);
+    Grid& iced = board.Cell(3, 2);
+    Grid& icedBeside = board.Cell(4, 2);
+    controller.Set_Chocolate(sweet, 2);
+    controller.Set_IceSpread(iced, 1);
+    controller.Set_IceSpread(icedBeside, 1);
+
+    const auto result =
+        board.Cell(2, 2).Init(Shape({".....", ".....", "..##.", ".....", "....."}), true, false, false, true);
+    EXPECT_TRUE(result[0]);
+    board.scene.app.Seconds(0.1f);
+    EXPECT_EQ(sweet.TypeId, ItemKind::Empty);
+    EXPECT_EQ(iced.TypeId, ItemKind::Empty);
+    EXPECT_EQ(controller.ListGridsChocolate, std::vector<Grid*>{});
+    EXPECT_EQ(controller.ListGridsIceSpread, std::vector<Grid*>{});
+    EXPECT_EQ(icedBeside.TypeId, ItemKind::Block);
+    EXPECT_EQ(icedBeside.LevelIceSpread, 0);
+    EXPECT_FALSE(IsShown(icedBeside.IceSpreadRender));
+    EXPECT_EQ(ActivePoolNodes("FxBreakChocolate"), 1);
+    EXPECT_EQ(ActivePoolNodes("FxBreakTree"), 2);
+}
+
+// Items that break by their own clear when a removal reaches them leave the board's count,
+// although the removal empties the cell before that clear's first wait is over.
+TEST(ClearBlockTest, AnItemRemovedWholeLeavesItsCounter) {
+    const int kinds[] = {ItemKind::ThreeRocket,  ItemKind::Rocket,    ItemKind::BoomSupport1,
+                         ItemKind::BoomSupport2, ItemKind::EmptyBall, ItemKind::BombToxic,
+                         ItemKind::RocketToxic,  ItemKind::BoxRed,    ItemKind::BoxYellow,
+                         ItemKind::BoxBlue};
+    for (int kind : kinds) {
+        LineBoard board;
+        GameplayControl& controller = *board.control;
+        PlaceItem(controller, board.Cell(2, 2), kind);
+        const auto counter = FindCellKind(kind)->counter;
+        ASSERT_NE(counter, nullptr) << kind;
+        ASSERT_EQ(controller.*counter, 1) << kind;
+        board.Cell(2, 2).Init(Shape({".....", ".....", "..#..", ".....", "....."}), true, false, false, true);
+        board.scene.app.Seconds(2.0f);
+        EXPECT_EQ(board.Cell(2, 2).TypeId, ItemKind::Empty) << kind;
+        EXPECT_EQ(controller.*counter, 0) << kind;
+    }
 }
 
 // What a removal leaves standing keeps its place, but not the ice on it: drawn and counted ice

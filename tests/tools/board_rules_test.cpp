@@ -155,6 +155,16 @@ TEST(InvariantsTest, NamesEachBrokenRule) {
          "tray slot 0 fits but haveMatchPos is false"},
         {"ghost off its list", [](PlayState& s) { s.cells[4].lists.clear(); },
          "cell [1, 1] holds a ghost but is not in LstGhost"},
+        // What a board shift leaves when the lists stay behind: the cell the chocolate left is
+        // still listed, the one it landed on is not.
+        {"chocolate moved off its list",
+         [](PlayState& s) {
+             s.cells[0].values[static_cast<size_t>(CellValueIndex("LevelChocolate"))] = 1;
+             s.cells[1].lists = {"ListGridsChocolate"};
+         },
+         "ListGridsChocolate holds cell [0, 1], which has no Chocolate", 2},
+        {"spreading ice list left behind", [](PlayState& s) { s.cells[1].lists = {"ListGridsIceSpread"}; },
+         "ListGridsIceSpread holds cell [0, 1], which has no IceSpread"},
         {"outside bubbles missing", [](PlayState& s) { s.CountBubbleOutBoder = 6; },
          "CountBubbleOutBoder is 6 but 0 bubbles float beside the board"},
     };
