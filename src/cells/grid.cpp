@@ -40,6 +40,14 @@ void Grid::Start() {
         JoinBoard(*controller);
 }
 
+// A hit takes a layer's level down at once and breaks it after the line's stagger; until then
+// the layer is still drawn and listed, and an item placed on the block would outlive the break
+// and leave the cell on its list.
+bool Grid::IsFreeBlock() const {
+    return TypeId == 1 && LevelIceNormal <= 0 && LevelIceSpread <= 0 && LevelChocolate <= 0 &&
+           LevelChainIron <= 0 && !IsShown(TileSpawnChocolate) && !IsShown(IceSpreadRender);
+}
+
 bool Grid::OnBoard() const {
     const GameplayControl* controller = GameplayControl::instance;
     return controller != nullptr && controller->grids.At(X, Y) == this;

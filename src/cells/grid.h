@@ -132,11 +132,9 @@ public:
     // What a clear-block piece may go over: anything but a blocked cell or a hole.
     bool IsPlaceableForClearBlock() const { return TypeId != 5 && TypeId != 49; }
     // A placed block under no ice, spreading ice, chocolate or chain: where most spawns go, and
-    // what toxic blasts turn grey and brick kilns turn into bricks.
-    bool IsFreeBlock() const {
-        return TypeId == 1 && LevelIceNormal <= 0 && LevelIceSpread <= 0 && LevelChocolate <= 0 &&
-               LevelChainIron <= 0;
-    }
+    // what toxic blasts turn grey and brick kilns turn into bricks. A layer whose last level a
+    // line has taken is still there until its break lands (see grid.cpp).
+    bool IsFreeBlock() const;
 
     // Fit test, preview or placement of `matrix` anchored here; see grid_placement.cpp.
     // Returns [placed, lines] for a normal piece, [fits, false] for a check or a clear-block piece.

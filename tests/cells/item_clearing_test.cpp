@@ -219,5 +219,21 @@ TEST(BigBubbleClearTest, TheCounterFallsWhenTheBubbleIsGoneWhetherOrNotItsQuestI
     }
 }
 
+// A spawn between a line's hit on the last level of a chocolate and its break must not take the
+// block: the break would find the chocolate gone and leave the cell on the list.
+TEST(LayerClearTest, ABlockIsNotFreeUntilTheChocolateOnItHasBroken) {
+    LineBoard board;
+    GameplayControl& controller = *board.control;
+    board.scene.PlaceBlock(4, 4, BlockColor::BC_1);
+    Grid& cell = board.Cell(4, 4);
+    controller.Set_Chocolate(cell, 1);
+    cell.ClearItemTileSpawnChocolate(0.2f);
+    EXPECT_EQ(cell.LevelChocolate, 0);
+    EXPECT_FALSE(cell.IsFreeBlock());
+    board.scene.app.Seconds(0.3f);
+    EXPECT_TRUE(cell.IsFreeBlock());
+    EXPECT_EQ(controller.ListGridsChocolate, std::vector<Grid*>{});
+}
+
 }  // namespace
 }  // namespace tess
