@@ -25,5 +25,6 @@ set(CELLS_SOURCES
   grid_shifting.cpp
   grid_toxic.cpp
   item_placing.cpp
+  pending_board_change.cpp
 )
 list(TRANSFORM CELLS_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -287,6 +287,10 @@ public:
     // Shows a placed block of `color` (the restored Classic board, level blocks).
     void ShowPlacedBlock(BlockColor color);
 
+    // A watermelon with empty cells below it or a balloon with empty cells above: it sets off on
+    // this cell's next frame.
+    bool HasItemToMove() const;
+
 private:
     void LeaveBoard();
     // The countdown step of the six timed items: true when the item acts now.

@@ -6,6 +6,7 @@
 
 #include "cells/grid.h"
 #include "cells/grid_items.h"
+#include "cells/pending_board_change.h"
 #include "engine/node.h"
 #include "pieces/block_color_define.h"
 #include "play/gameplay_control.h"
@@ -25,6 +26,7 @@ void Remove(GameplayControl& controller, int x, int y, int delayIndex) {
 
 // The fit scan waits until the blast has reached its last cell.
 Routine FitScanAfter(float seconds) {
+    const PendingBoardChange scan;
     co_await WaitSeconds(seconds);
     if (GameplayControl* controller = GameplayControl::instance) controller->CheckHaveStartBlockMatch();
 }

@@ -8,6 +8,7 @@
 #include "cells/grid.h"
 #include "cells/grid_items.h"
 #include "cells/item_kind.h"
+#include "cells/pending_board_change.h"
 #include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -37,6 +38,8 @@ void Grid::ClearItemBoomSupport1(float time) {
 }
 Routine Grid::ClearCoroutineItemBoomSupport1(float time) {
     TypeId = ItemKind::Empty;
+    // Hit by a blast or a rocket, the cell is reset at once: only this says a blast is due.
+    const PendingBoardChange blast;
     co_await WaitSeconds(time);
     haveBlockCell = false;
     SetShown(BoomSport1, false);
@@ -52,6 +55,8 @@ void Grid::ClearItemBoomSupport2(float time) {
 }
 Routine Grid::ClearCoroutineItemBoomSupport2(float time) {
     TypeId = ItemKind::Empty;
+    // Hit by a blast or a rocket, the cell is reset at once: only this says a blast is due.
+    const PendingBoardChange blast;
     co_await WaitSeconds(time);
     haveBlockCell = false;
     SetShown(BoomSport2, false);

@@ -5,6 +5,7 @@
 #include "cells/grid.h"
 #include "cells/grid_items.h"
 #include "cells/item_kind.h"
+#include "cells/pending_board_change.h"
 #include "engine/display_object.h"
 #include "engine/node.h"
 #include "pieces/block_color_define.h"
@@ -31,6 +32,8 @@ Routine ClearRocket(Grid& cell, float time, Node* item, int rockets) {
     cell.TypeId = ItemKind::Empty;
     if (GameplayControl* controller = GameplayControl::instance)
         CountItem(*controller, rockets == 1 ? ItemKind::Rocket : ItemKind::ThreeRocket, -1);
+    // Hit by a blast or another rocket, the cell is reset at once: only this says a take-off is due.
+    const PendingBoardChange takeOff;
     co_await WaitSeconds(time);
     Launch(cell, item, rockets);
 }

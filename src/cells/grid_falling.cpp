@@ -1,8 +1,11 @@
 // Items that travel along their column every frame: a watermelon falls down through empty cells
 // and a balloon rises up through them, each landing on the last empty cell of the run, and both
 // are collected on a cell that the level marked as their exit.
+#include <memory>
+
 #include "cells/grid.h"
 #include "cells/item_kind.h"
+#include "cells/pending_board_change.h"
 #include "engine/display_object.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -30,7 +33,26 @@ void Land(Grid& target, bool falling, Node* effect) {
     if (effect != nullptr) pool.Despawn(*effect);
 }
 
+// The cell an item on `from` travels to: the last of the empty cells that follow it in its
+// column towards `step` (+1: below); none when the next cell is taken or off the board.
+Grid* TravelTarget(const GameplayControl& controller, const Grid& from, int step) {
+    Grid* target = nullptr;
+    for (int y = from.Y + step;; y += step) {
+        Grid* cell = controller.grids.At(from.X, y);
+        if (cell == nullptr || cell->TypeId != ItemKind::Empty) break;
+        target = cell;
+    }
+    return target;
+}
+
 }  // namespace
+
+bool Grid::HasItemToMove() const {
+    const GameplayControl* controller = GameplayControl::instance;
+    if (controller == nullptr) return false;
+    return (IsShown(FruitWaterMelon) && TravelTarget(*controller, *this, 1) != nullptr) ||
+           (IsShown(Balloon) && TravelTarget(*controller, *this, -1) != nullptr);
+}
 
 void Grid::Update() {
     // The watermelon first, then the balloon, in the same frame.
@@ -45,13 +67,7 @@ void Grid::Update() {
 void Grid::MoveFallingItem(bool down) {
     GameplayControl* controller = GameplayControl::instance;
     if (controller == nullptr) return;
-    const int step = down ? 1 : -1;
-    Grid* target = nullptr;
-    for (int y = Y + step;; y += step) {
-        Grid* cell = controller->grids.At(X, y);
-        if (cell == nullptr || cell->TypeId != ItemKind::Empty) break;
-        target = cell;
-    }
+    Grid* target = TravelTarget(*controller, *this, down ? 1 : -1);
     if (target == nullptr) return;
 
     const BlockColorDefine& registry = BlockColorDefine::Instance();
@@ -68,9 +84,12 @@ void Grid::MoveFallingItem(bool down) {
     Node& effect = engine.pool.Spawn(effectTemplate, from);
     const Vec3 to{from.x, target->node().Position().y, from.z};
     Node* flying = &effect;
-    engine.tweens.Move(effect, to, _timeBlockMove).SetEase(Ease::InCubic).OnComplete([target, down, flying] {
-        Land(*target, down, flying);
-    });
+    // Until it lands (and may be collected, which may win the level) the board is still changing;
+    // the callback goes with its tween, landed or killed.
+    auto landing = std::make_shared<PendingBoardChange>();
+    engine.tweens.Move(effect, to, _timeBlockMove)
+        .SetEase(Ease::InCubic)
+        .OnComplete([target, down, flying, landing] { Land(*target, down, flying); });
 }
 
 }  // namespace tess

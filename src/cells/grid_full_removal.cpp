@@ -9,6 +9,7 @@
 #include "cells/grid.h"
 #include "cells/grid_items.h"
 #include "cells/item_kind.h"
+#include "cells/pending_board_change.h"
 #include "engine/display_object.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -78,6 +79,7 @@ Routine Grid::CrotinueBoosterRemoveGrid(int i, bool isClearBooster) {
     if (TypeId == ItemKind::Empty || TypeId == ItemKind::Blocked || TypeId == ItemKind::NoCell ||
         IsShown(TileX))
         co_return;
+    const PendingBoardChange removal;
     co_await WaitSeconds(_timeDelayDestroy * static_cast<float>(i));
 
     GameplayControl* controller = GameplayControl::instance;

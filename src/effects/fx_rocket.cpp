@@ -6,6 +6,7 @@
 
 #include "cells/grid.h"
 #include "cells/item_kind.h"
+#include "cells/pending_board_change.h"
 #include "effects/quest_flight.h"
 #include "engine/display_object.h"
 #include "engine/ease.h"
@@ -116,6 +117,7 @@ Routine FxRocket::Launch() {
     GameplayControl* controller = GameplayControl::instance;
     Grid* target = controller != nullptr ? TakeTarget(*controller) : nullptr;
     if (target != nullptr) {
+        const PendingBoardChange hit;
         co_await FlyTo(target->node().Position());
         target->RocketRemoveGrid();
     }
@@ -149,6 +151,7 @@ Routine FxRocketToxic::Launch() {
     if (!candidates.empty()) {
         Grid* target =
             candidates[static_cast<size_t>(engine.random.Range(0, static_cast<int>(candidates.size())))];
+        const PendingBoardChange hit;
         co_await FlyTo(target->node().Position());
         target->SetBombToxic();
         const NodeTemplate& burst = BlockColorDefine::Instance().FxBreakRocketToxic;

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kTrayScale = 0.45f;
 constexpr float kAppearStep = 0.03f;
+// The clear-block piece is no colour of the seven: it has a sprite of its own.
+constexpr const char* kClearBlockSprite = "block_clear";
 
 Vec3 TrayScale() {
     if (GameplayControl::instance != nullptr) return GameplayControl::instance->ScaleStarBlock;
@@ -115,6 +117,15 @@ void Block::InitScaleBlock() {
 
 void Block::SetIsClearBlock() {
     _isBlockClear = true;
+    ShowClearLook();
+}
+
+void Block::ShowClearLook() {
+    for (auto& column : listBlockCell) {
+        for (auto* cell : column) {
+            if (cell != nullptr) cell->sprite = kClearBlockSprite;
+        }
+    }
     for (auto& column : listBlockCellAnimator) {
         for (auto* animator : column) {
             if (animator != nullptr) animator->SetEnabled(true);

@@ -65,8 +65,12 @@ public:
     // stops their blink. Colour, tint and centre stay; callers set them afterwards.
     void InitBlock(const PieceMatrix& matrix);
     void InitScaleBlock();
-    // Makes this a clear-block piece: it may go over occupied cells and clears them.
+    // Makes this a clear-block piece: it may go over occupied cells and clears them. It takes the
+    // clear-block look (ShowClearLook) until the next shape is loaded.
     void SetIsClearBlock();
+    // The clear-block piece's look: every cell the pearl sparkle block, blinking. The drag proxy
+    // takes it too, without becoming a clear-block piece itself.
+    void ShowClearLook();
     // Recentres the shown cells on the piece (the box always holds the anchor cell [2, 2]).
     void SetPossBlock();
     // Grows the piece from nothing to its tray size, 0.03 per frame.

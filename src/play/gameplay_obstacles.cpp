@@ -145,9 +145,11 @@ bool GameplayControl::BoardIsMoving() const {
     for (const RotationRow& row : kSpawnRotation) {
         if (IsInvoking(row.operation)) return true;
     }
-    // A ghost on its way: its cell is a ghost's, not yet drawn.
+    // A ghost on its way (its cell is a ghost's, not yet drawn), or a watermelon or balloon about
+    // to travel through the gap a clear left.
     return std::any_of(grids.Cells().begin(), grids.Cells().end(), [](const Grid* cell) {
-        return cell != nullptr && cell->TypeId == ItemKind::Ghost && !IsShown(cell->TileGhost);
+        return cell != nullptr &&
+               ((cell->TypeId == ItemKind::Ghost && !IsShown(cell->TileGhost)) || cell->HasItemToMove());
     });
 }
 

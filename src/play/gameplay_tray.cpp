@@ -33,6 +33,7 @@ void GameplayControl::MoveBlockMoveOut() {
     moveBlock->InitBlock(_startBlock->MatrixMoveBlock);
     moveBlock->InitScaleBlock();
     moveBlock->SetBlockColor(_startBlock->blockColor());
+    if (_startBlock->IsBlockClear()) moveBlock->ShowClearLook();
     // Our camera's world points already lie on the board's plane.
     const Vec3 finger = engine.PointerWorld();
     const float boardPlane = Board != nullptr ? Board->Position().z : 0.0f;

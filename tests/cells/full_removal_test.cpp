@@ -10,6 +10,7 @@
 #include "cells/cell_kinds.h"
 #include "cells/item_kind.h"
 #include "cells/item_placing.h"
+#include "cells/pending_board_change.h"
 #include "play/quest_kinds.h"
 #include "support/line_board.h"
 
@@ -274,6 +275,35 @@ TEST(RocketHitTest, ARocketWithNoQuestTargetFallsBackToObstaclesThenToAnyOccupie
     EXPECT_EQ(board.Cell(4, 6).TypeId, ItemKind::Empty);
     EXPECT_EQ(controller.CountSpawnBubble, 0);
     EXPECT_EQ(ActivePoolNodes("FxBreakRocket"), 1);
+}
+
+// A rocket that a hit reaches has its cell reset at once and takes off a frame later: the board
+// shows nothing of it, so the change stays pending until the rocket has landed, and only then.
+TEST(RocketHitTest, ARocketSetOffByAHitIsPendingUntilItsTargetIsEmptied) {
+    LineBoard board;
+    GameplayControl& controller = *board.control;
+    Grid& rocket = board.Cell(2, 2);
+    PlaceItem(controller, rocket, ItemKind::Rocket);
+    board.scene.PlaceBlock(7, 7);
+    controller.LstGridTarget = {7 * 10 + 7};
+    ASSERT_EQ(PendingBoardChanges(), 0);
+
+    rocket.RocketRemoveGrid();
+    EXPECT_GT(PendingBoardChanges(), 0) << "the removal's own frame";
+    board.scene.app.Frames(1);
+    EXPECT_EQ(rocket.TypeId, ItemKind::Empty);
+    EXPECT_FALSE(rocket.haveBlockCell) << "the cell looks empty already";
+    EXPECT_GT(PendingBoardChanges(), 0);
+    int frames = 0;
+    while (PendingBoardChanges() > 0 && frames < 600) {
+        EXPECT_EQ(board.Cell(7, 7).TypeId, ItemKind::Block) << "hit while still pending, frame " << frames;
+        board.scene.app.Frames(1);
+        ++frames;
+    }
+    EXPECT_GT(frames, 60) << "the take-off and the flight take most of a second";
+    EXPECT_EQ(PendingBoardChanges(), 0);
+    EXPECT_EQ(board.Cell(7, 7).TypeId, ItemKind::Empty);
+    EXPECT_FALSE(board.Cell(7, 7).haveBlockCell);
 }
 
 }  // namespace

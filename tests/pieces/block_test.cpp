@@ -101,6 +101,30 @@ TEST(BlockTest, ColourReachesHiddenCellsSoATurnShowsTheRightSprite) {
     EXPECT_EQ(piece.listBlockCell[4][0]->sprite, "block_blue");
 }
 
+// The clear-block piece looks like no colour piece, in the tray and in hand, and the next shape
+// dealt into its slot takes its colour back.
+TEST(BlockTest, AClearBlockPieceHasItsOwnLookUntilTheNextDeal) {
+    PlayScene scene;
+    scene.Start(0);
+    const PieceMatrix bar = Shape({".....", ".....", ".###.", ".....", "....."});
+    Block& piece = scene.Deal(0, bar, BlockColor::BC_5);
+    piece.SetIsClearBlock();
+    EXPECT_EQ(piece.listBlockCell[2][2]->sprite, "block_clear");
+    EXPECT_EQ(piece.listBlockCell[4][0]->sprite, "block_clear") << "hidden cells too, for a turn";
+
+    scene.app.PressAt(piece.node().Position());
+    scene.app.Seconds(0.2f);
+    ASSERT_TRUE(scene.Proxy().node().ActiveSelf());
+    EXPECT_EQ(scene.Proxy().listBlockCell[2][2]->sprite, "block_clear");
+    EXPECT_FALSE(scene.Proxy().IsBlockClear()) << "the piece in the slot is the clear-block piece";
+    scene.app.Release();
+    scene.app.Seconds(0.5f);
+
+    Block& next = scene.Deal(0, bar, BlockColor::BC_5);
+    EXPECT_FALSE(next.IsBlockClear());
+    EXPECT_EQ(next.listBlockCell[2][2]->sprite, "block_blue");
+}
+
 TEST(BlockTest, APieceThatFitsNowhereIsFaded) {
     PlayScene scene;
     scene.Start(0);

@@ -20,16 +20,21 @@ namespace {
 constexpr float kReleaseSettleSeconds = 0.45f;
 // Frames after the release sequence: the fit scan's frame and the Classic save's frame.
 constexpr int kAfterReleaseFrames = 2;
-// A cross of 19 cells finishes clearing 0.54 s after the placement; wait at most this long more.
-constexpr int kMaxQuietFrames = 120;
+// How long a move may take to come to rest after that. A cross of 19 cells finishes clearing
+// 0.54 s after the placement, but a rocket flies for most of a second after its line's stagger,
+// and one that hits another rocket launches the next: a chain of them takes a second a link.
+constexpr double kMaxQuietSeconds = 10.0;
+// A game that has ended is given only this long: its end sequence soon pauses the game clock
+// behind a popup, and what a rocket still in the air does then is no longer play.
+constexpr double kEndedQuietSeconds = 1.0;
 // How long a board with no fitting piece is given to end the game.
 constexpr float kLoseGraceSeconds = 1.0f;
 
-// At rest: no drag or return under way, nothing on the board moving by itself, no cleared cell
-// still waiting to be emptied and no spawner growing back. A big bubble alone may fill an empty
-// cell for good.
+// At rest: no drag or return under way, nothing on the board moving by itself, no change still to
+// come (a rocket in the air, a blast's stagger), no cleared cell still waiting to be emptied and
+// no spawner growing back. A big bubble alone may fill an empty cell for good.
 bool AtRest(const PlayState& state) {
-    if (state.canMoveBlock || state.proxyShown || state.boardMoving) return false;
+    if (state.canMoveBlock || state.proxyShown || state.boardMoving || state.changesPending > 0) return false;
     return std::none_of(state.cells.begin(), state.cells.end(), [](const CellState& cell) {
         return cell.IsRegrowing || (cell.TypeId == 0 && cell.haveBlockCell && !FilledByBigBubble(cell));
     });
@@ -39,7 +44,9 @@ PlayState Settle(SimSession& session, SimGame& game) {
     session.app().Seconds(kReleaseSettleSeconds);
     session.app().Frames(kAfterReleaseFrames);
     PlayState state = game.Read();
-    for (int frame = 0; frame < kMaxQuietFrames && !AtRest(state); ++frame) {
+    const double start = session.engine().time.realTime;
+    auto waited = [&] { return session.engine().time.realTime - start; };
+    while (!AtRest(state) && waited() < (state.IsFailed ? kEndedQuietSeconds : kMaxQuietSeconds)) {
         session.app().Frames(1);
         state = game.Read();
     }

@@ -8,6 +8,7 @@
 #include "cells/cell_values.h"
 #include "cells/grid.h"
 #include "cells/item_kind.h"
+#include "cells/pending_board_change.h"
 #include "engine/collider.h"
 #include "engine/display_object.h"
 #include "engine/engine.h"
@@ -312,6 +313,7 @@ PlayState GameAdapter::Read() {
     state.ComboMatchCount = controller->ComboMatchCount;
     state.boardLives = LevelBoardLives(controller->CurrentMap());
     state.boardMoving = controller->BoardIsMoving();
+    state.changesPending = PendingBoardChanges();
     state.width = controller->grids.Width();
     state.height = controller->grids.Height();
     state.cells.resize(static_cast<size_t>(state.width) * static_cast<size_t>(state.height));

@@ -69,6 +69,9 @@ struct PlayState {
     bool boardLives = false;
     // It is changing now: a spawn is due, a ghost is on its way or a shift under way.
     bool boardMoving = false;
+    // Changes still to come that the cells do not show: rockets in the air, a blast's removals
+    // waiting out their stagger, the fit scan after a blast.
+    int changesPending = 0;
     int width = 0;
     int height = 0;
     std::vector<CellState> cells;  // X-major: cell [x, y] at x * height + y

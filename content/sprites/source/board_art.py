@@ -267,6 +267,25 @@ def clear_marker():
     return sprite
 
 
+CLEAR_PINK = "#FF5C8A"
+
+
+def clear_block():
+    """The clear-block piece's cell: a pearl block with the pink sparkle of the clear marker, so
+    that it reads as no colour of the seven and as the piece that wipes cells clean."""
+    sprite = Sprite(100, 100)
+    block_body(sprite, "#E9E4FF")
+    glow = sprite.radial([(0, "#FFFFFF", 0.95), (1, "#FFC2D6", 0)], (16, 13, 68, 68))
+    sprite.add(circle(50, 47, 34, fill=glow))
+    sprite.add(group([path(rounded_polygon_path(star_points(50, 49, 27, 8, 4, -90), 2.5), fill="#A8335A")],
+                     transform="translate(0 2.5)", opacity=0.45))
+    sprite.add(path(rounded_polygon_path(star_points(50, 47, 27, 8, 4, -90), 2.5), fill=CLEAR_PINK))
+    sprite.add(path(rounded_polygon_path(star_points(50, 47, 12, 3.5, 4, -90), 1.2), fill="#FFE3EC"))
+    sprite.add(path(rounded_polygon_path(star_points(74, 24, 8, 2.5, 4, -90), 1), fill="#FF8FB0"))
+    sprite.add(path(rounded_polygon_path(star_points(27, 72, 6, 2, 4, -90), 1), fill="#FF8FB0", opacity=0.85))
+    return sprite
+
+
 LOSE_GREY = "#8E93A6"
 
 
@@ -319,6 +338,8 @@ def build():
             "frame piece: the %s corner inside a hole where two of its bands meet" % corner.replace("_", "-"))
     add("hintGrid", hint_marker(), "hint marker: glowing outline over a cell (level hints, tutorials)",
         file="hint_marker")
+    add("block_clear", clear_block(),
+        "clear-block piece cell: a pearl block with a pink four-point sparkle, no colour of the seven")
     add("clearGrid", clear_marker(), "clear-block marker: pink dashed square with a sparkle over a cell to clear",
         file="clear_marker")
     add("loseGrid", lose_overlay(),
