@@ -357,6 +357,34 @@ def hand(pressing):
     return sprite
 
 
+
+KEY_CYAN = "#7FF3FF"
+_CURSOR_CORNERS = ("M8 40 V24 Q8 8 24 8 H40 M90 8 H106 Q122 8 122 24 V40 M122 90 V106 Q122 122 106 122 H90 "
+                   "M40 122 H24 Q8 122 8 106 V90")
+
+
+def keyboard_cursor():
+    """Corner brackets over the keyboard's cell: dark under cyan so they read on every block colour."""
+    s = Sprite(130, 130)
+    s.add('<rect x="13" y="13" width="104" height="104" rx="20" ry="20" fill="%s" opacity="0.16"/>' % KEY_CYAN)
+    s.add('<g fill="none" stroke-linecap="round" stroke-linejoin="round">')
+    s.add('<path d="%s" stroke="#1B1440" stroke-width="14"/>' % _CURSOR_CORNERS)
+    s.add('<path d="%s" stroke="%s" stroke-width="8"/>' % (_CURSOR_CORNERS, KEY_CYAN))
+    s.add('<path d="M10 38 V24 Q10 10 24 10 H38" stroke="#FFFFFF" stroke-width="3" opacity="0.8"/>')
+    s.add('</g>')
+    return s
+
+
+def keyboard_choice():
+    """A soft cyan outline with a glow behind the tray piece the keys chose."""
+    s = Sprite(320, 260)
+    s.add('<rect x="10" y="10" width="300" height="240" rx="36" ry="36" fill="%s" opacity="0.12"/>' % KEY_CYAN)
+    s.add('<rect x="8" y="8" width="304" height="244" rx="38" ry="38" fill="none" stroke="%s" stroke-width="12" '
+          'opacity="0.3"/>' % KEY_CYAN)
+    s.add('<rect x="12" y="12" width="296" height="236" rx="34" ry="34" fill="none" stroke="%s" stroke-width="6"/>'
+          % KEY_CYAN)
+    return s
+
 def build():
     add("bg_menu", background("#6A55D8", "#2A1E6E", 7), "menu scene background, full 1080 x 1920 screen")
     add("bg_play", background("#3A2F86", "#161238", 11), "play scene background, full 1080 x 1920 screen")
@@ -384,3 +412,6 @@ def build():
     add("level_button_locked", level_button(True), "level button of a locked level")
     add("hand_press", hand(True), "tutorial hand pressing (sprClick); fingertip at about (75, 30) of 160")
     add("hand_open", hand(False), "tutorial hand lifted (sprRelease)")
+    add("keyboard_cursor", keyboard_cursor(), "keyboard play: corner brackets over the cell the keyboard cursor is on "
+        "(centred on the cell, 1.3 cells wide)")
+    add("keyboard_choice", keyboard_choice(), "keyboard play: outline behind the tray piece the keys chose")
