@@ -25,15 +25,15 @@ struct BandNumbers {
 BandNumbers NumbersOf(LevelBand band) {
     switch (band) {
         case LevelBand::Easy:
-            return {3, 3, 0.75, 20};
+            return {3, 3, 0.75, 30};
         case LevelBand::Normal:
-            return {4, 3, 1.0, 30};
+            return {4, 3, 1.0, 60};
         case LevelBand::Hard:
-            return {5, 4, 1.25, 40};
+            return {5, 4, 1.25, 80};
         case LevelBand::VeryHard:
-            return {6, 4, 1.5, 45};
+            return {6, 4, 1.5, 90};
     }
-    return {4, 3, 1.0, 30};
+    return {4, 3, 1.0, 60};
 }
 
 class Board {

@@ -105,7 +105,7 @@ constexpr std::array kTable = {
     PlanRow{113, "spawnice2", "Thick ice keeps forming over the blocks.", B::Normal},
     PlanRow{114, "spawnbigbubble", "Big bubbles keep appearing over anything.", B::Easy, L::None, "square10"},
     PlanRow{115, "spawnbigbubble2", "Double big bubbles keep appearing.", B::Normal},
-    PlanRow{116, "cake spawnice", "A cake while ice keeps forming.", B::Normal},
+    PlanRow{116, "cake spawnice", "A cake while ice keeps forming.", B::Normal, L::Moves, "square9"},
     PlanRow{117, "spawnbrick", "Bricks keep appearing in the gaps.", B::Easy, L::None, "square9"},
     PlanRow{118, "spawnbrick2", "Double bricks keep appearing in the gaps.", B::Normal},
     PlanRow{119, "kiln", "A brick kiln grows bricks into the blocks beside it.", B::Easy, L::None, "square9"},

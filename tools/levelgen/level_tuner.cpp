@@ -93,14 +93,23 @@ Sample Play(const TuneOptions& options, int level, std::uint64_t seed, bool time
     return sample;
 }
 
-// The limit within which `rate` of the sample's games were won.
+double RateWithin(const Sample& sample, double limit) {
+    const auto won =
+        std::count_if(sample.wins.begin(), sample.wins.end(), [&](double m) { return m <= limit; });
+    return sample.games == 0 ? 0 : static_cast<double>(won) / sample.games;
+}
+
+// The limit within which the share of the sample's games won is nearest to `rate`. Many games
+// may be won in the same number of moves, so the limit one move under is weighed too.
 int LimitFor(const Sample& sample, double rate, bool timed) {
     if (sample.wins.empty()) return 0;
     const int wanted = std::max(1, static_cast<int>(std::lround(rate * sample.games)));
     const size_t index = static_cast<size_t>(std::min<int>(wanted, static_cast<int>(sample.wins.size())) - 1);
     const double value = sample.wins[index];
-    return timed ? std::max(kMinTimeLimit, static_cast<int>(std::ceil(value)) + 1)
-                 : std::max(kMinMoveLimit, static_cast<int>(value));
+    if (timed) return std::max(kMinTimeLimit, static_cast<int>(std::ceil(value)) + 1);
+    int limit = static_cast<int>(value);
+    if (std::abs(RateWithin(sample, limit - 1) - rate) < std::abs(RateWithin(sample, limit) - rate)) --limit;
+    return std::max(kMinMoveLimit, limit);
 }
 
 bool CutQuests(ordered_json& file) {
@@ -189,9 +198,7 @@ TuneResult TuneLevel(int level, const TuneOptions& options) {
         const int limit = LimitFor(unlimited, TargetRate(band), timed);
         if (limit > 0) {
             file[limitField] = limit;
-            result.winRate = static_cast<double>(std::count_if(unlimited.wins.begin(), unlimited.wins.end(),
-                                                               [&](double won) { return won <= limit; })) /
-                             unlimited.games;
+            result.winRate = RateWithin(unlimited, limit);
             (timed ? result.timeLimit : result.moveLimit) = limit;
         }
     }

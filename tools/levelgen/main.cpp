@@ -1,7 +1,11 @@
 // tessellia-levelgen: drafts Challenge levels from the plan and tunes them to their bands with
 // the search bot. See docs/levels.md ("The level generator").
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -49,6 +53,41 @@ bool ParseRange(std::string_view text, int& from, int& to) {
     from = static_cast<int>(a);
     to = static_cast<int>(b);
     return true;
+}
+
+std::filesystem::path LevelPath(const std::string& folder, int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level_%03d.json", level);
+    return std::filesystem::path(folder) / name;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+bool Good(const tess::levelgen::TuneResult& result) {
+    return result.failure.empty() && result.inBand;
+}
+
+// How far a tuned level is from what it aims at: a broken rule is worst, then the distance of its
+// win rate from its band.
+double Miss(const tess::levelgen::TuneResult& result) {
+    if (!result.failure.empty() || !result.band) return 10;
+    const tess::LevelBandInfo& info = tess::InfoOf(*result.band);
+    const double below = info.minWinRate - result.winRate, above = result.winRate - info.maxWinRate;
+    return std::max({0.0, below, above}) + (result.checked ? 0 : 0.01);
+}
+
+bool Better(const tess::levelgen::TuneResult& a, const tess::levelgen::TuneResult& b) {
+    return Miss(a) < Miss(b);
 }
 
 }  // namespace
@@ -105,9 +144,12 @@ int main(int argc, char** argv) {
     bool allGood = true;
     for (int level = from; level <= to; ++level) {
         tess::levelgen::TuneResult result = tess::levelgen::TuneLevel(level, options);
-        // A planned level on which a game broke a rule is drawn again on another board of the same
-        // plan (the rule is the game's to mend; the level should not wait for it).
-        for (int attempt = 1; !result.failure.empty() && level >= tess::levelgen::kFirstPlannedLevel &&
+        // A planned level on which a game broke a rule (the rule is the game's to mend; the level
+        // should not wait for it), or that misses its band even with its quests cut, is drawn
+        // again on other boards of the same plan; the best of them is kept.
+        std::string bestText = ReadFile(LevelPath(folder, level));
+        tess::levelgen::TuneResult best = result;
+        for (int attempt = 1; !Good(result) && level >= tess::levelgen::kFirstPlannedLevel &&
                               attempt <= kRedrafts && !redraftNone;
              ++attempt) {
             tess::levelgen::DescribeTune(result, std::cout);
@@ -120,10 +162,18 @@ int main(int argc, char** argv) {
             if (attempt == kRedrafts) options.checkRules = false;
             result = tess::levelgen::TuneLevel(level, options);
             options.checkRules = true;
+            if (Better(result, best)) {
+                best = result;
+                bestText = ReadFile(LevelPath(folder, level));
+            }
+        }
+        if (!Good(result) && Better(best, result)) {
+            WriteFile(LevelPath(folder, level), bestText);
+            result = best;
         }
         tess::levelgen::DescribeTune(result, std::cout);
         std::cout.flush();
-        allGood = allGood && result.failure.empty() && result.inBand;
+        allGood = allGood && Good(result);
     }
     return allGood ? 0 : 1;
 }
