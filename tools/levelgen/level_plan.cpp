@@ -25,10 +25,11 @@ struct PlanRow {
     F fill = F::Scattered;
 };
 
-// Levels 64 to 160. Bombs and rockets first (61 to 63 brought the cross bomb, the square bomb
-// and the chain), then what keeps appearing, spreads, walks or counts down, then the boards that
-// shift. Levels 66, 71 and 97 play with their own piece tables (corners, small pieces, awkward
-// pieces: content/pieces/weights.md), so their boards leave room for exactly those.
+// Levels 64 to 160, and the few mixed levels after them that are planned by hand. Bombs and
+// rockets first (61 to 63 brought the cross bomb, the square bomb and the chain), then what keeps
+// appearing, spreads, walks or counts down, then the boards that shift. Levels 66, 71 and 97 play with their
+// own piece tables (corners, small pieces, awkward pieces: content/pieces/weights.md), so their boards leave
+// room for exactly those.
 constexpr std::array kTable = {
     PlanRow{64, "autobomb", "Cross bombs that grow back: set one off and it returns a few moves later.",
             B::Easy, L::None, "square9"},
@@ -68,8 +69,7 @@ constexpr std::array kTable = {
     PlanRow{86, "balloon bomb", "Cross bombs open the way for the balloons.", B::Normal},
     PlanRow{87, "spawnchain autobomb", "Chains keep appearing; a bomb that grows back breaks them.", B::Easy,
             L::None, "square9"},
-    PlanRow{88, "watermelon balloon", "Watermelons fall and balloons rise through the same blocks.",
-            B::Normal},
+    PlanRow{88, "watermelon balloon", "Watermelons fall and balloons rise through the same blocks.", B::Hard},
     PlanRow{89, "squarebomb cake", "A square bomb beside the cake.", B::Normal},
     PlanRow{90, "threerocket chain cat", "Three-way rockets, chains and cats.", B::Hard},
     PlanRow{91, "rocket brick", "Rockets and bricks.", B::Easy, L::None},
@@ -161,9 +161,28 @@ constexpr std::array kTable = {
     PlanRow{156, "spawntoxicbomb15 spawncolourbox", "Toxic bombs among the colour boxes.", B::Normal},
     PlanRow{157, "falling spawnghost", "Ghosts on a falling board.", B::Normal},
     PlanRow{158, "rising spawnice", "Ice keeps forming on a rising board.", B::Normal},
-    PlanRow{159, "outsidebubbles timed20", "Floating cats and a timed block.", B::Normal, L::Time},
+    PlanRow{159, "outsidebubbles timed20", "Floating cats and a timed block.", B::Normal},
     PlanRow{160, "spawnicebomb15 spawntoxicrocket7 rocket chain autobomb",
             "Everything that counts down, and chains.", B::VeryHard},
+    // Mixed levels whose drawn kinds missed their band by far, even with their quests cut: colour
+    // boxes (which change colour under the bot), watermelons, balloons and cakes are collected by
+    // luck as much as by play, so these levels hold gentler kinds. The description is composed.
+    PlanRow{161, "cake iron", "", B::Easy, L::None},
+    PlanRow{172, "chocolate1 cat", "", B::Easy},
+    PlanRow{232, "watermelon ice", "", B::Easy},
+    PlanRow{252, "spawnicebomb20 timed15 iron", "", B::Easy},
+    PlanRow{261, "bomb spawnchain ice", "", B::Easy},
+    PlanRow{263, "cake spawnghost", "", B::Normal},
+    PlanRow{278, "timed20 ice rocket", "", B::Normal},
+    PlanRow{282, "cathouse ice", "", B::Easy},
+    PlanRow{301, "spawncat cat2", "", B::Easy},
+    PlanRow{312, "spawnbrick cat", "", B::Easy},
+    PlanRow{322, "spawnicebomb15 spawnghost", "", B::Easy},
+    PlanRow{357, "spawnbrick iron2", "", B::Normal},
+    PlanRow{381, "spawnicebomb20 spawnchain", "", B::Easy, L::None},
+    PlanRow{391, "outsidebubbles ice2", "", B::Easy},
+    PlanRow{392, "watermelon", "", B::Easy, L::Moves, "square10"},
+    PlanRow{393, "cathouse kiln", "", B::Normal},
 };
 
 // Kinds the mixed levels draw from, and the kinds that certain levels must hold because their
@@ -287,12 +306,10 @@ LevelPlan MixPlan(int level, std::uint64_t seed) {
         for (const LevelKind* kind : plan.kinds) fits = fits && !KindsClash(*kind, *pick);
         if (fits) plan.kinds.push_back(pick);
     }
-    // The limit: easy levels of the waves now and then have none, one level in five plays
-    // against the clock.
-    if (plan.band == LevelBand::Easy && random.Percent(40))
-        plan.limit = LimitKind::None;
-    else
-        plan.limit = random.Percent(20) ? LimitKind::Time : LimitKind::Moves;
+    // The limit: easy levels of the waves now and then have none, the others count moves. None
+    // plays against the clock: the bot that tunes a limit drags a piece in a tenth of a second,
+    // so a time limit tuned to its pace would leave a person a second or two a move.
+    plan.limit = plan.band == LevelBand::Easy && random.Percent(40) ? LimitKind::None : LimitKind::Moves;
     return plan;
 }
 

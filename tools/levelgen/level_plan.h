@@ -12,7 +12,9 @@
 
 namespace tess::levelgen {
 
-// Which limit a level plays against; the tuner (level_tuner.h) sets its value.
+// Which limit a level plays against; the tuner (level_tuner.h) sets its value. The plan asks
+// for no time limit (the tuning bot plays far faster than a person), but the tuner still tunes
+// one that a designer sets by hand.
 enum class LimitKind { None, Moves, Time };
 
 // How the drafted blocks lie in the filled rows.
@@ -40,9 +42,10 @@ inline constexpr int kLastPlannedLevel = 400;
 
 // The plan of a level: levels 64 to 160 come from a hand-written table (each kind first alone
 // on a gentle level, then mixed with what came before); levels 161 to 400 are mixes drawn from
-// the level's seed, in waves of difficulty (a hard level at every tenth, easy ones after it),
-// with the kinds that the tips of some levels show kept at those levels. Nothing for a level
-// outside the plan; an error for a table row naming an unknown kind or shape.
+// the level's seed (but for a few planned by hand in the same table), in waves of difficulty (a
+// hard level at every tenth, easy ones after it), with the kinds that the tips of some levels
+// show kept at those levels. Nothing for a level outside the plan; an error for a table row
+// naming an unknown kind or shape.
 std::optional<LevelPlan> PlanOf(int level, std::uint64_t seed, std::string* error = nullptr);
 
 // The band a mixed level of the waves aims at.
