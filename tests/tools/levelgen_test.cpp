@@ -43,10 +43,13 @@ TEST(LevelPlanTest, ClashesKeepOnePerFamilyAndBoardsShiftingOneWay) {
         {"falling", "icespread", true},
         {"rising", "watermelon", true},
         {"watermelon", "balloon", false},
-        {"falling", "watermelon", false},
+        {"falling", "watermelon", true},
         {"rocket", "chain", false},
         {"ice", "ice2", true},
         {"spawnrocket", "spawntoxicbomb", true},
+        {"bomb", "spawntoxicbomb15", true},
+        {"chain", "chocolate", true},
+        {"rocket", "spawntoxicrocket", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KindsClash(*LevelKindNamed(c.a), *LevelKindNamed(c.b)), c.clash) << c.a << " with " << c.b;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <iterator>
+#include <utility>
 
 #include "levelgen/seeded_random.h"
 
@@ -148,8 +149,8 @@ constexpr std::array kTable = {
             "square9"},
     PlanRow{145, "rising cat", "Cats on a rising board.", B::Normal},
     PlanRow{146, "falling spawnbrick", "Bricks keep appearing on a falling board.", B::Normal},
-    PlanRow{147, "rising balloon", "Balloons on a rising board.", B::Normal},
-    PlanRow{148, "falling watermelon", "Watermelons on a falling board.", B::Normal},
+    PlanRow{147, "rising ice", "Ice on a rising board.", B::Normal},
+    PlanRow{148, "falling bigbubble", "Big bubbles on a falling board.", B::Normal},
     PlanRow{149, "ironspawner", "An iron-box spawner puts out boxes beside it.", B::Easy, L::None, "square9"},
     PlanRow{150, "threerocket spawnghost icebomb", "Three-way rockets against ghosts and an ice bomb.",
             B::Hard},
@@ -264,11 +265,15 @@ std::string_view Family(std::string_view name) {
 bool Shifts(const LevelKind& kind) {
     return kind.flag == &MapInfor::IsBlockDown || kind.flag == &MapInfor::IsBlockUp;
 }
-bool IsRocket(const LevelKind& kind) {
-    return kind.TypeId == 19 || kind.TypeId == 12;
+// Bombs and rockets, and what brings a bomb with it (chains).
+bool Blasts(const LevelKind& kind) {
+    return kind.blasts || kind.nearBlast;
 }
 bool IsToxicBomb(const LevelKind& kind) {
     return kind.TypeId == 25;
+}
+bool IsChocolate(const LevelKind& kind) {
+    return kind.flag == &MapInfor::IsSpawnChocolate;
 }
 bool Spreads(const LevelKind& kind) {
     return kind.flag == &MapInfor::IsIceSpread || kind.flag == &MapInfor::IsSpawnChocolate;
@@ -325,15 +330,15 @@ LevelBand WaveBand(int level) {
 bool KindsClash(const LevelKind& a, const LevelKind& b) {
     if (Family(a.name) == Family(b.name)) return true;
     if (Shifts(a) && Shifts(b)) return true;
-    // The controller's lists of spreading layers do not follow a shifting board's cells.
-    if ((Shifts(a) && Spreads(b)) || (Shifts(b) && Spreads(a))) return true;
-    // A rocket that hits a toxic bomb leaves the bomb counted after it is gone.
-    if ((IsRocket(a) && IsToxicBomb(b)) || (IsRocket(b) && IsToxicBomb(a))) return true;
-    // Blocks cannot hang from the top and sit at the bottom at once, except for watermelons and
-    // balloons, which meet in the middle.
-    const bool opposite = (a.fill == FillSide::Top && b.fill == FillSide::Bottom) ||
-                          (a.fill == FillSide::Bottom && b.fill == FillSide::Top);
-    return opposite && (Shifts(a) || Shifts(b));
+    // The controller's lists of spreading layers do not follow a shifting board's cells, nor do
+    // its counts of falling watermelons and rising balloons.
+    for (const auto& [shift, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        if (Shifts(*shift) && (Spreads(*other) || other->fill != FillSide::Any)) return true;
+    // A blast that takes a toxic bomb leaves the bomb counted after it is gone, and one that
+    // takes chocolate leaves the cell in the list of chocolate cells.
+    for (const auto& [blast, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        if (Blasts(*blast) && (IsToxicBomb(*other) || IsChocolate(*other))) return true;
+    return false;
 }
 
 std::optional<LevelPlan> PlanOf(int level, std::uint64_t seed, std::string* error) {

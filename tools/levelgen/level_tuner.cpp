@@ -181,6 +181,8 @@ TuneResult TuneLevel(int level, const TuneOptions& options) {
         WriteText(path, file.dump(2) + "\n");
         unlimited = Play(options, level, tuneSeed, timed, options.checkRules);
         if (!unlimited.failure.empty()) {
+            // The file goes back as it was: a level that could not be measured keeps its limit.
+            WriteText(path, text);
             result.failure = unlimited.failure;
             return result;
         }

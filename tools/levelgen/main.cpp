@@ -25,15 +25,16 @@ constexpr const char* kUsage =
     "usage:\n"
     "  tessellia-levelgen --plan FROM-TO [--seed S]\n"
     "      prints the plan of the levels: band, limit, shape, kinds\n"
-    "  tessellia-levelgen --draft FROM-TO [--seed S] [--levels DIR]\n"
-    "      drafts the planned levels into DIR (default content/levels), overwriting their files\n"
-    "  tessellia-levelgen --tune FROM-TO [--games N] [--threads T] [--seed S] [--levels DIR] "
-    "[--keep-failing]\n"
+    "  tessellia-levelgen --draft FROM-TO [--seed S] [--attempt A] [--levels DIR]\n"
+    "      drafts the planned levels into DIR (default content/levels), overwriting their files;\n"
+    "      --attempt A draws other boards from the same plans\n"
+    "  tessellia-levelgen --tune FROM-TO [--games N] [--threads T] [--seed S] [--levels DIR]\n"
+    "                     [--keep-failing] [--no-check]\n"
     "      sets each level's limit so that the search bot's win rate lands in the level's band\n"
-    "      (a file without a band is measured and marked); N games a measurement (default 24),\n"
+    "      (a file without a band is measured and marked); N games a level (default 24),\n"
     "      T side by side (default 6). A planned level on which a game breaks a rule is drafted\n"
-    "      again on another board (up to 3 times) unless --keep-failing. Run from the repository\n"
-    "      root, or set TESSELLIA_CONTENT.\n";
+    "      again on another board (up to 3 times) unless --keep-failing; --no-check plays without\n"
+    "      checking the rules. Run from the repository root, or set TESSELLIA_CONTENT.\n";
 
 bool ParseNumber(std::string_view text, long long& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
     int from = 0, to = 0;
     long long seed = 2026, games = 24, threads = 6;
     bool redraftNone = false;
+    long long attempt = 0;
+    bool checkRules = true;
     std::string folder = "content/levels";
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -117,6 +120,11 @@ int main(int argc, char** argv) {
         } else if (argument == "--threads" && hasValue && ParseNumber(arguments[i + 1], threads) &&
                    threads > 0 && threads <= 64) {
             ++i;
+        } else if (argument == "--attempt" && hasValue && ParseNumber(arguments[i + 1], attempt) &&
+                   attempt >= 0 && attempt <= 100000) {
+            ++i;
+        } else if (argument == "--no-check") {
+            checkRules = false;
         } else if (argument == "--keep-failing") {
             redraftNone = true;
         } else if (argument == "--levels" && hasValue) {
@@ -133,14 +141,17 @@ int main(int argc, char** argv) {
     if (command == "--plan")
         return tess::levelgen::PrintPlan(from, to, static_cast<std::uint64_t>(seed), std::cout) ? 0 : 1;
     if (command == "--draft")
-        return tess::levelgen::DraftRange(from, to, static_cast<std::uint64_t>(seed), folder, std::cout) ? 0
-                                                                                                         : 1;
+        return tess::levelgen::DraftRange(from, to, static_cast<std::uint64_t>(seed), folder, std::cout,
+                                          static_cast<int>(attempt))
+                   ? 0
+                   : 1;
 
     tess::levelgen::TuneOptions options;
     options.folder = folder;
     options.games = static_cast<int>(games);
     options.threads = static_cast<int>(threads);
     options.seed = static_cast<std::uint64_t>(seed);
+    options.checkRules = checkRules;
     bool allGood = true;
     for (int level = from; level <= to; ++level) {
         tess::levelgen::TuneResult result = tess::levelgen::TuneLevel(level, options);
@@ -149,19 +160,19 @@ int main(int argc, char** argv) {
         // again on other boards of the same plan; the best of them is kept.
         std::string bestText = ReadFile(LevelPath(folder, level));
         tess::levelgen::TuneResult best = result;
-        for (int attempt = 1; !Good(result) && level >= tess::levelgen::kFirstPlannedLevel &&
-                              attempt <= kRedrafts && !redraftNone;
-             ++attempt) {
+        for (int redraft = 1; !Good(result) && level >= tess::levelgen::kFirstPlannedLevel &&
+                              redraft <= kRedrafts && !redraftNone;
+             ++redraft) {
             tess::levelgen::DescribeTune(result, std::cout);
             std::ostringstream drafted;
             if (!tess::levelgen::DraftRange(level, level, static_cast<std::uint64_t>(seed), folder, drafted,
-                                            attempt * 100))
+                                            redraft * 100))
                 break;
             // The last board is measured without the rule checks, so that its limit is still set
             // from whole games; the line says so.
-            if (attempt == kRedrafts) options.checkRules = false;
+            if (redraft == kRedrafts) options.checkRules = false;
             result = tess::levelgen::TuneLevel(level, options);
-            options.checkRules = true;
+            options.checkRules = checkRules;
             if (Better(result, best)) {
                 best = result;
                 bestText = ReadFile(LevelPath(folder, level));
