@@ -1,12 +1,11 @@
 #include "levelgen/draft_range.h"
 
-#include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "levelgen/level_draft.h"
+#include "levelgen/level_files.h"
 #include "levelgen/level_plan.h"
 #include "levelgen/level_writer.h"
 #include "play/level_file.h"
@@ -16,25 +15,25 @@ namespace {
 
 constexpr int kAttempts = 20;
 
-std::filesystem::path FileOf(const std::filesystem::path& folder, int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "level_%03d.json", level);
-    return folder / name;
-}
-
 // The identity of every level already in the folder outside the range, by level.
 std::map<std::string, int> KnownLevels(const std::filesystem::path& folder, int from, int to) {
     std::map<std::string, int> known;
     for (int level = 1; level < 1000; ++level) {
         if (level >= from && level <= to) continue;
-        std::ifstream in(FileOf(folder, level), std::ios::binary);
-        if (!in) continue;
-        std::ostringstream text;
-        text << in.rdbuf();
-        const LevelFileRead read = ReadLevelFile(text.str());
+        const std::optional<std::string> text = ReadWholeFile(LevelFilePath(folder, level));
+        if (!text) continue;
+        const LevelFileRead read = ReadLevelFile(*text);
         if (read.problems.empty()) known.emplace(LevelIdentity(read.map), level);
     }
     return known;
+}
+
+// The plan of a level, or a line on `out` saying why there is none.
+std::optional<LevelPlan> PlanOrSay(int level, std::uint64_t seed, std::ostream& out) {
+    std::string error;
+    std::optional<LevelPlan> plan = PlanOf(level, seed, &error);
+    if (!plan) out << "level " << level << ": " << (error.empty() ? "not in the plan" : error) << "\n";
+    return plan;
 }
 
 }  // namespace
@@ -43,12 +42,8 @@ bool DraftRange(int from, int to, std::uint64_t seed, const std::filesystem::pat
                 int firstAttempt) {
     std::map<std::string, int> known = KnownLevels(folder, from, to);
     for (int level = from; level <= to; ++level) {
-        std::string error;
-        const std::optional<LevelPlan> plan = PlanOf(level, seed, &error);
-        if (!plan) {
-            out << "level " << level << ": " << (error.empty() ? "not in the plan" : error) << "\n";
-            return false;
-        }
+        const std::optional<LevelPlan> plan = PlanOrSay(level, seed, out);
+        if (!plan) return false;
         bool written = false;
         for (int attempt = firstAttempt; attempt < firstAttempt + kAttempts && !written; ++attempt) {
             const LevelDraft draft = DraftLevel(*plan, seed, attempt);
@@ -59,10 +54,9 @@ bool DraftRange(int from, int to, std::uint64_t seed, const std::filesystem::pat
                 out << "level " << level << ": the draft is not a valid level: " << wrong << "\n";
                 return false;
             }
-            std::ofstream file(FileOf(folder, level), std::ios::binary | std::ios::trunc);
-            file << text;
-            if (!file) {
-                out << "level " << level << ": cannot write " << FileOf(folder, level).string() << "\n";
+            if (!WriteWholeFile(LevelFilePath(folder, level), text)) {
+                out << "level " << level << ": cannot write " << LevelFilePath(folder, level).string()
+                    << "\n";
                 return false;
             }
             known.emplace(identity, level);
@@ -79,12 +73,8 @@ bool DraftRange(int from, int to, std::uint64_t seed, const std::filesystem::pat
 
 bool PrintPlan(int from, int to, std::uint64_t seed, std::ostream& out) {
     for (int level = from; level <= to; ++level) {
-        std::string error;
-        const std::optional<LevelPlan> plan = PlanOf(level, seed, &error);
-        if (!plan) {
-            out << "level " << level << ": " << (error.empty() ? "not in the plan" : error) << "\n";
-            return false;
-        }
+        const std::optional<LevelPlan> plan = PlanOrSay(level, seed, out);
+        if (!plan) return false;
         out << "level " << level << "  " << InfoOf(plan->band).name << "  "
             << (plan->limit == LimitKind::None    ? "no limit"
                 : plan->limit == LimitKind::Moves ? "moves"

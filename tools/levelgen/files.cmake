@@ -3,6 +3,7 @@ set(LEVELGEN_SOURCES
   board_shapes.cpp
   draft_range.cpp
   level_draft.cpp
+  level_files.cpp
   level_kinds.cpp
   level_plan.cpp
   level_tuner.cpp

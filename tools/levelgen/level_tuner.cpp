@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <iomanip>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
+#include "levelgen/level_files.h"
 #include "play/level_file.h"
 #include "play/map_infor_fields.h"
 #include "sim/autoplay.h"
@@ -43,26 +41,6 @@ constexpr int kMinMoveLimit = 6;
 constexpr int kMinTimeLimit = 20;
 // A game still going after this many moves is counted as lost: no level is meant to take so long.
 constexpr int kMaxMovesAGame = 250;
-
-std::filesystem::path FileOf(const TuneOptions& options, int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "level_%03d.json", level);
-    return options.folder / name;
-}
-
-bool ReadText(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-bool WriteText(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
-}
 
 struct Sample {
     int games = 0;
@@ -140,9 +118,9 @@ TuneResult TuneLevel(int level, const TuneOptions& options) {
     TuneResult result;
     result.level = level;
     result.checked = options.checkRules;
-    const std::filesystem::path path = FileOf(options, level);
-    std::string text;
-    if (!ReadText(path, text)) {
+    const std::filesystem::path path = LevelFilePath(options.folder, level);
+    const std::string text = ReadWholeFile(path).value_or("");
+    if (text.empty()) {
         result.failure = "cannot read " + path.string();
         return result;
     }
@@ -163,7 +141,7 @@ TuneResult TuneLevel(int level, const TuneOptions& options) {
         result.winRate = sample.Rate();
         result.band = BandOfWinRate(result.winRate);
         result.inBand = true;
-        if (result.failure.empty() && !WriteText(path, WithBand(text, *result.band)))
+        if (result.failure.empty() && !WriteWholeFile(path, WithBand(text, *result.band)))
             result.failure = "cannot write " + path.string();
         return result;
     }
@@ -178,11 +156,11 @@ TuneResult TuneLevel(int level, const TuneOptions& options) {
     result.moveLimit = result.timeLimit = 0;
     Sample unlimited;
     for (;;) {
-        WriteText(path, file.dump(2) + "\n");
+        WriteWholeFile(path, file.dump(2) + "\n");
         unlimited = Play(options, level, tuneSeed, timed, options.checkRules);
         if (!unlimited.failure.empty()) {
             // The file goes back as it was: a level that could not be measured keeps its limit.
-            WriteText(path, text);
+            WriteWholeFile(path, text);
             result.failure = unlimited.failure;
             return result;
         }
@@ -204,7 +182,7 @@ TuneResult TuneLevel(int level, const TuneOptions& options) {
             (timed ? result.timeLimit : result.moveLimit) = limit;
         }
     }
-    WriteText(path, file.dump(2) + "\n");
+    WriteWholeFile(path, file.dump(2) + "\n");
     result.inBand = InBand(result.winRate, band);
     return result;
 }

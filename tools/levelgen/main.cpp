@@ -2,10 +2,8 @@
 // the search bot. See docs/levels.md ("The level generator").
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "levelgen/draft_range.h"
+#include "levelgen/level_files.h"
 #include "levelgen/level_plan.h"
 #include "levelgen/level_tuner.h"
 
@@ -54,24 +53,6 @@ bool ParseRange(std::string_view text, int& from, int& to) {
     from = static_cast<int>(a);
     to = static_cast<int>(b);
     return true;
-}
-
-std::filesystem::path LevelPath(const std::string& folder, int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "level_%03d.json", level);
-    return std::filesystem::path(folder) / name;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
 }
 
 bool Good(const tess::levelgen::TuneResult& result) {
@@ -158,7 +139,8 @@ int main(int argc, char** argv) {
         // A planned level on which a game broke a rule (the rule is the game's to mend; the level
         // should not wait for it), or that misses its band even with its quests cut, is drawn
         // again on other boards of the same plan; the best of them is kept.
-        std::string bestText = ReadFile(LevelPath(folder, level));
+        std::string bestText =
+            tess::levelgen::ReadWholeFile(tess::levelgen::LevelFilePath(folder, level)).value_or("");
         tess::levelgen::TuneResult best = result;
         for (int redraft = 1; !Good(result) && level >= tess::levelgen::kFirstPlannedLevel &&
                               redraft <= kRedrafts && !redraftNone;
@@ -175,11 +157,12 @@ int main(int argc, char** argv) {
             options.checkRules = checkRules;
             if (Better(result, best)) {
                 best = result;
-                bestText = ReadFile(LevelPath(folder, level));
+                bestText =
+                    tess::levelgen::ReadWholeFile(tess::levelgen::LevelFilePath(folder, level)).value_or("");
             }
         }
         if (!Good(result) && Better(best, result)) {
-            WriteFile(LevelPath(folder, level), bestText);
+            tess::levelgen::WriteWholeFile(tess::levelgen::LevelFilePath(folder, level), bestText);
             result = best;
         }
         tess::levelgen::DescribeTune(result, std::cout);
