@@ -141,16 +141,16 @@ constexpr std::array kTable = {
     PlanRow{139, "outsidebubbles", "Cats float beside the board: a line through their row frees them.",
             B::Easy, L::None, "square10"},
     PlanRow{140, "outsidebubbles spawnghost chocolate1", "Floating cats, ghosts and chocolate.", B::Hard},
-    // The falling and rising boards wait for the game to win a quest met by a shift's clears; until
-    // then these levels mix what came before.
-    PlanRow{141, "spawncat iron", "Cats and iron boxes keep appearing.", B::Easy, L::None, "square9"},
-    PlanRow{142, "spawnghost ice", "Ghosts over the ice.", B::Easy, L::None},
-    PlanRow{143, "spawnrocket cat", "Rockets keep appearing to free the cats.", B::Normal},
-    PlanRow{144, "spawnbrick ice", "Bricks keep appearing beside the ice.", B::Easy, L::None, "square9"},
-    PlanRow{145, "spawncat2 bomb", "Cross bombs for the cats in double bubbles.", B::Normal},
-    PlanRow{146, "timed20 spawnbrick", "A timed block while bricks keep appearing.", B::Normal},
-    PlanRow{147, "icespread iron", "Spreading ice among the iron boxes.", B::Normal},
-    PlanRow{148, "spawnbigbubble cat", "Big bubbles keep covering the cats.", B::Normal},
+    PlanRow{141, "falling", "The board falls: after a line, the blocks above it drop.", B::Easy, L::None,
+            "square9"},
+    PlanRow{142, "falling iron", "Iron boxes on a falling board.", B::Easy, L::None},
+    PlanRow{143, "falling rocket", "Rockets on a falling board.", B::Normal},
+    PlanRow{144, "rising", "The board rises: after a line, the blocks below it move up.", B::Easy, L::None,
+            "square9"},
+    PlanRow{145, "rising cat", "Cats on a rising board.", B::Normal},
+    PlanRow{146, "falling spawnbrick", "Bricks keep appearing on a falling board.", B::Normal},
+    PlanRow{147, "rising ice", "Ice on a rising board.", B::Normal},
+    PlanRow{148, "falling bigbubble", "Big bubbles on a falling board.", B::Normal},
     PlanRow{149, "ironspawner", "An iron-box spawner puts out boxes beside it.", B::Easy, L::None, "square9"},
     PlanRow{150, "threerocket spawnghost icebomb", "Three-way rockets against ghosts and an ice bomb.",
             B::Hard},
@@ -160,8 +160,8 @@ constexpr std::array kTable = {
     PlanRow{154, "toxicrocket bomb", "A toxic rocket beside the bombs.", B::Normal},
     PlanRow{155, "spawnemptyball icespread", "Empty balls and spreading ice.", B::Normal},
     PlanRow{156, "spawntoxicbomb15 spawncolourbox", "Toxic bombs among the colour boxes.", B::Normal},
-    PlanRow{157, "spawnghost bigbubble", "Ghosts among big bubbles.", B::Normal},
-    PlanRow{158, "spawnice cat2", "Ice keeps forming over the double bubbles.", B::Normal},
+    PlanRow{157, "falling spawnghost", "Ghosts on a falling board.", B::Normal},
+    PlanRow{158, "rising spawnice", "Ice keeps forming on a rising board.", B::Normal},
     PlanRow{159, "outsidebubbles timed20", "Floating cats and a timed block.", B::Normal},
     PlanRow{160, "spawnicebomb15 spawntoxicrocket7 rocket chain autobomb",
             "Everything that counts down, and chains.", B::VeryHard},
@@ -307,7 +307,8 @@ LevelPlan MixPlan(int level, std::uint64_t seed) {
         if (tip.level == level) plan.kinds.push_back(LevelKindNamed(tip.kind));
     for (int tries = 0; static_cast<int>(plan.kinds.size()) < count && tries < 200; ++tries) {
         const LevelKind* pick = LevelKindNamed(kMixPool[random.Below(static_cast<int>(std::size(kMixPool)))]);
-        // No falling or rising board yet (see the table above).
+        // The mixed levels keep to fixed boards: a falling or rising board is taught by its own
+        // levels (141 to 148, 157, 158) and the mixes were measured without one.
         bool fits = !Shifts(*pick);
         for (const LevelKind* kind : plan.kinds) fits = fits && !KindsClash(*kind, *pick);
         if (fits) plan.kinds.push_back(pick);
