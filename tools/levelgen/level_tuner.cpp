@@ -42,6 +42,8 @@ constexpr int kMinMoveLimit = 6;
 constexpr int kMinTimeLimit = 20;
 // Plays with the chosen limit, each of which may move it by one.
 constexpr int kLimitChecks = 4;
+// A rate this near the middle of the band needs no other limit.
+constexpr double kNearEnough = 0.05;
 // A game still going after this many moves is counted as lost: no level is meant to take so long.
 constexpr int kMaxMovesAGame = 250;
 
@@ -155,13 +157,14 @@ TuneResult TuneLevel(int level, const TuneOptions& options) {
     // A level planned without a limit gets one only when it would be far too easy without. A game
     // plays nearly the same with a limit as without until the limit ends it, so the games without
     // it tell the limit; the same games are then played with it, since showing a limit changes a
-    // few of the game's draws, and the limit is moved a move (or second) at a time while that
-    // brings the rate nearer the band.
+    // few of the game's draws, and the limit is moved a move (or second) at a time toward the
+    // middle of the band.
     if (limited || unlimited.Rate() >= InfoOf(band).maxWinRate + 0.2) {
         const int minimum = timed ? kMinTimeLimit : kMinMoveLimit;
         int limit = LimitFor(unlimited, TargetRate(band), timed, minimum);
         int bestLimit = 0;
         double bestRate = 0;
+        int lastStep = 0;
         for (int check = 0; limit > 0 && check < kLimitChecks; ++check) {
             file[limitField] = limit;
             WriteWholeFile(path, file.dump(2) + "\n");
@@ -176,10 +179,15 @@ TuneResult TuneLevel(int level, const TuneOptions& options) {
                 bestLimit = limit;
                 bestRate = rate;
             }
-            if (InBand(rate, band)) break;
-            const int next = std::max(minimum, rate < TargetRate(band) ? limit + 1 : limit - 1);
+            if (std::abs(rate - TargetRate(band)) <= kNearEnough) break;
+            // A step that crossed the middle of the band ends the search: the nearer of the two
+            // limits is kept.
+            const int step = rate < TargetRate(band) ? 1 : -1;
+            if (step == -lastStep) break;
+            const int next = std::max(minimum, limit + step);
             if (next == limit) break;
             limit = next;
+            lastStep = step;
         }
         if (bestLimit > 0) {
             file[limitField] = bestLimit;

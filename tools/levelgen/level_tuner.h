@@ -39,7 +39,8 @@ struct TuneResult {
 // 3. set the limit to the moves (or seconds) within which the middle of the band's win rate was
 //    reached: a game won on its m-th placement needs m + 1 moves, since the placement that spends
 //    the last move loses before its clears have met the quest. Then the same seeds are played
-//    with that limit, and the limit is moved by one while that brings the rate nearer the band;
+//    with that limit, and the limit is moved by one toward the middle of the band while it lands
+//    more than 5 points away (a few steps at most);
 //    the difficulty table measures it on other seeds. A level planned without a limit keeps none
 //    unless it would be far too easy without.
 // A file without a band is only measured, and marked with the band its win rate falls in.
