@@ -8,6 +8,7 @@
 #include "levelgen/level_kinds.h"
 #include "levelgen/level_plan.h"
 #include "levelgen/level_writer.h"
+#include "levelgen/limit_choice.h"
 #include "play/level_file.h"
 
 namespace tess::levelgen {
@@ -131,6 +132,44 @@ TEST(LevelWriterTest, AChangedAssetNoLongerValidatesAsTheDraft) {
     other.CountQuestBlock += 1;
     EXPECT_NE(ValidateLevelText(text, other), "");
     EXPECT_NE(ValidateLevelText("{\"board\": 3}", draft.map), "");
+}
+
+// A game won on its m-th placement is lost with a limit of m: that placement spends the last move,
+// and its clears meet the quest only afterwards. The bot often wins on a tray's last piece, so the
+// wins come in lumps, and a limit set on a lump used to lose all of it.
+TEST(LimitChoiceTest, AGameWonOnItsLastMoveNeedsOneMore) {
+    const WinSample lumpy{10, {3, 3, 3, 6, 6, 6, 9}};
+    EXPECT_DOUBLE_EQ(RateWithin(lumpy, 6), 0.3);
+    EXPECT_DOUBLE_EQ(RateWithin(lumpy, 7), 0.6);
+    EXPECT_DOUBLE_EQ(RateWithin(lumpy, 100), 0.7);
+    EXPECT_DOUBLE_EQ(RateWithin(WinSample{}, 10), 0.0);
+}
+
+TEST(LimitChoiceTest, LimitsLetTheWantedShareOfGamesWin) {
+    struct Case {
+        const char* what;
+        WinSample sample;
+        double rate;
+        bool timed;
+        int minimum;
+        int limit;
+    };
+    const Case cases[] = {
+        {"a lump on the wanted game", {10, {3, 3, 3, 6, 6, 6, 9}}, 0.6, false, 1, 7},
+        {"the limit one under lands nearer", {10, {2, 2, 2, 2, 2, 5, 5, 5, 5, 5}}, 0.6, false, 1, 5},
+        {"the limit one under wins nothing", {10, {4, 5, 5, 5, 5, 5, 5, 5}}, 0.1, false, 1, 5},
+        {"fewer wins than wanted: the last win", {10, {8, 12}}, 0.6, false, 1, 13},
+        {"never under the minimum", {5, {1, 1, 1}}, 0.6, false, 6, 6},
+        {"seconds keep one for the clock's tick", {1, {20.5}}, 1.0, true, 1, 22},
+        {"no win, no limit", {10, {}}, 0.6, false, 6, 0},
+    };
+    for (const Case& c : cases) {
+        const int limit = LimitFor(c.sample, c.rate, c.timed, c.minimum);
+        EXPECT_EQ(limit, c.limit) << c.what;
+        if (c.limit > c.minimum && !c.timed) {
+            EXPECT_GT(RateWithin(c.sample, limit), 0.0) << c.what << ": the limit wins a game";
+        }
+    }
 }
 
 }  // namespace

@@ -8,5 +8,6 @@ set(LEVELGEN_SOURCES
   level_plan.cpp
   level_tuner.cpp
   level_writer.cpp
+  limit_choice.cpp
 )
 list(TRANSFORM LEVELGEN_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "levelgen/level_files.h"
+#include "levelgen/limit_choice.h"
 #include "play/level_file.h"
 #include "play/map_infor_fields.h"
 #include "sim/autoplay.h"
@@ -39,14 +40,15 @@ bool InBand(double rate, LevelBand band) {
 constexpr int kMaxQuestCuts = 4;
 constexpr int kMinMoveLimit = 6;
 constexpr int kMinTimeLimit = 20;
+// Plays with the chosen limit, each of which may move it by one.
+constexpr int kLimitChecks = 4;
+// A rate this near the middle of the band needs no other limit.
+constexpr double kNearEnough = 0.05;
 // A game still going after this many moves is counted as lost: no level is meant to take so long.
 constexpr int kMaxMovesAGame = 250;
 
-struct Sample {
-    int games = 0;
-    std::vector<double> wins;  // moves (or seconds) each won game took, in order
+struct Sample : WinSample {
     std::string failure;
-    double Rate() const { return games == 0 ? 0 : static_cast<double>(wins.size()) / games; }
 };
 
 Sample Play(const TuneOptions& options, int level, std::uint64_t seed, bool timed, bool check) {
@@ -69,25 +71,6 @@ Sample Play(const TuneOptions& options, int level, std::uint64_t seed, bool time
         if (game.won) sample.wins.push_back(timed ? game.simulatedSeconds : game.moves);
     std::sort(sample.wins.begin(), sample.wins.end());
     return sample;
-}
-
-double RateWithin(const Sample& sample, double limit) {
-    const auto won =
-        std::count_if(sample.wins.begin(), sample.wins.end(), [&](double m) { return m <= limit; });
-    return sample.games == 0 ? 0 : static_cast<double>(won) / sample.games;
-}
-
-// The limit within which the share of the sample's games won is nearest to `rate`. Many games
-// may be won in the same number of moves, so the limit one move under is weighed too.
-int LimitFor(const Sample& sample, double rate, bool timed) {
-    if (sample.wins.empty()) return 0;
-    const int wanted = std::max(1, static_cast<int>(std::lround(rate * sample.games)));
-    const size_t index = static_cast<size_t>(std::min<int>(wanted, static_cast<int>(sample.wins.size())) - 1);
-    const double value = sample.wins[index];
-    if (timed) return std::max(kMinTimeLimit, static_cast<int>(std::ceil(value)) + 1);
-    int limit = static_cast<int>(value);
-    if (std::abs(RateWithin(sample, limit - 1) - rate) < std::abs(RateWithin(sample, limit) - rate)) --limit;
-    return std::max(kMinMoveLimit, limit);
 }
 
 bool CutQuests(ordered_json& file) {
@@ -172,14 +155,44 @@ TuneResult TuneLevel(int level, const TuneOptions& options) {
     result.unlimitedWinRate = unlimited.Rate();
     result.winRate = unlimited.Rate();
     // A level planned without a limit gets one only when it would be far too easy without. A game
-    // plays the same with a limit as without until the limit ends it, so the share of these games
-    // won within the limit is the level's win rate on these seeds.
+    // plays nearly the same with a limit as without until the limit ends it, so the games without
+    // it tell the limit; the same games are then played with it, since showing a limit changes a
+    // few of the game's draws, and the limit is moved a move (or second) at a time toward the
+    // middle of the band.
     if (limited || unlimited.Rate() >= InfoOf(band).maxWinRate + 0.2) {
-        const int limit = LimitFor(unlimited, TargetRate(band), timed);
-        if (limit > 0) {
+        const int minimum = timed ? kMinTimeLimit : kMinMoveLimit;
+        int limit = LimitFor(unlimited, TargetRate(band), timed, minimum);
+        int bestLimit = 0;
+        double bestRate = 0;
+        int lastStep = 0;
+        for (int check = 0; limit > 0 && check < kLimitChecks; ++check) {
             file[limitField] = limit;
-            result.winRate = RateWithin(unlimited, limit);
-            (timed ? result.timeLimit : result.moveLimit) = limit;
+            WriteWholeFile(path, file.dump(2) + "\n");
+            const Sample played = Play(options, level, tuneSeed, timed, options.checkRules);
+            if (!played.failure.empty()) {
+                WriteWholeFile(path, text);
+                result.failure = played.failure;
+                return result;
+            }
+            const double rate = played.Rate();
+            if (bestLimit == 0 || std::abs(rate - TargetRate(band)) < std::abs(bestRate - TargetRate(band))) {
+                bestLimit = limit;
+                bestRate = rate;
+            }
+            if (std::abs(rate - TargetRate(band)) <= kNearEnough) break;
+            // A step that crossed the middle of the band ends the search: the nearer of the two
+            // limits is kept.
+            const int step = rate < TargetRate(band) ? 1 : -1;
+            if (step == -lastStep) break;
+            const int next = std::max(minimum, limit + step);
+            if (next == limit) break;
+            limit = next;
+            lastStep = step;
+        }
+        if (bestLimit > 0) {
+            file[limitField] = bestLimit;
+            result.winRate = bestRate;
+            (timed ? result.timeLimit : result.moveLimit) = bestLimit;
         }
     }
     WriteWholeFile(path, file.dump(2) + "\n");

@@ -37,9 +37,12 @@ struct TuneResult {
 //    it wins, and in how many moves or seconds;
 // 2. if it wins too few even so, cut every quest target by a quarter and play again;
 // 3. set the limit to the moves (or seconds) within which the middle of the band's win rate was
-//    reached. A game plays the same with the limit as without until the limit ends it, so that is
-//    the level's win rate on these seeds; the difficulty table measures it on others. A level
-//    planned without a limit keeps none unless it would be far too easy without.
+//    reached: a game won on its m-th placement needs m + 1 moves, since the placement that spends
+//    the last move loses before its clears have met the quest. Then the same seeds are played
+//    with that limit, and the limit is moved by one toward the middle of the band while it lands
+//    more than 5 points away (a few steps at most);
+//    the difficulty table measures it on other seeds. A level planned without a limit keeps none
+//    unless it would be far too easy without.
 // A file without a band is only measured, and marked with the band its win rate falls in.
 TuneResult TuneLevel(int level, const TuneOptions& options);
 
