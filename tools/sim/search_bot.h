@@ -19,6 +19,10 @@ struct SearchOptions {
     int lookahead = 16;
     int finalists = 16;  // the best end boards the lookahead weighs
     float lookaheadWeight = 1.0f;
+    // How the lookahead places each drawn piece: where the board's cheap score (room, holes,
+    // corridors, near lines) and the lines destroyed are best, or else where it leaves the most
+    // open pairs.
+    bool lookaheadByBoardScore = false;
     std::uint64_t seed = 1;  // the lookahead's own random source, never the game's
 };
 
