@@ -535,7 +535,7 @@ std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSuppl
         next ? CommonShapesOf(*next, geometry, options.commonShapes, options.shapeMinCells) : CommonShapes{});
     const bool lookahead = next && options.lookahead > 0;
     Planner planner(geometry, scorer, pieces, AimAtQuests(state, options.weights),
-                    lookahead ? options.finalists : 1, counted);
+                    lookahead ? std::max(options.finalists, options.closerFinalists) : 1, counted);
     std::vector<Plan> plans = planner.Run(bits);
     if (plans.empty() || plans.front().slot < 0) return std::nullopt;
 
@@ -550,28 +550,50 @@ std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSuppl
         // A plain board stays plain: the finalists of a plain board are too, and their deals
         // can be placed the plain way.
         const bool plain = IsPlain(bits);
-        std::vector<Deal> deals(static_cast<size_t>(options.lookahead));
-        for (Deal& deal : deals) {
-            for (TrayPiece& piece : deal) {
-                const int id = next->Draw(random);
-                const bool known = id >= 0 && static_cast<size_t>(id) < entries.size();
-                piece.bits =
-                    MakePieceBits(known ? entries[static_cast<size_t>(id)].grid : PieceMatrix{}, geometry);
-                if (plain) TabulateCorners(piece, geometry);
+        std::vector<Deal> deals;
+        const auto drawDeals = [&](int count) {
+            for (int k = 0; k < count; ++k) {
+                Deal& deal = deals.emplace_back();
+                for (TrayPiece& piece : deal) {
+                    const int id = next->Draw(random);
+                    const bool known = id >= 0 && static_cast<size_t>(id) < entries.size();
+                    piece.bits = MakePieceBits(known ? entries[static_cast<size_t>(id)].grid : PieceMatrix{},
+                                               geometry);
+                    if (plain) TabulateCorners(piece, geometry);
+                }
             }
-        }
-        float best = -1e30f;
-        for (size_t i = 0; i < plans.size(); ++i) {
-            float total = 0;
-            for (const Deal& deal : deals)
-                total +=
-                    DealValue(plans[i].board, deal, plain, options.lookaheadByBoardScore, scorer, counted);
-            const float value =
-                plans[i].score + options.lookaheadWeight * total / static_cast<float>(deals.size());
-            if (value > best) {
-                best = value;
-                chosen = i;
+        };
+        // Every finalist meets the same deals; `dead` counts the deals the chosen one could not take.
+        const auto weigh = [&](size_t finalists, int& dead) {
+            float best = -1e30f;
+            size_t choice = 0;
+            for (size_t i = 0; i < std::min(finalists, plans.size()); ++i) {
+                float total = 0;
+                int deadHere = 0;
+                for (const Deal& deal : deals) {
+                    const float value = DealValue(plans[i].board, deal, plain, options.lookaheadByBoardScore,
+                                                  scorer, counted);
+                    total += value;
+                    deadHere += value == kDeadDeal ? 1 : 0;
+                }
+                const float value =
+                    plans[i].score + options.lookaheadWeight * total / static_cast<float>(deals.size());
+                if (value > best) {
+                    best = value;
+                    choice = i;
+                    dead = deadHere;
+                }
             }
+            return choice;
+        };
+        drawDeals(options.lookahead);
+        int dead = 0;
+        chosen = weigh(static_cast<size_t>(options.finalists), dead);
+        // A board that may not take the next deal: where the game is decided, so it is worth a
+        // closer look, with more deals and more plans.
+        if (dead > 0 && options.closerLookahead > options.lookahead) {
+            drawDeals(options.closerLookahead - options.lookahead);
+            chosen = weigh(plans.size(), dead);
         }
     }
     const Plan& plan = plans[chosen];

@@ -18,6 +18,10 @@ struct SearchOptions {
     // Next deals drawn for each finalist to see how it copes with them; 0 turns the lookahead off.
     int lookahead = 16;
     int finalists = 16;  // the best end boards the lookahead weighs
+    // When the plan the lookahead chose cannot take some of its deals: the deals and the plans
+    // weighed then (no closer look when not above `lookahead`).
+    int closerLookahead = 0;
+    int closerFinalists = 16;
     float lookaheadWeight = 1.0f;
     // How the lookahead places each drawn piece: where the board's cheap score (room, holes,
     // corridors, near lines) and the lines destroyed are best, or else where it leaves the most
