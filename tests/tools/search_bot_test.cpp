@@ -90,6 +90,7 @@ TEST(SearchBotTest, NothingWhenNoShownPieceFits) {
 // Two rows a dot completes: the top one holds an iron box, which its line hits and keeps.
 TEST(SearchBotTest, AQuestWeightSendsTheLineThroughTheCellsOfAnOpenQuest) {
     PlayState state = Board({"I#.##", ".....", "##.##"});
+    state.modeGame = PieceSupply::kModeGameChallenge;
     // A strong box, which one line does not break: its row leaves less room.
     for (CellState& cell : state.cells) {
         if (cell.TypeId == 10) cell.values[static_cast<size_t>(CellValueIndex("LevelBoxIron"))] = 2;

@@ -503,6 +503,8 @@ QuestAim AimAtQuests(const PlayState& state, const BoardScoreWeights& weights) {
 
 std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSupply* supply,
                                         const SearchOptions& options, SearchStats* stats) {
+    const BoardScoreWeights& weights =
+        state.modeGame == PieceSupply::kModeGameChallenge ? options.weights : options.classicWeights;
     SearchStats local;
     SearchStats& counted = stats != nullptr ? *stats : local;
     const BoardModel board(state);
@@ -531,10 +533,10 @@ std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSuppl
         next->GetRandomBlockId(state.modeGame, state.score, scratch);
     }
     const BoardScorer scorer(
-        geometry, options.weights,
+        geometry, weights,
         next ? CommonShapesOf(*next, geometry, options.commonShapes, options.shapeMinCells) : CommonShapes{});
     const bool lookahead = next && options.lookahead > 0;
-    Planner planner(geometry, scorer, pieces, AimAtQuests(state, options.weights),
+    Planner planner(geometry, scorer, pieces, AimAtQuests(state, weights),
                     lookahead ? std::max(options.finalists, options.closerFinalists) : 1, counted);
     std::vector<Plan> plans = planner.Run(bits);
     if (plans.empty() || plans.front().slot < 0) return std::nullopt;
