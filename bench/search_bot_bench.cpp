@@ -3,7 +3,10 @@
 // second on one thread; the counter `reference_per_second` carries that figure beside ours. Since
 // the machine's load moves every figure, BM_BareBitboardEvaluations runs the bare inner loop of
 // such a solver in the same run, on the same boards and trays: a fit test of two 64-bit ANDs, the
-// full lines cleared, the board scored by a count of its empty cells and pairs.
+// full lines cleared, the board scored by a count of its empty cells and pairs. An end board of the
+// search bot counts when it was placed, its lines destroyed and at least that much of its score
+// counted (room, pairs, holes, corridors, near lines); the room for the common shapes is left out
+// when the room of the board before its last piece shows it could not be kept anyway.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

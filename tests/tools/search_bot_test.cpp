@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/random.h"
 #include "engine/resources.h"
 #include "pieces/piece_content.h"
 #include "sim/greedy_bot.h"
@@ -89,6 +90,7 @@ TEST(SearchBotTest, NothingWhenNoShownPieceFits) {
 // Two rows a dot completes: the top one holds an iron box, which its line hits and keeps.
 TEST(SearchBotTest, AQuestWeightSendsTheLineThroughTheCellsOfAnOpenQuest) {
     PlayState state = Board({"I#.##", ".....", "##.##"});
+    state.modeGame = PieceSupply::kModeGameChallenge;
     // A strong box, which one line does not break: its row leaves less room.
     for (CellState& cell : state.cells) {
         if (cell.TypeId == 10) cell.values[static_cast<size_t>(CellValueIndex("LevelBoxIron"))] = 2;
@@ -143,6 +145,40 @@ TEST(SearchBotTest, AimsHarderAtTheQuestsTheFewerMovesAreLeft) {
         const bool blocksOpen = !c.quests.empty() && c.quests.front().name == "Block" && c.weight != 0;
         EXPECT_EQ(aim.blocks, blocksOpen) << c.what;
     }
+}
+
+// The search skips counting the shapes' room on an end board whose score cannot reach the plans
+// kept, bounding that room by the room of the board before its last piece. That holds only while
+// room never grows as cells fill, and the bounded score must be the full one whenever it is kept.
+TEST(BoardScorerTest, TheShapesRoomNeverGrowsAsCellsFillSoItBoundsTheBoardsAfterAPiece) {
+    const PieceSupply supply = ContentSupply();
+    const BoardGeometry& g = *GeometryFor(10, 10);
+    const BoardScorer scorer(g, BoardScoreWeights{}, CommonShapesOf(supply, g, 16, 5));
+    Random random(5);
+    int boundsUsed = 0;
+    for (int board = 0; board < 400; ++board) {
+        const int fill = random.Range(0, 70);
+        BoardMask before = 0;
+        for (int bit = 0; bit < 100; ++bit) {
+            if (random.Range(0, 100) < fill) before |= BoardMask{1} << bit;
+        }
+        BoardMask after = before;
+        for (int added = random.Range(1, 6); added > 0; --added)
+            after |= BoardMask{1} << random.Range(0, 100);
+        const float room = scorer.ShapeRoom(before);
+        ASSERT_LE(scorer.ShapeRoom(after), room) << "board " << board;
+        const float full = scorer.Score(after);
+        for (const float floor : {full - 1.0f, full + 1.0f}) {
+            const float bounded = scorer.Score(after, floor, room);
+            if (full > floor) {
+                EXPECT_EQ(bounded, full) << "board " << board;
+            } else {
+                EXPECT_LE(bounded, floor) << "board " << board;
+                boundsUsed += bounded != full ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(boundsUsed, 0) << "the fixture never let the bound skip the shapes";
 }
 
 }  // namespace

@@ -306,17 +306,21 @@ int RunAutoplay(const AutoplayOptions& options, const GameFactory& makeGame, std
     if (!report.games.empty()) {
         std::vector<double> lengths, scores;
         long long evaluations = 0;
+        long long moves = 0;
         double choosing = 0;
         for (const auto& game : report.games) {
             lengths.push_back(game.moves);
             scores.push_back(game.score);
             evaluations += game.search.evaluations;
+            moves += game.moves;
             choosing += game.choiceSeconds;
         }
         char bot[256];
         const int written = std::snprintf(
-            bot, sizeof bot, "bot %s: median moves %.1f  median score %.1f  threads %d", BotName(options.bot),
-            Median(lengths), Median(scores), std::clamp(options.threads, 1, std::max(options.games, 1)));
+            bot, sizeof bot, "bot %s: median moves %.1f  median score %.1f  threads %d  %.2f ms a move",
+            BotName(options.bot), Median(lengths), Median(scores),
+            std::clamp(options.threads, 1, std::max(options.games, 1)),
+            moves > 0 ? 1000.0 * choosing / static_cast<double>(moves) : 0.0);
         if (options.bot == BotKind::Search && written > 0 && written < static_cast<int>(sizeof bot)) {
             std::snprintf(bot + written, sizeof bot - static_cast<size_t>(written),
                           "  evaluations %lld  %.1f M a second a thread", evaluations,

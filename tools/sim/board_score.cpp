@@ -68,55 +68,31 @@ BoardScorer::BoardScorer(const BoardGeometry& geometry, BoardScoreWeights weight
 }
 
 float BoardScorer::Score(BoardMask occupied, float floor) const {
-    if (geometry_->width == 10 && geometry_->height == 10) return ScoreOn<10, 10>(occupied, floor);
-    return ScoreOn<0, 0>(occupied, floor);
+    return Score(occupied, floor, mostFromShapes_);
+}
+
+float BoardScorer::Score(BoardMask occupied, float floor, float shapeBound) const {
+    if (geometry_->width == 10 && geometry_->height == 10)
+        return ScoreOn<10, 10>(occupied, floor, shapeBound);
+    return ScoreOn<0, 0>(occupied, floor, shapeBound);
 }
 
 float BoardScorer::CheapScore(BoardMask occupied) const {
-    // No plan scores above this floor: Score stops before the shapes.
-    return Score(occupied, 1e30f);
+    if (geometry_->width == 10 && geometry_->height == 10) return CheapOn<10, 10>(occupied);
+    return CheapOn<0, 0>(occupied);
 }
 
-template <int kWidth, int kHeight>
-float BoardScorer::ScoreOn(BoardMask occupied, float floor) const {
+float BoardScorer::ShapeRoom(BoardMask occupied) const {
     const BoardGeometry& g = *geometry_;
-    const int w = SideOr<kWidth>(g.width);
-    const int h = SideOr<kHeight>(g.height);
     const BoardMask empty = g.all & ~occupied;
-    const BoardMask across = empty & g.notLastColumn & (empty >> 1);
-    const BoardMask down = empty & (empty >> w);
-    // An empty cell with an empty neighbour on any side.
-    const BoardMask joined = across | down | (across << 1) | (down << w);
-    const BoardMask holes = empty & ~joined;
-    float score = weights_.emptyCell * static_cast<float>(PopCount(empty)) +
-                  weights_.openPair * static_cast<float>(PopCount(across) + PopCount(down)) -
-                  weights_.hole * static_cast<float>(PopCount(holes));
-    if (weights_.corridor != 0) {
-        // Occupied or the board's edge on the left and on the right, above and below.
-        const BoardMask firstColumn = g.columns[0];
-        const BoardMask lastColumn = g.columns[static_cast<size_t>(w - 1)];
-        const BoardMask left = ((occupied << 1) & ~firstColumn) | firstColumn;
-        const BoardMask right = ((occupied >> 1) & ~lastColumn) | lastColumn;
-        const BoardMask above = (occupied << w) | g.firstRow;
-        const BoardMask below = (occupied >> w) | g.Row(h - 1);
-        const int shut = PopCount(empty & left & right) + PopCount(empty & above & below);
-        score -= weights_.corridor * static_cast<float>(shut);
-    }
+    return ShapeRoomOf(empty, empty & g.notLastColumn & (empty >> 1));
+}
 
-    // Lines within two cells of destruction: a run of occupied cells the length of the line but
-    // two, counted once by its first cell.
-    if (weights_.nearLine != 0 && w >= 3 && h >= 3) {
-        constexpr int kRowRun = kWidth > 2 ? kWidth - 2 : 0;
-        constexpr int kColumnRun = kHeight > 2 ? kHeight - 2 : 0;
-        const BoardMask rows = RunsOf<kRowRun, 1>(occupied, w - 2, 1) & nearRowStarts_;
-        const BoardMask columns = RunsOf<kColumnRun, kWidth>(occupied, h - 2, w) & nearColumnStarts_;
-        const int near = PopCount(rows & ~(rows << 1)) + PopCount(columns & ~(columns << w));
-        score += weights_.nearLine * static_cast<float>(near);
-    }
-    if (score + mostFromShapes_ <= floor || shapes_.empty()) return score;
-
+float BoardScorer::ShapeRoomOf(BoardMask empty, BoardMask across) const {
+    if (shapes_.empty()) return 0;
     // Runs of free cells across: bit p when p and the length - 1 cells to its right are free.
     std::array<BoardMask, kMaxRun + 1> runs;  // runs[0] is not used
+    runs[0] = 0;
     runs[1] = empty;
     runs[2] = across;
     runs[3] = across & (empty >> 2) & runStarts_[3];
@@ -134,7 +110,7 @@ float BoardScorer::ScoreOn(BoardMask occupied, float floor) const {
             fits += shape.chance * static_cast<float>(std::min(PopCount(corners), places)) /
                     static_cast<float>(places);
     }
-    return score + weights_.shapeFits * fits;
+    return weights_.shapeFits * fits;
 }
 
 }  // namespace tess::sim

@@ -5,6 +5,7 @@
 
 #include "cells/board_bits.h"
 #include "pieces/piece_supply.h"
+#include "sim/board_runs.h"
 
 namespace tess::sim {
 
@@ -51,13 +52,27 @@ public:
     // The same, or any value not above `floor` when the board cannot score above it: the costly
     // features are only counted for a board that might beat the plans already found.
     float Score(BoardMask occupied, float floor) const;
+    // The same, given `shapeBound`, the most the common shapes' room can add on this board (at
+    // most ShapeRoom of any board whose occupied cells it holds, since room only shrinks as cells
+    // fill): the shapes are only counted when the rest of the score and that bound beat `floor`.
+    float Score(BoardMask occupied, float floor, float shapeBound) const;
     // Room, holes and near lines only: the fast part of Score.
     float CheapScore(BoardMask occupied) const;
+    // What the common shapes' room adds to the score of a board.
+    float ShapeRoom(BoardMask occupied) const;
+    // What the shapes' room can add at most, on any board.
+    float MostFromShapes() const { return mostFromShapes_; }
     const BoardScoreWeights& Weights() const { return weights_; }
+
+    // Score for a board size known when compiling (0: the geometry's), inlined into the search's
+    // inner loop.
+    template <int kWidth, int kHeight>
+    float ScoreOn(BoardMask occupied, float floor, float shapeBound) const;
 
 private:
     template <int kWidth, int kHeight>
-    float ScoreOn(BoardMask occupied, float floor) const;
+    float CheapOn(BoardMask occupied) const;
+    float ShapeRoomOf(BoardMask empty, BoardMask across) const;
 
     static constexpr int kMaxRun = kPieceSize;
     struct Run {
@@ -79,5 +94,52 @@ private:
     BoardMask nearRowStarts_ = 0;
     BoardMask nearColumnStarts_ = 0;
 };
+
+template <int kWidth, int kHeight>
+inline float BoardScorer::CheapOn(BoardMask occupied) const {
+    const BoardGeometry& g = *geometry_;
+    const int w = SideOr<kWidth>(g.width);
+    const int h = SideOr<kHeight>(g.height);
+    const BoardMask empty = g.all & ~occupied;
+    const BoardMask across = empty & g.notLastColumn & (empty >> 1);
+    const BoardMask down = empty & (empty >> w);
+    // An empty cell with an empty neighbour on any side.
+    const BoardMask joined = across | down | (across << 1) | (down << w);
+    const BoardMask holes = empty & ~joined;
+    float score = weights_.emptyCell * static_cast<float>(PopCount(empty)) +
+                  weights_.openPair * static_cast<float>(PopCount(across) + PopCount(down)) -
+                  weights_.hole * static_cast<float>(PopCount(holes));
+    if (weights_.corridor != 0) {
+        // Occupied or the board's edge on the left and on the right, above and below.
+        const BoardMask firstColumn = g.columns[0];
+        const BoardMask lastColumn = g.columns[static_cast<size_t>(w - 1)];
+        const BoardMask left = ((occupied << 1) & ~firstColumn) | firstColumn;
+        const BoardMask right = ((occupied >> 1) & ~lastColumn) | lastColumn;
+        const BoardMask above = (occupied << w) | g.firstRow;
+        const BoardMask below = (occupied >> w) | g.Row(h - 1);
+        const int shut = PopCount(empty & left & right) + PopCount(empty & above & below);
+        score -= weights_.corridor * static_cast<float>(shut);
+    }
+
+    // Lines within two cells of destruction: a run of occupied cells the length of the line but
+    // two, counted once by its first cell.
+    if (weights_.nearLine != 0 && w >= 3 && h >= 3) {
+        constexpr int kRowRun = kWidth > 2 ? kWidth - 2 : 0;
+        constexpr int kColumnRun = kHeight > 2 ? kHeight - 2 : 0;
+        const BoardMask rows = RunsOf<kRowRun, 1>(occupied, w - 2, 1) & nearRowStarts_;
+        const BoardMask columns = RunsOf<kColumnRun, kWidth>(occupied, h - 2, w) & nearColumnStarts_;
+        const int near = PopCount(rows & ~(rows << 1)) + PopCount(columns & ~(columns << w));
+        score += weights_.nearLine * static_cast<float>(near);
+    }
+    return score;
+}
+
+template <int kWidth, int kHeight>
+inline float BoardScorer::ScoreOn(BoardMask occupied, float floor, float shapeBound) const {
+    const float score = CheapOn<kWidth, kHeight>(occupied);
+    if (score + shapeBound <= floor || shapes_.empty()) return score;
+    const BoardMask empty = geometry_->all & ~occupied;
+    return score + ShapeRoomOf(empty, empty & geometry_->notLastColumn & (empty >> 1));
+}
 
 }  // namespace tess::sim

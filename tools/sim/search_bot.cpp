@@ -104,12 +104,19 @@ struct Earned {
     BoardMask hit = 0;  // the cells of the destroyed lines
 };
 
+// The three masks a plain placement changes.
+struct PlainBoard {
+    BoardMask occupied;
+    BoardMask filled;
+    BoardMask blocks;
+};
+
 // Place for a plain board, one without shields, clearing blocks, items that unfill when a line
 // hits them or iron boxes that a hit breaks (every Classic board): each cell of the piece gets a block, and
 // the full rows and columns through it are destroyed. The same result as Place, without its general cases (a
 // plain board stays plain), and with the full lines of the whole board found by runs of filled cells.
 template <int kWidth, int kHeight>
-inline Earned PlacePlain(BoardBits& board, const TrayPiece& piece, const BoardGeometry& g, int corner) {
+inline Earned PlacePlain(PlainBoard& board, const TrayPiece& piece, const BoardGeometry& g, int corner) {
     const int w = SideOr<kWidth>(g.width);
     const int h = SideOr<kHeight>(g.height);
     const BoardMask cells = piece.cellsAt[static_cast<size_t>(corner)];
@@ -129,6 +136,17 @@ inline Earned PlacePlain(BoardBits& board, const TrayPiece& piece, const BoardGe
     board.occupied = (board.occupied | cells) & ~cleared;
     board.filled = filled & ~cleared;
     board.blocks = (board.blocks | cells) & ~cleared;
+    return earned;
+}
+
+// The same on a whole board.
+template <int kWidth, int kHeight>
+inline Earned PlacePlain(BoardBits& board, const TrayPiece& piece, const BoardGeometry& g, int corner) {
+    PlainBoard plain{board.occupied, board.filled, board.blocks};
+    const Earned earned = PlacePlain<kWidth, kHeight>(plain, piece, g, corner);
+    board.occupied = plain.occupied;
+    board.filled = plain.filled;
+    board.blocks = plain.blocks;
     return earned;
 }
 
@@ -239,15 +257,31 @@ private:
             return;
         }
         const BoardScoreWeights& w = scorer_.Weights();
+        // The last piece: its end boards are the bulk of the search, so they are placed on a copy
+        // of the three masks a plain placement changes and only the plans good enough to keep
+        // are built whole. A placement that destroys no line only fills cells, so the room this
+        // board leaves the common shapes bounds that of every such end board.
+        const bool last = depth + 1 == n;
+        float roomHere = -1.0f;  // counted when a first end board needs it
         ForEachCorner(corners, [&](int corner) {
             const int px = corner % g_.width - piece.bits.left;
             const int py = corner / g_.width - piece.bits.top;
-            BoardBits next = board;
+            // On the plain path the last piece's end board lives in `plain` alone until it is kept.
+            PlainBoard plain{board.occupied, board.filled, board.blocks};
+            BoardBits& next = scratch_[static_cast<size_t>(depth)];
             Earned placement;
             if constexpr (kPlain) {
-                placement = PlacePlain<kWidth, kHeight>(next, piece, g_, corner);
+                placement = PlacePlain<kWidth, kHeight>(plain, piece, g_, corner);
+                if (!last) {
+                    next = board;
+                    next.occupied = plain.occupied;
+                    next.filled = plain.filled;
+                    next.blocks = plain.blocks;
+                }
             } else {
+                next = board;
                 placement = PlaceAny(next, piece.bits, px, py);
+                plain = {next.occupied, next.filled, next.blocks};
             }
             float gained = earned + w.line * static_cast<float>(placement.lines);
             int reachedNow = reached;
@@ -262,12 +296,26 @@ private:
             const int firstSlot = depth == 0 ? piece.slot : slot;
             const int firstX = depth == 0 ? px : x;
             const int firstY = depth == 0 ? py : y;
-            if (depth + 1 == n) {
+            if (last) {
                 ++stats_.evaluations;
                 const bool full = static_cast<int>(best_.size()) == finalists_;
                 const float floor = full ? best_.back().score - gained : -1e30f;
-                const float score = gained + scorer_.Score(next.occupied, floor);
-                if (!full || score > best_.back().score) Offer(score, firstSlot, firstX, firstY, n, next);
+                const bool onlyFilled = (plain.occupied & board.occupied) == board.occupied;
+                float room = scorer_.MostFromShapes();
+                if (onlyFilled && full) {
+                    if (roomHere < 0) roomHere = scorer_.ShapeRoom(board.occupied);
+                    room = roomHere;
+                }
+                const float score = gained + scorer_.ScoreOn<kWidth, kHeight>(plain.occupied, floor, room);
+                if (!full || score > best_.back().score) {
+                    if constexpr (kPlain) {
+                        next = board;
+                        next.occupied = plain.occupied;
+                        next.filled = plain.filled;
+                        next.blocks = plain.blocks;
+                    }
+                    Offer(score, firstSlot, firstX, firstY, n, next);
+                }
                 return;
             }
             ++stats_.placements;
@@ -299,6 +347,8 @@ private:
     std::array<int, kMaxTray> order_{};
     SeenBoards* seen_ = nullptr;
     std::vector<Plan> best_;
+    // The board after each depth's placement, kept here so that an end board costs no new board.
+    std::array<BoardBits, kMaxTray> scratch_{};
 };
 
 using Deal = std::array<TrayPiece, kMaxTray>;
@@ -307,7 +357,8 @@ using Deal = std::array<TrayPiece, kMaxTray>;
 // where it leaves the most open board; kDeadDeal when no order places all three. The deal's
 // corners are tabulated for a plain board, which stays plain.
 template <bool kPlain, int kWidth, int kHeight>
-float DealValueOn(const BoardBits& board, const Deal& deal, const BoardScorer& scorer, SearchStats& stats) {
+float DealValueOn(const BoardBits& board, const Deal& deal, bool byBoardScore, const BoardScorer& scorer,
+                  SearchStats& stats) {
     static constexpr std::array<std::array<int, kMaxTray>, 6> kOrders = {
         {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
     const BoardGeometry& g = *board.geometry;
@@ -332,7 +383,12 @@ float DealValueOn(const BoardBits& board, const Deal& deal, const BoardScorer& s
                         PlaceAny(next, piece, corner % g.width - piece.left, corner / g.width - piece.top);
                 }
                 ++stats.evaluations;
-                const float open = static_cast<float>(OpenPairs(next) + 2 * placement.lines);
+                // Where the piece leaves the best board: by its cheap score and the lines it
+                // destroyed, or by open pairs alone.
+                const float open = byBoardScore
+                                       ? scorer.CheapScore(next.occupied) +
+                                             scorer.Weights().line * static_cast<float>(placement.lines)
+                                       : static_cast<float>(OpenPairs(next) + 2 * placement.lines);
                 if (open > bestOpen) {
                     bestOpen = open;
                     bestLines = placement.lines;
@@ -351,12 +407,13 @@ float DealValueOn(const BoardBits& board, const Deal& deal, const BoardScorer& s
     return best;
 }
 
-float DealValue(const BoardBits& board, const Deal& deal, bool tabulated, const BoardScorer& scorer,
-                SearchStats& stats) {
-    if (!tabulated || !IsPlain(board)) return DealValueOn<false, 0, 0>(board, deal, scorer, stats);
+float DealValue(const BoardBits& board, const Deal& deal, bool tabulated, bool byBoardScore,
+                const BoardScorer& scorer, SearchStats& stats) {
+    if (!tabulated || !IsPlain(board))
+        return DealValueOn<false, 0, 0>(board, deal, byBoardScore, scorer, stats);
     if (board.Width() == 10 && board.Height() == 10)
-        return DealValueOn<true, 10, 10>(board, deal, scorer, stats);
-    return DealValueOn<true, 0, 0>(board, deal, scorer, stats);
+        return DealValueOn<true, 10, 10>(board, deal, byBoardScore, scorer, stats);
+    return DealValueOn<true, 0, 0>(board, deal, byBoardScore, scorer, stats);
 }
 
 }  // namespace
@@ -446,6 +503,8 @@ QuestAim AimAtQuests(const PlayState& state, const BoardScoreWeights& weights) {
 
 std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSupply* supply,
                                         const SearchOptions& options, SearchStats* stats) {
+    const BoardScoreWeights& weights =
+        state.modeGame == PieceSupply::kModeGameChallenge ? options.weights : options.classicWeights;
     SearchStats local;
     SearchStats& counted = stats != nullptr ? *stats : local;
     const BoardModel board(state);
@@ -474,11 +533,11 @@ std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSuppl
         next->GetRandomBlockId(state.modeGame, state.score, scratch);
     }
     const BoardScorer scorer(
-        geometry, options.weights,
+        geometry, weights,
         next ? CommonShapesOf(*next, geometry, options.commonShapes, options.shapeMinCells) : CommonShapes{});
     const bool lookahead = next && options.lookahead > 0;
-    Planner planner(geometry, scorer, pieces, AimAtQuests(state, options.weights),
-                    lookahead ? options.finalists : 1, counted);
+    Planner planner(geometry, scorer, pieces, AimAtQuests(state, weights),
+                    lookahead ? std::max(options.finalists, options.closerFinalists) : 1, counted);
     std::vector<Plan> plans = planner.Run(bits);
     if (plans.empty() || plans.front().slot < 0) return std::nullopt;
 
@@ -493,26 +552,50 @@ std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSuppl
         // A plain board stays plain: the finalists of a plain board are too, and their deals
         // can be placed the plain way.
         const bool plain = IsPlain(bits);
-        std::vector<Deal> deals(static_cast<size_t>(options.lookahead));
-        for (Deal& deal : deals) {
-            for (TrayPiece& piece : deal) {
-                const int id = next->Draw(random);
-                const bool known = id >= 0 && static_cast<size_t>(id) < entries.size();
-                piece.bits =
-                    MakePieceBits(known ? entries[static_cast<size_t>(id)].grid : PieceMatrix{}, geometry);
-                if (plain) TabulateCorners(piece, geometry);
+        std::vector<Deal> deals;
+        const auto drawDeals = [&](int count) {
+            for (int k = 0; k < count; ++k) {
+                Deal& deal = deals.emplace_back();
+                for (TrayPiece& piece : deal) {
+                    const int id = next->Draw(random);
+                    const bool known = id >= 0 && static_cast<size_t>(id) < entries.size();
+                    piece.bits = MakePieceBits(known ? entries[static_cast<size_t>(id)].grid : PieceMatrix{},
+                                               geometry);
+                    if (plain) TabulateCorners(piece, geometry);
+                }
             }
-        }
-        float best = -1e30f;
-        for (size_t i = 0; i < plans.size(); ++i) {
-            float total = 0;
-            for (const Deal& deal : deals) total += DealValue(plans[i].board, deal, plain, scorer, counted);
-            const float value =
-                plans[i].score + options.lookaheadWeight * total / static_cast<float>(deals.size());
-            if (value > best) {
-                best = value;
-                chosen = i;
+        };
+        // Every finalist meets the same deals; `dead` counts the deals the chosen one could not take.
+        const auto weigh = [&](size_t finalists, int& dead) {
+            float best = -1e30f;
+            size_t choice = 0;
+            for (size_t i = 0; i < std::min(finalists, plans.size()); ++i) {
+                float total = 0;
+                int deadHere = 0;
+                for (const Deal& deal : deals) {
+                    const float value = DealValue(plans[i].board, deal, plain, options.lookaheadByBoardScore,
+                                                  scorer, counted);
+                    total += value;
+                    deadHere += value == kDeadDeal ? 1 : 0;
+                }
+                const float value =
+                    plans[i].score + options.lookaheadWeight * total / static_cast<float>(deals.size());
+                if (value > best) {
+                    best = value;
+                    choice = i;
+                    dead = deadHere;
+                }
             }
+            return choice;
+        };
+        drawDeals(options.lookahead);
+        int dead = 0;
+        chosen = weigh(static_cast<size_t>(options.finalists), dead);
+        // A board that may not take the next deal: where the game is decided, so it is worth a
+        // closer look, with more deals and more plans.
+        if (dead > 0 && options.closerLookahead > options.lookahead) {
+            drawDeals(options.closerLookahead - options.lookahead);
+            chosen = weigh(plans.size(), dead);
         }
     }
     const Plan& plan = plans[chosen];

@@ -10,15 +10,35 @@
 
 namespace tess::sim {
 
-struct SearchOptions {
+// The board score of a Classic game, which only lasting wins: a compact free area and room for
+// the big shapes, counted up to four places each, weigh more than on a level, where the quests
+// must outweigh them.
+inline BoardScoreWeights ClassicWeights() {
     BoardScoreWeights weights;
+    weights.openPair = 1.5f;
+    weights.shapeFits = 2000.0f;
+    weights.fitPlaces = 4;
+    return weights;
+}
+
+struct SearchOptions {
+    BoardScoreWeights weights;  // on a Challenge level
+    BoardScoreWeights classicWeights = ClassicWeights();
     // The shapes whose room the board score weighs: the most likely ones of at least so many cells.
     int commonShapes = 16;
     int shapeMinCells = 5;
     // Next deals drawn for each finalist to see how it copes with them; 0 turns the lookahead off.
     int lookahead = 16;
     int finalists = 16;  // the best end boards the lookahead weighs
+    // When the plan the lookahead chose cannot take some of its deals: the deals and the plans
+    // weighed then (no closer look when not above `lookahead`).
+    int closerLookahead = 64;
+    int closerFinalists = 32;
     float lookaheadWeight = 1.0f;
+    // How the lookahead places each drawn piece: where the board's cheap score (room, holes,
+    // corridors, near lines) and the lines destroyed are best, or else where it leaves the most
+    // open pairs.
+    bool lookaheadByBoardScore = true;
     std::uint64_t seed = 1;  // the lookahead's own random source, never the game's
 };
 
