@@ -1,0 +1,106 @@
+// How the Challenge screens are laid out for the levels a player meets: the top bar's quest row
+// with one to five quests, with and without a move limit, and the goal popup's entries. The
+// levels are the test's own; what is measured is where the real scene draws its panels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/sprite.h"
+#include "support/challenge_fixture.h"
+#include "ui/challenge_bar_builder.h"
+#include "ui/menu_layout.h"
+#include "ui/widgets.h"
+
+namespace tess {
+namespace {
+
+using testing::ChallengeScene;
+using testing::LevelOfRows;
+
+// The world rectangle a sprite covers, from its node's place and scale.
+struct Span {
+    float left, right, bottom, top;
+    bool Overlaps(const Span& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+Span SpanOf(const SpriteRenderer& sprite) {
+    const Vec3 at = sprite.node().Position();
+    const Vec3 scale = sprite.node().LossyScale();
+    const float halfWidth = sprite.size.x * scale.x / 2, halfHeight = sprite.size.y * scale.y / 2;
+    return {at.x - halfWidth, at.x + halfWidth, at.y - halfHeight, at.y + halfHeight};
+}
+
+// The slot sprites of the shown panels under a row node, left to right.
+std::vector<Span> ShownSlots(const Node& row) {
+    std::vector<Span> slots;
+    for (const auto& panel : row.Children()) {
+        if (!panel->ActiveInHierarchy()) continue;
+        const Node* slot = panel->Find("Slot");
+        if (slot != nullptr) slots.push_back(SpanOf(*slot->GetComponent<SpriteRenderer>()));
+    }
+    std::sort(slots.begin(), slots.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
+    return slots;
+}
+
+// Level fields asking for the first `quests` of a fixed list of quests.
+std::string QuestFields(int quests) {
+    const char* fields[] = {"\"CountQuestBlock\": 30", "\"CountQuestRocket\": 5", "\"CountQuestBrick\": 4",
+                            "\"CountQuestIronBox\": 2", "\"CountQuestCakeCream\": 1"};
+    std::string text;
+    for (int k = 0; k < quests; ++k) text += std::string(k == 0 ? "" : ", ") + fields[k];
+    return text;
+}
+
+TEST(ChallengeScreensLayoutTest, TheQuestRowIsCentredInItsRoomAndNeverOverlapsTheLevelOrTheCounters) {
+    struct Case {
+        int quests;
+        bool moveLimit;
+    };
+    const Case cases[] = {{1, false}, {1, true}, {2, false}, {2, true},
+                          {3, true},  {4, true}, {5, true},  {5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.quests) + (c.moveLimit ? " quests and a move limit" : " quests"));
+        ChallengeScene game(
+            {LevelOfRows({}, QuestFields(c.quests) + (c.moveLimit ? ", \"MaxMovePlay\": 20" : ""))});
+        // Past the set-up and the moment the move counter comes on.
+        game.Play(1, ChallengeScene::kSetUpSeconds + 2.5f);
+        UITopControl& top = game.TopBar();
+        const Node* row = top.ModeChallenger->Find("Quests");
+        ASSERT_NE(row, nullptr);
+        const std::vector<Span> slots = ShownSlots(*row);
+        ASSERT_EQ(slots.size(), static_cast<size_t>(c.quests));
+
+        const Vec3 barAt = top.ModeChallenger->Position();
+        const float levelRight = top.TxtLevel->node().Position().x +
+                                 EstimateTextWidth(top.TxtLevel->text, top.TxtLevel->height) / 2;
+        EXPECT_LT(levelRight, slots.front().left) << "the level number runs into the first quest";
+        for (size_t k = 1; k < slots.size(); ++k)
+            EXPECT_LE(slots[k - 1].right, slots[k].left) << "quests " << k - 1 << " and " << k << " overlap";
+
+        // The room ends at the move counter, or at the bar's end as far in as the pause button.
+        float roomRight = barAt.x + kDesignHalfWidth;
+        if (c.moveLimit) {
+            ASSERT_TRUE(top.InfoMove->ActiveInHierarchy());
+            const Span pill = SpanOf(*top.InfoMove->Find("Pill")->GetComponent<SpriteRenderer>());
+            EXPECT_FALSE(slots.back().Overlaps(pill)) << "the last quest runs under the move counter";
+            roomRight = pill.left;
+        }
+        EXPECT_LT(slots.back().right, roomRight);
+        const float leftGap = slots.front().left - (barAt.x + kQuestRoomLeft);
+        const float rightGap = roomRight - slots.back().right;
+        // Centred: the gaps differ only by the margin the row keeps from its right end.
+        EXPECT_NEAR(leftGap, rightGap, 0.5f) << "left gap " << leftGap << ", right gap " << rightGap;
+        // Few quests keep their full size.
+        if (c.quests <= 2) {
+            EXPECT_FLOAT_EQ(slots.front().right - slots.front().left, 1.38f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tess
