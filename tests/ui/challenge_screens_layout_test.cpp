@@ -11,8 +11,11 @@
 #include "engine/sprite.h"
 #include "support/challenge_fixture.h"
 #include "ui/challenge_bar_builder.h"
+#include "ui/goal_popup.h"
+#include "ui/lose_popup_control.h"
 #include "ui/menu_layout.h"
 #include "ui/widgets.h"
+#include "ui/win_popup_control.h"
 
 namespace tess {
 namespace {
@@ -35,11 +38,12 @@ Span SpanOf(const SpriteRenderer& sprite) {
     return {at.x - halfWidth, at.x + halfWidth, at.y - halfHeight, at.y + halfHeight};
 }
 
-// The slot sprites of the shown panels under a row node, left to right.
+// The slot sprites of the panels shown in a row (the popup around it may be hidden), left to
+// right.
 std::vector<Span> ShownSlots(const Node& row) {
     std::vector<Span> slots;
     for (const auto& panel : row.Children()) {
-        if (!panel->ActiveInHierarchy()) continue;
+        if (!panel->ActiveSelf()) continue;
         const Node* slot = panel->Find("Slot");
         if (slot != nullptr) slots.push_back(SpanOf(*slot->GetComponent<SpriteRenderer>()));
     }
@@ -98,6 +102,53 @@ TEST(ChallengeScreensLayoutTest, TheQuestRowIsCentredInItsRoomAndNeverOverlapsTh
         // Few quests keep their full size.
         if (c.quests <= 2) {
             EXPECT_FLOAT_EQ(slots.front().right - slots.front().left, 1.38f);
+        }
+    }
+}
+
+// The goals of the goal, win and lose popups: five goals stand in one row inside the card,
+// clear of one another and of what the card shows under them.
+TEST(ChallengeScreensLayoutTest, FiveGoalsStandInOneRowOnEachPopupCard) {
+    for (int quests : {1, 4, 5}) {
+        SCOPED_TRACE(std::to_string(quests) + " goals");
+        ChallengeScene game({LevelOfRows({}, QuestFields(quests) + ", \"MaxMovePlay\": 20")});
+        GameplayControl& controller = game.Play(1, 1.5f);  // the goal popup has popped in
+        QuestCounts counts{};
+        for (size_t k = 0; k < static_cast<size_t>(quests); ++k) counts[k] = 3;
+        WinPopupControl* win = controller.PanelVictory->Find("WinPopup")->GetComponent<WinPopupControl>();
+        LosePopupControl* lose = controller.LosePopup->GetComponent<LosePopupControl>();
+        win->InitInfoGoal(counts);
+        lose->InitInfoGoal(counts);
+        struct Popup {
+            const char* name;
+            QuestGoalEntries& goals;
+            const char* under;  // the node under the goals that they must keep clear of
+        };
+        GoalPopup* goal = controller.GoalAgain->GetComponent<GoalPopup>();
+        const Popup popups[] = {{"goal", goal->goals, "Limits"},
+                                {"win", win->goals, "bNext"},
+                                {"lose", lose->goals, "bPlayClick"}};
+        for (const Popup& popup : popups) {
+            SCOPED_TRACE(popup.name);
+            Node& row = *popup.goals.entries[0]->Parent();
+            Node& card = *row.Parent();
+            const std::vector<Span> slots = ShownSlots(row);
+            ASSERT_EQ(slots.size(), static_cast<size_t>(quests));
+            const Span panel = SpanOf(*card.Find("Panel")->GetComponent<SpriteRenderer>());
+            EXPECT_GT(slots.front().left, panel.left);
+            EXPECT_LT(slots.back().right, panel.right);
+            for (size_t k = 0; k < slots.size(); ++k) {
+                if (k > 0) {
+                    EXPECT_LE(slots[k - 1].right, slots[k].left) << "goals " << k - 1 << " and " << k;
+                }
+                EXPECT_FLOAT_EQ(slots[k].top, slots.front().top) << "goal " << k << " left the row";
+            }
+            const Node* under = card.Find(popup.under);
+            ASSERT_NE(under, nullptr);
+            float underTop = under->Position().y;
+            if (const auto* text = under->GetComponent<TextLabel>()) underTop += text->height / 2;
+            if (const auto* face = under->GetComponent<SpriteRenderer>()) underTop = SpanOf(*face).top;
+            EXPECT_GT(slots.front().bottom, underTop) << "the goals run into " << popup.under;
         }
     }
 }
