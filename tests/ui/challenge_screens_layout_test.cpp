@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/collider.h"
+#include "engine/display_object.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "support/challenge_fixture.h"
@@ -149,6 +151,75 @@ TEST(ChallengeScreensLayoutTest, FiveGoalsStandInOneRowOnEachPopupCard) {
             if (const auto* text = under->GetComponent<TextLabel>()) underTop += text->height / 2;
             if (const auto* face = under->GetComponent<SpriteRenderer>()) underTop = SpanOf(*face).top;
             EXPECT_GT(slots.front().bottom, underTop) << "the goals run into " << popup.under;
+        }
+    }
+}
+
+// Every popup of a Challenge game, shown on the smallest and the largest screen shapes the game
+// lays out for: each button lies inside its card, clear of every other button, and the card
+// inside the screen.
+TEST(ChallengeScreensLayoutTest, EveryPopupCardHoldsItsButtonsApartAndFitsTheScreen) {
+    struct Screen {
+        int width, height;
+    };
+    for (const Screen size : {Screen{540, 960}, Screen{360, 640}, Screen{1080, 2400}, Screen{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        ChallengeScene game({LevelOfRows({}, QuestFields(5) + ", \"MaxMovePlay\": 20")});
+        game.scene.app.engine().screen.Resize(size.width, size.height);
+        GameplayControl& controller = game.Play(1, ChallengeScene::kSetUpSeconds + 2.5f);
+        Engine& engine = game.scene.app.engine();
+        const float halfWidth = VisibleHalfWidth(engine), halfHeight = VisibleHalfHeight(engine);
+        const Span screen{-halfWidth, halfWidth, -halfHeight, halfHeight};
+        Node* win = controller.PanelVictory->Find("WinPopup");
+        const std::pair<const char*, Node*> popups[] = {
+            {"pause", game.TopBar().PanelPause},
+            {"quit", controller.PanelQuitLevelMap},
+            {"rate", controller.RatePopup},
+            {"booster offer", controller.PanelShowVideoAds},
+            {"continue offer", controller.ShowVideoAdsContinueGame},
+            {"win", controller.PanelVictory},
+            {"updating", win->Find("PanelUpdating")},
+            {"lose", controller.LosePopup},
+        };
+        for (const auto& [name, popup] : popups) {
+            SCOPED_TRACE(name);
+            ASSERT_NE(popup, nullptr);
+            // The pause menu is on screen while the bar's pause flag is set.
+            if (popup == game.TopBar().PanelPause) game.TopBar().IsPause = true;
+            SetShown(popup, true);
+            if (popup == win->Find("PanelUpdating")) SetShown(controller.PanelVictory, true);
+            game.scene.app.Seconds(1.2f);  // past every pop-in
+            Node* card = popup->Find("Card");
+            if (card == nullptr && popup->Children().size() > 0)
+                card = popup->Children().front()->Find("Card");
+            if (card == nullptr && win != nullptr && popup == controller.PanelVictory)
+                card = win->Find("Card");
+            ASSERT_NE(card, nullptr);
+            const Span panel = SpanOf(*card->Find("Panel")->GetComponent<SpriteRenderer>());
+            EXPECT_GE(panel.left, screen.left);
+            EXPECT_LE(panel.right, screen.right);
+            EXPECT_GE(panel.bottom, screen.bottom);
+            EXPECT_LE(panel.top, screen.top);
+            std::vector<BoxCollider2D*> buttons;
+            card->GetComponentsInChildren(buttons);
+            EXPECT_FALSE(buttons.empty());
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                const Rect a = buttons[i]->WorldRect();
+                // A close button sits on the card's corner on purpose; it must still be on screen.
+                const Span bounds = buttons[i]->node().name == "ButtonClose" ? screen : panel;
+                EXPECT_TRUE(a.x >= bounds.left && a.x + a.width <= bounds.right && a.y >= bounds.bottom &&
+                            a.y + a.height <= bounds.top)
+                    << buttons[i]->node().name << " sticks out of its card";
+                for (size_t j = i + 1; j < buttons.size(); ++j) {
+                    const Rect b = buttons[j]->WorldRect();
+                    const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                                         b.y < a.y + a.height;
+                    EXPECT_FALSE(overlap) << buttons[i]->node().name << " and " << buttons[j]->node().name;
+                }
+            }
+            SetShown(popup, false);
+            game.TopBar().IsPause = false;
+            if (popup == win->Find("PanelUpdating")) SetShown(controller.PanelVictory, false);
         }
     }
 }
