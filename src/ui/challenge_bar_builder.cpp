@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/animator.h"
 #include "engine/ease.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr float kSlotSize = 1.38f;
 constexpr float kSlotGap = 0.12f;
+constexpr float kCountWidth = kSlotSize * 0.92f;  // the widest a quest's amount may be drawn
 constexpr float kLimitsX = 3.5f;
 constexpr float kPillWidth = 2.35f;
 constexpr float kBarEndMargin = 0.45f;  // as far from the bar's right end as the pause button from its left
@@ -36,8 +38,10 @@ constexpr const char* kIconCollected = "DogCollectedAnimation";
 // level number to the limit counters, or to the bar's right end on a level without a limit (so a
 // single quest does not sit off to one side of an empty half). Panels that would not fit at
 // their full size shrink together, so four or five quests never overlap one another or the
-// counters. The room is taken from the level, not from the counters on screen: they come on a
-// few seconds into the level, and the row should not jump when they do.
+// counters; their amounts shrink less than the panels (the number is what a player reads at a
+// glance) and stay inside their slot. The room is taken from the level, not from the counters
+// on screen: they come on a few seconds into the level, and the row should not jump when they
+// do.
 class QuestPanelRow : public Component {
 public:
     void Update() override {
@@ -45,15 +49,22 @@ public:
         for (const auto& child : node().Children()) shown += child->ActiveSelf() ? 1 : 0;
         if (shown == 0) return;
         const QuestRowLayout layout = LayOutQuestRow(shown, LevelHasLimit());
+        const float countScale = 1 / std::sqrt(layout.scale);
         int index = 0;
-        for (const auto& child : node().Children()) {
-            if (!child->ActiveSelf()) continue;
-            child->localPosition.x = layout.firstX + static_cast<float>(index) * layout.spacing;
-            child->localScale = {layout.scale, layout.scale, 1};
+        for (size_t k = 0; k < node().Children().size(); ++k) {
+            Node& panel = *node().Children()[k];
+            if (!panel.ActiveSelf()) continue;
+            panel.localPosition.x = layout.firstX + static_cast<float>(index) * layout.spacing;
+            panel.localScale = {layout.scale, layout.scale, 1};
+            if (k < counts.size() && counts[k] != nullptr) {
+                counts[k]->node().localScale = {countScale, countScale, 1};
+                counts[k]->maxWidth = kCountWidth / countScale;
+            }
             ++index;
         }
     }
     const Node* limits = nullptr;
+    std::vector<FittedText*> counts;  // the amount of each panel, in the panels' order
 
 private:
     bool LevelHasLimit() const {
@@ -207,7 +218,7 @@ ChallengeBarParts BuildChallengeBar(Node& group, UITopControl& top) {
         icon.AddComponent<Animator>().AddState(IconCollected());
         TextLabel& count =
             CreateLabel(panel, "TxtQuest" + name, "0", 0.42f, {0, -0.4f, 0}, PlayLayer::Caption);
-        count.node().AddComponent<FittedText>(0.42f, kSlotSize * 0.92f);
+        questRow.counts.push_back(&count.node().AddComponent<FittedText>(0.42f, kCountWidth));
         top.*kQuestTexts[k].text = &count;
         if (k == kScoreQuestIndex)
             CreateLabel(panel, kScoreCaptionName, "SCORE", 0.2f, {0, kSlotSize * 0.47f, 0},

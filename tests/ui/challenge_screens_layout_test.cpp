@@ -101,6 +101,19 @@ TEST(ChallengeScreensLayoutTest, TheQuestRowIsCentredInItsRoomAndNeverOverlapsTh
         const float rightGap = roomRight - slots.back().right;
         // Centred: the gaps differ only by the margin the row keeps from its right end.
         EXPECT_NEAR(leftGap, rightGap, 0.5f) << "left gap " << leftGap << ", right gap " << rightGap;
+        // The amounts stay readable, and inside their slots, however many quests there are.
+        for (const auto& panel : row->Children()) {
+            if (!panel->ActiveSelf()) continue;
+            const Node& slot = *panel->Find("Slot");
+            const float slotWidth = slot.GetComponent<SpriteRenderer>()->size.x * slot.LossyScale().x;
+            for (const auto& part : panel->Children()) {
+                const auto* count = part->GetComponent<TextLabel>();
+                if (count == nullptr || part->name.rfind("TxtQuest", 0) != 0) continue;
+                const float drawn = count->height * part->LossyScale().y;
+                EXPECT_GE(drawn, 0.3f) << part->name << " is too small to read";
+                EXPECT_LE(EstimateTextWidth(count->text, drawn), slotWidth) << part->name;
+            }
+        }
         // Few quests keep their full size.
         if (c.quests <= 2) {
             EXPECT_FLOAT_EQ(slots.front().right - slots.front().left, 1.38f);
