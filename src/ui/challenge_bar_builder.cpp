@@ -80,6 +80,19 @@ private:
     }
 };
 
+// A level's lesson runs before the level's own set-up writes its number into the bar: until
+// then the bar shows the level being played rather than a "LEVEL" caption over nothing.
+class LevelNumberUntilSetUp : public Component {
+public:
+    TextLabel* number = nullptr;
+    void Update() override {
+        if (number == nullptr || !number->text.empty()) return;
+        if (const GameplayControl* controller = GameplayControl::instance;
+            controller && controller->Level >= 1)
+            number->text = std::to_string(controller->Level);
+    }
+};
+
 // The move and the time counter share their corner: one shows in the middle, both stack and
 // shrink a little.
 class LimitStack : public Component {
@@ -203,6 +216,7 @@ ChallengeBarParts BuildChallengeBar(Node& group, UITopControl& top) {
     CreateLabel(level, "Caption", "LEVEL", 0.34f, {0, 0.5f, 0}, PlayLayer::Caption);
     top.TxtLevel = &CreateLabel(level, "TxtLevel", "", 0.8f, {0, -0.1f, 0}, PlayLayer::Caption);
     top.TxtLevel->node().AddComponent<FittedText>(0.8f, 1.3f);
+    level.AddComponent<LevelNumberUntilSetUp>().number = top.TxtLevel;
 
     Node& row = group.CreateChild("Quests");
     row.localPosition = {0, 0.12f, 0};

@@ -237,5 +237,21 @@ TEST(ChallengeScreensLayoutTest, EveryPopupCardHoldsItsButtonsApartAndFitsTheScr
     }
 }
 
+// A level's lesson runs before the level is set up: the bar already shows which level it is.
+TEST(ChallengeScreensLayoutTest, TheBarShowsTheLevelNumberDuringTheLevelsLesson) {
+    ChallengeScene game({MapInfor{}, MapInfor{}, testing::LevelFrom(R"({
+      "board": [". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . ."],
+      "CountQuestBlock": 40, "MaxMovePlay": 3,
+      "LstTutorial": [{
+        "board": [". . . . .", ". . . . .", ". . . . .", ". . . . .", "B . . . B"],
+        "startBlock": [-1, 4, -1], "startBlockMovePos": 2, "endBlockMovePosX": 2, "andBlockMovePosY": 4
+      }]
+    })")});
+    game.scene.record.IsShowTutorialClassic = false;
+    GameplayControl& controller = game.Play(2, 1.0f);
+    ASSERT_TRUE(controller.IsTutorialShowing());
+    EXPECT_EQ(game.TopBar().TxtLevel->text, "2");
+}
+
 }  // namespace
 }  // namespace tess
