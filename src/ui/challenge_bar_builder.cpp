@@ -4,13 +4,16 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/animator.h"
 #include "engine/ease.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
+#include "play/gameplay_control.h"
 #include "play/play_sound.h"
+#include "ui/menu_layout.h"
 #include "ui/quest_goal_entries.h"
 #include "ui/quest_icons.h"
 #include "ui/top_screen_builder.h"
@@ -21,36 +24,73 @@ namespace tess {
 namespace {
 
 constexpr float kSlotSize = 1.38f;
-constexpr float kSlotSpacing = 1.5f;
-constexpr float kQuestRowWidth = 4.6f;  // between the level number and the limit counters
-constexpr float kQuestRowX = 0.35f;
+constexpr float kSlotGap = 0.12f;
+constexpr float kCountWidth = kSlotSize * 0.92f;  // the widest a quest's amount may be drawn
 constexpr float kLimitsX = 3.5f;
-constexpr float kLimitsGap = 0.9f;  // between the move and the time counter when both show
+constexpr float kPillWidth = 2.35f;
+constexpr float kBarEndMargin = 0.45f;  // as far from the bar's right end as the pause button from its left
+constexpr float kLimitsGap = 0.9f;      // between the move and the time counter when both show
 constexpr float kCounterScale = 0.82f;
 constexpr Color kWarningRed{1.0f, 0.42f, 0.42f, 1};
 constexpr const char* kIconCollected = "DogCollectedAnimation";
 
-// Lays the shown children of its node out in a centred row, closer together when many show.
-class CentredRow : public Component {
+// Lays the shown quest panels out in a row centred in the room the bar leaves them: from the
+// level number to the limit counters, or to the bar's right end on a level without a limit (so a
+// single quest does not sit off to one side of an empty half). Panels that would not fit at
+// their full size shrink together, so four or five quests never overlap one another or the
+// counters; their amounts shrink less than the panels (the number is what a player reads at a
+// glance) and stay inside their slot. The room is taken from the level, not from the counters
+// on screen: they come on a few seconds into the level, and the row should not jump when they
+// do.
+class QuestPanelRow : public Component {
 public:
-    CentredRow(float spacing, float width) : spacing_(spacing), width_(width) {}
     void Update() override {
         int shown = 0;
         for (const auto& child : node().Children()) shown += child->ActiveSelf() ? 1 : 0;
         if (shown == 0) return;
-        const float spacing = std::min(spacing_, width_ / static_cast<float>(shown));
+        const QuestRowLayout layout = LayOutQuestRow(shown, LevelHasLimit());
+        const float countScale = 1 / std::sqrt(layout.scale);
         int index = 0;
-        for (const auto& child : node().Children()) {
-            if (!child->ActiveSelf()) continue;
-            child->localPosition.x =
-                (static_cast<float>(index) - static_cast<float>(shown - 1) / 2) * spacing;
+        for (size_t k = 0; k < node().Children().size(); ++k) {
+            Node& panel = *node().Children()[k];
+            if (!panel.ActiveSelf()) continue;
+            panel.localPosition.x = layout.firstX + static_cast<float>(index) * layout.spacing;
+            panel.localScale = {layout.scale, layout.scale, 1};
+            if (k < counts.size() && counts[k] != nullptr) {
+                counts[k]->node().localScale = {countScale, countScale, 1};
+                counts[k]->maxWidth = kCountWidth / countScale;
+            }
             ++index;
         }
     }
+    const Node* limits = nullptr;
+    std::vector<FittedText*> counts;  // the amount of each panel, in the panels' order
 
 private:
-    float spacing_;
-    float width_;
+    bool LevelHasLimit() const {
+        if (const GameplayControl* controller = GameplayControl::instance) {
+            const MapInfor& map = controller->CurrentMap();
+            return map.MaxMovePlay > 0 || map.MaxTimePlay > 0;
+        }
+        // No game behind the bar (a scene built on its own): what is on screen decides.
+        if (limits == nullptr) return true;
+        for (const auto& counter : limits->Children())
+            if (counter->ActiveSelf()) return true;
+        return false;
+    }
+};
+
+// A level's lesson runs before the level's own set-up writes its number into the bar: until
+// then the bar shows the level being played rather than a "LEVEL" caption over nothing.
+class LevelNumberUntilSetUp : public Component {
+public:
+    TextLabel* number = nullptr;
+    void Update() override {
+        if (number == nullptr || !number->text.empty()) return;
+        if (const GameplayControl* controller = GameplayControl::instance;
+            controller && controller->Level >= 1)
+            number->text = std::to_string(controller->Level);
+    }
 };
 
 // The move and the time counter share their corner: one shows in the middle, both stack and
@@ -85,7 +125,7 @@ AnimatorState IconCollected() {
 // A limit counter: its icon and number on a dark pill, with the two animations the limits play.
 Node& BuildLimitCounter(Node& parent, const std::string& name, const std::string& icon, TextLabel*& text) {
     Node& counter = parent.CreateChild(name);
-    CreateSprite(counter, "Pill", "counter_pill", {2.35f, 2.35f * 110.0f / 280.0f}, {},
+    CreateSprite(counter, "Pill", "counter_pill", {kPillWidth, kPillWidth * 110.0f / 280.0f}, {},
                  PlayLayer::PanelDecor);
     CreateSprite(counter, "Icon", icon, {0.66f, 0.66f}, {-0.72f, 0.02f, 0}, PlayLayer::ButtonIcon);
     text = &CreateLabel(counter, "Txt" + name.substr(4), "", 0.6f, {0.3f, 0, 0}, PlayLayer::Caption);
@@ -142,6 +182,20 @@ NodeTemplate CounterEffect(const std::string& name, const std::string& sprite, C
 
 }  // namespace
 
+QuestRowLayout LayOutQuestRow(int shown, bool levelHasLimit) {
+    QuestRowLayout layout;
+    if (shown <= 0) return layout;
+    const float left = kQuestRoomLeft;
+    const float right =
+        levelHasLimit ? kLimitsX - kPillWidth / 2 - kQuestRoomMargin : kDesignHalfWidth - kBarEndMargin;
+    const float count = static_cast<float>(shown);
+    const float needed = count * kSlotSize + (count - 1) * kSlotGap;
+    layout.scale = std::min(1.0f, (right - left) / needed);
+    layout.spacing = (kSlotSize + kSlotGap) * layout.scale;
+    layout.firstX = (left + right) / 2 - (count - 1) / 2 * layout.spacing;
+    return layout;
+}
+
 void WarningEndMoveTime::Awake() {
     BindOperation("EndMoveTime", [this] { EndMoveTime(); });
 }
@@ -162,10 +216,11 @@ ChallengeBarParts BuildChallengeBar(Node& group, UITopControl& top) {
     CreateLabel(level, "Caption", "LEVEL", 0.34f, {0, 0.5f, 0}, PlayLayer::Caption);
     top.TxtLevel = &CreateLabel(level, "TxtLevel", "", 0.8f, {0, -0.1f, 0}, PlayLayer::Caption);
     top.TxtLevel->node().AddComponent<FittedText>(0.8f, 1.3f);
+    level.AddComponent<LevelNumberUntilSetUp>().number = top.TxtLevel;
 
     Node& row = group.CreateChild("Quests");
-    row.localPosition = {kQuestRowX, 0.12f, 0};
-    row.AddComponent<CentredRow>(kSlotSpacing, kQuestRowWidth);
+    row.localPosition = {0, 0.12f, 0};
+    auto& questRow = row.AddComponent<QuestPanelRow>();
     for (size_t k = 0; k < kQuestIcons.size(); ++k) {
         const std::string name = kQuestIcons[k].quest;
         Node& panel = row.CreateChild("Panel" + name);
@@ -177,7 +232,7 @@ ChallengeBarParts BuildChallengeBar(Node& group, UITopControl& top) {
         icon.AddComponent<Animator>().AddState(IconCollected());
         TextLabel& count =
             CreateLabel(panel, "TxtQuest" + name, "0", 0.42f, {0, -0.4f, 0}, PlayLayer::Caption);
-        count.node().AddComponent<FittedText>(0.42f, kSlotSize * 0.92f);
+        questRow.counts.push_back(&count.node().AddComponent<FittedText>(0.42f, kCountWidth));
         top.*kQuestTexts[k].text = &count;
         if (k == kScoreQuestIndex)
             CreateLabel(panel, kScoreCaptionName, "SCORE", 0.2f, {0, kSlotSize * 0.47f, 0},
@@ -188,6 +243,7 @@ ChallengeBarParts BuildChallengeBar(Node& group, UITopControl& top) {
 
     Node& limits = group.CreateChild("Limits");
     limits.localPosition = {kLimitsX, 0.05f, 0};
+    questRow.limits = &limits;
     top.InfoMove = &BuildLimitCounter(limits, "InfoMove", "icon_moves", top.TxtMove);
     top.InfoTime = &BuildLimitCounter(limits, "InfoTime", "icon_time", top.TxtTime);
     auto& stack = limits.AddComponent<LimitStack>();

@@ -34,9 +34,22 @@ struct ChallengeBarParts {
 
 // The Challenge half of the top bar, under `group`: the level number, a row of quest panels
 // (icon and amount still to collect, hidden until a level asks for the quest, the shown ones
-// centred) and the move and time counters, each with the resting and warning animations the
-// limits play. The bar's texts are given to `top`.
+// centred as LayOutQuestRow says) and the move and time counters, each with the resting and warning
+// animations the limits play. The bar's texts are given to `top`.
 ChallengeBarParts BuildChallengeBar(Node& group, UITopControl& top);
+
+// Where the top bar puts its shown quest panels: the first panel's x, the step to the next and
+// the panels' scale (1 while they fit at full size). The row is centred between the level
+// number and the limit counters, or the bar's right end when the level has no limit.
+struct QuestRowLayout {
+    float firstX = 0;
+    float spacing = 0;
+    float scale = 1;
+};
+QuestRowLayout LayOutQuestRow(int shown, bool levelHasLimit);
+// The room's left end (clear of the level number), and the gap the row keeps to the counters.
+inline constexpr float kQuestRoomLeft = -1.95f;
+inline constexpr float kQuestRoomMargin = 0.15f;
 
 // The effects the limits spawn on their counter: when it comes on, and at its warning.
 NodeTemplate LimitAppearEffect();

@@ -119,9 +119,10 @@ Animator& FinishEndPopup(Node& popup, Node& card, Control& control, const PopupD
     control.goals = GoalsOnCard(card, depth, goalsY, true);
     control.Quests = control.goals.entries;
     control.TxtQuestScore = control.goals.counts[kScoreQuestIndex];
-    WordButton(card, button, "button_green", caption, kWideButton, {0, goalsY - 2.05f, 0}, depth,
+    // The main button and the round ones under it keep a gap a thumb can tell apart.
+    WordButton(card, button, "button_green", caption, kWideButton, {0, goalsY - 1.9f, 0}, depth,
                std::move(onPress));
-    EndButtons(card, control, depth, -3.2f);
+    EndButtons(card, control, depth, -3.3f);
     control.shareNotice = &ShareNotice(popup, noticeY);
     auto& animator = popup.AddComponent<Animator>();
     animator.AddState(LeaveState(card, 0.35f));

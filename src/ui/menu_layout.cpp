@@ -22,6 +22,12 @@ float VisibleHalfWidth(const Engine& engine) {
     return engine.camera.VisibleWidth(engine.screen) / 2;
 }
 
+float BannerUnits(const Engine& engine) {
+    const float bannerPixels = API::Instance != nullptr ? API::Instance->GetBannerHeight() : 0.0f;
+    return bannerPixels * 2 * VisibleHalfHeight(engine) /
+           static_cast<float>(std::max(engine.screen.height, 1));
+}
+
 void ScreenCamera::Awake() {
     Engine::Get().time.timeScale = 1;
     Apply();
@@ -42,12 +48,7 @@ void ScreenAnchor::Apply() {
     const float halfHeight = VisibleHalfHeight(engine);
     const float centre = engine.camera.position.y;
     float y = centre + halfHeight - distance;
-    if (edge == Edge::Bottom) {
-        const float bannerPixels = API::Instance != nullptr ? API::Instance->GetBannerHeight() : 0.0f;
-        const float bannerUnits =
-            bannerPixels * 2 * halfHeight / static_cast<float>(std::max(engine.screen.height, 1));
-        y = centre - halfHeight + distance + bannerUnits;
-    }
+    if (edge == Edge::Bottom) y = centre - halfHeight + distance + BannerUnits(engine);
     Node& anchored = node();
     const Vec3 world = anchored.Position();
     anchored.SetPosition({world.x, y, world.z});

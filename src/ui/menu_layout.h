@@ -16,6 +16,9 @@ float SharedOrthographicSize(const Screen& screen);
 // Half the visible height and width in world units.
 float VisibleHalfHeight(const Engine& engine);
 float VisibleHalfWidth(const Engine& engine);
+// The height the advertisement banner covers at the bottom of the screen, in world units (0
+// while no banner shows).
+float BannerUnits(const Engine& engine);
 
 // Sets the camera of a screen of the app to the shared scale, and keeps it there when the
 // window changes. It also restarts the game clock: a screen never inherits a clock that a

@@ -169,9 +169,11 @@ PanelHomeController& BuildHomePanel(Scene& scene, PanelLoadingController& loadin
     // The level Challenge opens, on a star at the button's corner: numbers need no translation.
     Node& badge = challenge.CreateChild("LevelBadge");
     badge.localPosition = {challengeWidth / 2 - 0.45f, 0.85f, 0};
-    CreateSprite(badge, "Star", "star", {1.45f, 1.45f}, {}, UiLayer::ButtonIcon);
+    CreateSprite(badge, "Star", "star", {1.7f, 1.7f}, {}, UiLayer::ButtonIcon);
     home.levelReached = &CreateLabel(badge, "Level", "1", 0.6f, {0, -0.08f, 0}, UiLayer::Caption + 1);
-    home.levelReached->node().AddComponent<FittedText>(0.6f, 0.85f);
+    // Quicksand's digits are wider than its average letter: three of them must still sit inside
+    // the star's body, not across its points.
+    home.levelReached->node().AddComponent<FittedText>(0.6f, 0.74f);
     loading.Classic = classicCaption;
     loading.Challenge = challengeCaption;
 

@@ -19,8 +19,11 @@ namespace {
 
 // Over the board, the tray and the top bar; under the rate and quit questions.
 constexpr PopupDepth kOfferDepth{110, 52};
-constexpr Vec2 kOfferCard{8.0f, 8.4f};
+constexpr Vec2 kOfferCard{8.0f, 9.2f};
 constexpr Vec2 kOfferWatchButton{5.4f, 5.4f * 150.0f / 420.0f};
+// The two answers one under the other, apart, and clear of the card's lower edge.
+constexpr float kWatchY = -1.65f;
+constexpr float kNoThanksY = -3.5f;
 constexpr float kOfferShowSeconds = 0.32f;
 constexpr float kOfferHideSeconds = 0.24f;
 constexpr float kOfferShadeAlpha = 0.62f;
@@ -109,8 +112,8 @@ Node& BuildPanelShowVideoAds(Node& parent) {
     CreateSprite(gift, "Icon", "icon_gift", {1.25f, 1.25f}, {0, 0.04f, 0}, depth.Icon());
     CreateCardText(card, "TxtShowVideoAdsInfo", "Watch short video to receive this booster.", 0.5f, 6.8f,
                    {0, -0.3f, 0}, depth.Caption());
-    WatchButton(card, "Watch", -1.7f, [&offer] { offer.ButtonWatchVideo(); });
-    NoThanksButton(card, -3.1f, [&offer] { offer.ButtonNoThank(); });
+    WatchButton(card, "Watch", kWatchY, [&offer] { offer.ButtonWatchVideo(); });
+    NoThanksButton(card, kNoThanksY, [&offer] { offer.ButtonNoThank(); });
     AddOfferStates(*frame.popup, card, *frame.shade);
     frame.root->SetActive(false);
     return *frame.root;
@@ -128,8 +131,8 @@ Node& BuildShowVideoAdsContinueGame(Node& parent) {
     TextLabel& count = CreateLabel(card, "TextCountDown", "8", 1.2f, {0, 1.57f, 0}, depth.Caption());
     offer.TextCountDown = &count;
     CreateCardText(card, "TxtInfo", "continue playing?", 0.62f, 6.8f, {0, -0.3f, 0}, depth.Caption());
-    WatchButton(card, "Continue", -1.7f, [&offer] { offer.ButtonWatchVideo(); });
-    NoThanksButton(card, -3.1f, [&offer] { offer.ButtonNoThank(); });
+    WatchButton(card, "Continue", kWatchY, [&offer] { offer.ButtonWatchVideo(); });
+    NoThanksButton(card, kNoThanksY, [&offer] { offer.ButtonNoThank(); });
     AddOfferStates(*frame.popup, card, *frame.shade);
     frame.root->SetActive(false);
     return *frame.root;

@@ -61,11 +61,12 @@ void PanelLevelMap::Refresh(int levelMax) {
     if (map != nullptr && map->Avatar != nullptr)
         map->Avatar->localPosition = {here.x, here.y + kAvatarLift, 0};
     if (scroll != nullptr && levelCount > 0) {
-        // Level 1 may rest just above the bottom edge, the last level just under the header;
-        // the level being played starts in the middle of the screen.
+        // Level 1 may rest just above the bottom edge (the banner's top while one shows), the
+        // last level just under the header; the level being played starts in the middle of the
+        // screen.
         const float halfHeight = VisibleHalfHeight(Engine::Get());
         const float lastY = ButtonPosition(levelCount).y;
-        scroll->maxOffset = -halfHeight + bottomMargin;
+        scroll->maxOffset = -halfHeight + bottomMargin + BannerUnits(Engine::Get());
         scroll->minOffset = std::min(scroll->maxOffset, halfHeight - topMargin - lastY);
         scroll->ScrollTo(-here.y);
     }

@@ -36,7 +36,9 @@ public:
     float pathSwing = 2.4f;     // how far the path winds left and right
     float pathStep = 0.85f;     // radians of winding per level
     float bottomMargin = 2.6f;  // from the bottom edge of the screen to level 1
-    float topMargin = 3.6f;     // from the top edge (under the header) to the last level
+    // From the top edge to the last level: the header's height and, over the last level, the
+    // whole avatar with its bob, so the player's marker never slips under the header.
+    float topMargin = 4.7f;
     std::function<void(int level)> onPlayLevel;
 
     void Open();

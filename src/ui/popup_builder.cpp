@@ -151,8 +151,8 @@ Node& BuildPanelQuitLevelMap(Node& parent) {
     BuildPopupShade(popup, depth);
     Node& card = BuildPopupCard(popup, depth, {8.0f, 6.8f}, {0, 0.4f, 0}, "Leave game?");
     CreateCardText(card, "Question", "Back to the menu?", 0.72f, 6.6f, {0, 1.25f, 0}, depth.Caption());
-    CreateCardText(card, "Reassurance", "Your best score is kept.", 0.52f, 6.6f, {0, 0.35f, 0},
-                   depth.Caption());
+    // What leaving costs depends on the mode and the moment: the popup writes it when it opens.
+    quit.note = &CreateCardText(card, "Reassurance", "", 0.52f, 7.2f, {0, 0.35f, 0}, depth.Caption());
     CaptionButton(card, "BYes", "button_red", "Yes", kHalfButton, {-1.8f, -1.6f, 0}, depth,
                   [&quit] { quit.BYes(); });
     CaptionButton(card, "BNo", "button_green", "No", kHalfButton, {1.8f, -1.6f, 0}, depth,

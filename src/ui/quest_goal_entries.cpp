@@ -1,5 +1,6 @@
 #include "ui/quest_goal_entries.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/display_object.h"
@@ -12,6 +13,7 @@ namespace tess {
 
 QuestGoalEntries BuildQuestGoalEntries(Node& parent, int order, float slotSize, bool withChecks) {
     QuestGoalEntries goals;
+    goals.slotSize = slotSize;
     goals.spacing = slotSize * 1.12f;
     for (size_t k = 0; k < kQuestIcons.size(); ++k) {
         Node& entry = parent.CreateChild(std::string("Quest") + kQuestIcons[k].quest);
@@ -51,16 +53,20 @@ int ShowQuestGoals(QuestGoalEntries& goals, const QuestCounts& counts) {
         if (has && goals.counts[k] != nullptr) goals.counts[k]->text = std::to_string(counts[k]);
         if (has) ++shown;
     }
-    // Rows of up to perRow entries, each row centred; the first row at the origin.
+    // Rows of up to kGoalsInRow entries, each row centred; the first row at the origin.
+    const int perRow = std::max(1, std::min(shown, kGoalsInRow));
+    const float rowSpan = static_cast<float>(perRow - 1) * goals.spacing + goals.slotSize;
+    const float scale = rowSpan > goals.rowWidth ? goals.rowWidth / rowSpan : 1.0f;
+    const float spacing = goals.spacing * scale;
     int index = 0;
     for (Node* entry : goals.entries) {
         if (!IsShown(entry)) continue;
-        const int row = index / goals.perRow;
-        const int inRow = std::min(goals.perRow, shown - row * goals.perRow);
-        const int column = index % goals.perRow;
-        entry->localPosition = {
-            (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * goals.spacing,
-            -static_cast<float>(row) * goals.spacing, 0};
+        const int row = index / perRow;
+        const int inRow = std::min(perRow, shown - row * perRow);
+        const int column = index % perRow;
+        entry->localPosition = {(static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * spacing,
+                                -static_cast<float>(row) * spacing, 0};
+        entry->localScale = {scale, scale, 1};
         ++index;
     }
     return shown;

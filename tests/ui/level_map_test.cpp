@@ -14,6 +14,7 @@
 #include "ui/game_scenes.h"
 #include "ui/level_map_builder.h"
 #include "ui/level_map_controller.h"
+#include "ui/menu_layout.h"
 #include "ui/panel_level_map.h"
 
 namespace tess {
@@ -103,6 +104,44 @@ TEST_F(LevelMapTest, TheMapShowsEveryShippedLevelWithTheAvatarOverTheCurrentOneI
     EXPECT_GT(avatar.y, current.y);
     // The current level starts in the middle of the screen.
     EXPECT_NEAR(current.y, 0, 1e-3);
+}
+
+// At the end of the run the map stops with the last level under its header, the avatar over
+// it in full: neither the avatar nor the level's button slips under the header.
+TEST_F(LevelMapTest, TheLastLevelAndItsAvatarStayClearOfTheHeader) {
+    StartAppAtHome();
+    const int last = Map().levelCount;
+    OpenMapAt(last);
+    PanelLevelMap& map = Map();
+    ASSERT_NE(map.ButtonOf(last), nullptr);
+    const Node* header = Named("PanelLevelMap")->Find("Header/Bar");
+    const auto& bar = *header->GetComponent<SpriteRenderer>();
+    const float headerBottom = header->Position().y - bar.size.y / 2;
+    const Node* pin = map.map->Avatar->Find("Pin");
+    const auto& pinArt = *pin->GetComponent<SpriteRenderer>();
+    // The avatar bobs: look at it over a whole bob.
+    for (int frame = 0; frame < 150; frame += 10) {
+        app.Frames(10);
+        EXPECT_LT(pin->Position().y + pinArt.size.y / 2, headerBottom) << "the avatar runs under the header";
+    }
+    EXPECT_LT(map.ButtonOf(last)->node().Position().y, headerBottom);
+}
+
+// At the start of the run the map stops with level 1 and its stars above the banner.
+TEST_F(LevelMapTest, TheFirstLevelAndItsStarsStayAboveTheBanner) {
+    UseHouseAds();
+    OpenMapAt(2);
+    ASSERT_TRUE(houseAds.IsBannerShown());
+    PanelLevelMap& map = Map();
+    map.scroll->ScrollTo(map.scroll->maxOffset);
+    app.Frames(1);
+    ASSERT_NE(map.ButtonOf(1), nullptr);
+    const float bannerTop = -VisibleHalfHeight(app.engine()) + BannerUnits(app.engine());
+    EXPECT_GT(BannerUnits(app.engine()), 0.5f);
+    for (const auto& star : map.ButtonOf(1)->GroupStar->Children()) {
+        const float bottom = star->Position().y - star->GetComponent<SpriteRenderer>()->size.y / 2;
+        EXPECT_GT(bottom, bannerTop) << "a star of level 1 lies under the banner";
+    }
 }
 
 TEST_F(LevelMapTest, ADragScrollsTheMapAndItsReleaseOnALevelStartsNothing) {

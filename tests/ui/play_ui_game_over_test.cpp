@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "play_ui_support.h"
 #include "services/admob_manager.h"
+#include "support/challenge_fixture.h"
 #include "ui/lose_popup_classic_control.h"
 #include "ui/notice_pill.h"
 #include "ui/panel_quit_level_map.h"
@@ -344,6 +345,37 @@ TEST(QuitLevelMapTest, NoLeavesTheGameAsItWasAndYesStopsTheMusicAndLoadsTheMenu)
     EXPECT_TRUE(scene.app.audio().HasPlayed("Tap"));
     scene.app.Frames(1);
     EXPECT_EQ(scene.app.engine().ActiveScene().Name(), "main_menu");
+}
+
+// The line under the quit question says what leaving costs: nothing in Classic (the game is
+// stored after every move, the best score always), the level in the middle of a Challenge level,
+// nothing once a level is won or lost.
+TEST(QuitLevelMapTest, TheQuestionSaysWhatLeavingCostsInEachModeAndMoment) {
+    enum class Moment { Playing, Won, Lost };
+    struct Case {
+        bool challenge;
+        Moment moment;
+        const char* note;
+    };
+    const Case cases[] = {
+        {false, Moment::Playing, "Your game is saved for later."},
+        {false, Moment::Lost, "Your best score is kept."},
+        {true, Moment::Playing, "This level's progress will be lost."},
+        {true, Moment::Won, "Your progress is saved."},
+        {true, Moment::Lost, "You can play this level again later."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        testing::ChallengeScene game({testing::LevelOfRows({}, "\"CountQuestBlock\": 30")});
+        game.scene.record.ModeGame = c.challenge ? 2 : 1;
+        GameplayControl& controller = game.Play(1);
+        if (c.moment == Moment::Lost) controller.IsFailed = true;
+        if (c.moment == Moment::Won) SetShown(controller.PanelVictory, true);
+        SetShown(controller.PanelQuitLevelMap, true);
+        const Node* note = controller.PanelQuitLevelMap->Find("Card/Reassurance");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->GetComponent<TextLabel>()->text, c.note);
+    }
 }
 
 // The quit question opens over the game-over popup and takes the presses meant for it.
