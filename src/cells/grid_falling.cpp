@@ -26,14 +26,17 @@ void Land(Grid& target, bool falling, Node* effect) {
         target.TypeId = ItemKind::Empty;
         // The flying object becomes the quest effect; without one it simply goes back.
         if (effect != nullptr && !effect->SendMessage("Init")) pool.Despawn(*effect);
-        // The exit cell is free again, and the tray may have been scanned while the item was
-        // on its way (a shift's end, or the move's own scan before a second item fell on).
-        if (controller != nullptr) controller->CheckHaveStartBlockMatch();
-        return;
+    } else {
+        target.haveBlockCell = false;
+        SetShown(falling ? target.FruitWaterMelon : target.Balloon, true);
+        if (effect != nullptr) pool.Despawn(*effect);
     }
-    target.haveBlockCell = false;
-    SetShown(falling ? target.FruitWaterMelon : target.Balloon, true);
-    if (effect != nullptr) pool.Despawn(*effect);
+    // The tray was scanned, and the lose test held back, while the item was on its way (a
+    // shift's end, the move's own scan, a spawn's); an exit that collects it frees its cell.
+    if (controller != nullptr) {
+        controller->CheckHaveStartBlockMatch();
+        controller->CheckLose();
+    }
 }
 
 // An empty cell that is filled all the same, with no block on it that is still breaking, is

@@ -4,6 +4,8 @@
 
 #include "cells/board_bits.h"
 #include "cells/grid.h"
+#include "cells/item_kind.h"
+#include "engine/display_object.h"
 #include "engine/node.h"
 #include "pieces/block.h"
 #include "play/gameplay_control.h"
@@ -34,6 +36,17 @@ FilledCells SpanOf(const PieceMatrix& matrix) {
         }
     }
     return span;
+}
+
+// A watermelon or a balloon about to travel, or on its way (its target already holds its kind
+// but does not show it yet): the cells it leaves and takes are not the ones it will stand on.
+bool ItemsTravelling(const GridArray& grids) {
+    return std::any_of(grids.Cells().begin(), grids.Cells().end(), [](const Grid* cell) {
+        if (cell == nullptr) return false;
+        if (cell->TypeId == ItemKind::WaterMelon && !IsShown(cell->FruitWaterMelon)) return true;
+        if (cell->TypeId == ItemKind::Balloon && !IsShown(cell->Balloon)) return true;
+        return cell->HasItemToMove();
+    });
 }
 
 }  // namespace
@@ -97,6 +110,9 @@ void GameplayControl::CheckLose() {
     // then would end it before the player saw the next three pieces.
     if (shown == 0 || fitting > 0) return;
     if (IsFailed || _isWin) return;
+    // Not while a watermelon or a balloon is still moving: where it lands, and an exit that
+    // collects it, may make room. Its landing runs the fit scan and this test again.
+    if (ItemsTravelling(grids)) return;
     IsFailed = true;
     if (IsModeChallenge()) {
         TellLosePopupNoSpace();

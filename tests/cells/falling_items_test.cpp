@@ -133,5 +133,44 @@ TEST(FallingItemTest, AnItemCollectedOnItsExitLetsATrayPieceFitThere) {
     EXPECT_TRUE(pair.haveMatchPos());
 }
 
+// A balloon that has just appeared on the bottom row leaves it as soon as it rises: the game is
+// not lost on the cell it is about to leave, but once it has landed, if then nothing fits.
+TEST(FallingItemTest, TheLoseTestWaitsForAnItemAboutToMove) {
+    struct Case {
+        const char* name;
+        PieceMatrix piece;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"FitsWhereTheBalloonWas", testing::Shape({".....", ".....", "..##.", ".....", "....."}), false},
+        {"FitsNowhereEvenThen", testing::Shape({".....", ".###.", ".###.", ".###.", "....."}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineBoard board;
+        GameplayControl& controller = *board.control;
+        for (int x = 0; x < 10; ++x) {
+            for (int y = 0; y < 10; ++y) {
+                if (!(x == 9 && y >= 8) && !(x == 8 && y == 9))
+                    board.scene.PlaceBlock(x, y, BlockColor::BC_3);
+            }
+        }
+        Grid& balloon = board.Cell(9, 9);
+        balloon.TypeId = ItemKind::Balloon;
+        SetShown(balloon.Balloon, true);
+        controller.CountSpawnBalloon = 1;
+        Block& piece = board.scene.Deal(0, c.piece);
+        controller.CheckHaveStartBlockMatch();
+        ASSERT_FALSE(piece.haveMatchPos());
+        controller.CheckLose();
+        EXPECT_FALSE(controller.IsFailed) << "the balloon is about to rise";
+
+        board.scene.app.Seconds(0.4f);
+        EXPECT_EQ(board.Cell(9, 8).TypeId, ItemKind::Balloon);
+        EXPECT_EQ(piece.haveMatchPos(), !c.lost);
+        EXPECT_EQ(controller.IsFailed, c.lost);
+    }
+}
+
 }  // namespace
 }  // namespace tess
