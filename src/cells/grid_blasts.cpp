@@ -81,6 +81,10 @@ void Grid::RocketRemoveGrid() {
     PlaySound("RocketDestroy");
     SpawnEffect(BlockColorDefine::Instance().FxBreakRocket, node().Position());
     StartRoutine(CrotinueBoosterRemoveGrid(0, false));
+    // A rocket lands long after the move's own fit scan, and the cell it empties may be where a
+    // piece now fits. Started after the removal and waiting as long, the scan resumes right
+    // after it in the same frame.
+    StartRoutine(FitScanAfter(0));
 }
 
 }  // namespace tess

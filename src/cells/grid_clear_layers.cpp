@@ -1,12 +1,14 @@
 // The clearing routines of the overlay layers that lines hit with a stagger: spreading ice,
 // chocolate and the big bubble (ice breaks at once in the line check, grid_lines.cpp; a chain
 // takes no hit). Each takes its level down at once and breaks, or shows the level left, after
-// the wait.
+// the wait; until then the break is a change still to come, since the cell shows no sign of it
+// (its block stays).
 #include <utility>
 
 #include "cells/grid.h"
 #include "cells/grid_items.h"
 #include "cells/item_kind.h"
+#include "cells/pending_board_change.h"
 #include "engine/display_object.h"
 #include "engine/node.h"
 #include "pieces/block_color_define.h"
@@ -33,6 +35,7 @@ void Grid::ClearItemIceSpread(float time) {
 // The caller has already taken the layer's level to 0, so that a patch melts each cell once.
 // The melt runs on, one frame a step, through every connected cell of spreading ice.
 Routine Grid::ClearCoroutineItemIceSpread(float time) {
+    const PendingBoardChange melt;
     co_await WaitSeconds(time);
     if (!IsShown(IceSpreadRender)) co_return;
     BreakIceSpread(*this);
@@ -56,6 +59,7 @@ void Grid::ClearItemTileSpawnChocolate(float time) {
 }
 Routine Grid::ClearCoroutineTileSpawnChocolate(float time) {
     LevelChocolate -= 1;
+    const PendingBoardChange bite;
     co_await WaitSeconds(time);
     if (!IsShown(TileSpawnChocolate)) co_return;
     BreakChocolate(*this);
@@ -79,6 +83,7 @@ void Grid::ClearItemBubbleBig(float time) {
 // The big bubble floats over whatever the cell holds and bursts on its own.
 Routine Grid::ClearCoroutineItemBubbleBig(float time) {
     LevelBubbleBig -= 1;
+    const PendingBoardChange burst;
     co_await WaitSeconds(time);
     if (!IsShown(BubbleBig)) co_return;
     const BlockColorDefine& registry = BlockColorDefine::Instance();

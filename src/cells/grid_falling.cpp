@@ -26,20 +26,36 @@ void Land(Grid& target, bool falling, Node* effect) {
         target.TypeId = ItemKind::Empty;
         // The flying object becomes the quest effect; without one it simply goes back.
         if (effect != nullptr && !effect->SendMessage("Init")) pool.Despawn(*effect);
-        return;
+    } else {
+        target.haveBlockCell = false;
+        SetShown(falling ? target.FruitWaterMelon : target.Balloon, true);
+        if (effect != nullptr) pool.Despawn(*effect);
     }
-    target.haveBlockCell = false;
-    SetShown(falling ? target.FruitWaterMelon : target.Balloon, true);
-    if (effect != nullptr) pool.Despawn(*effect);
+    // The tray was scanned, and the lose test held back, while the item was on its way (a
+    // shift's end, the move's own scan, a spawn's); an exit that collects it frees its cell.
+    if (controller != nullptr) {
+        controller->CheckHaveStartBlockMatch();
+        controller->CheckLose();
+    }
+}
+
+// An empty cell that is filled all the same, with no block on it that is still breaking, is
+// spoken for: a sliding board has reserved it for the item on its way there. The item would land
+// on top of the slide's and one of the two would be lost.
+bool IsSpokenFor(const Grid& cell) {
+    return cell.haveBlockCell && !IsShown(cell.subRender);
 }
 
 // The cell an item on `from` travels to: the last of the empty cells that follow it in its
-// column towards `step` (+1: below); none when the next cell is taken or off the board.
+// column towards `step` (+1: below); none when the next cell is taken or off the board. An ice
+// bomb may freeze a watermelon or a balloon where it stands: it stays there until the ice
+// breaks, since leaving would leave the ice behind on an emptied cell.
 Grid* TravelTarget(const GameplayControl& controller, const Grid& from, int step) {
+    if (from.LevelIceNormal > 0) return nullptr;
     Grid* target = nullptr;
     for (int y = from.Y + step;; y += step) {
         Grid* cell = controller.grids.At(from.X, y);
-        if (cell == nullptr || cell->TypeId != ItemKind::Empty) break;
+        if (cell == nullptr || cell->TypeId != ItemKind::Empty || IsSpokenFor(*cell)) break;
         target = cell;
     }
     return target;

@@ -66,7 +66,9 @@ Routine Grid::CrotinueBoosterRemoveGrid(int i, bool isClearBooster) {
     const BlockColorDefine& registry = BlockColorDefine::Instance();
     const Vec3 at = node().Position();
     if (isClearBooster) SpawnEffect(registry.FxClearBlock, at);
-    if (LevelBubbleBig > 0) {
+    // Also a bubble a line has already taken to 0 but that still waits for its staggered burst:
+    // that burst would find the cell reset and never take the bubble off the count.
+    if (LevelBubbleBig > 0 || IsShown(BubbleBig)) {
         LevelBubbleBig = 0;
         SetShown(BubbleBig, false);
         // A bubble that alone filled an empty cell leaves it empty.
@@ -146,12 +148,14 @@ void Grid::RemoveLayers(GameplayControl& controller) {
     if (IsShown(IceNormalRender)) RemoveIce(controller);
     // The cell is reset right after this, so these two layers break now rather than a frame
     // later, when their routines would find nothing shown and leave the cell on their lists.
-    // The chocolate goes whole with the cell, whatever its level.
-    if (LevelIceSpread > 0) {
+    // The chocolate goes whole with the cell, whatever its level. A layer a line has already
+    // taken to 0 is still shown until its staggered break: it breaks now too, or that break
+    // would find the cell reset and leave it listed.
+    if (LevelIceSpread > 0 || IsShown(IceSpreadRender)) {
         LevelIceSpread = 0;
         BreakIceSpread(*this);
     }
-    if (LevelChocolate > 0) {
+    if (LevelChocolate > 0 || IsShown(TileSpawnChocolate)) {
         LevelChocolate = 0;
         BreakChocolate(*this);
     }

@@ -129,9 +129,15 @@ void Grid::TimeEmptyBall_Handle() {
 void Grid::TimeBlockGrey_Handle() {
     if (!IsShown(BlockGrey) || TypeId == ItemKind::Empty) return;
     if (!CountDown(TimeBlockGrey, TxtTimeBlockGrey)) return;
-    // Back to the block it was: the colour stayed on the cell while it was grey.
+    // Back to the block it was: the colour stayed on the cell while it was grey. Ice an ice bomb
+    // laid on the grey block stays on the block, drawn and counted as before.
+    const int ice = LevelIceNormal;
     ResetGridSpawnItem();
     ShowPlacedBlock(gridCol);
+    if (ice > 0) {
+        LevelIceNormal = ice;
+        SetShown(IceNormalRender, true);
+    }
     SpawnEffect(BlockColorDefine::Instance().FxBlockGreyToNormal, node().Position());
     PlaySound("LifeFill");
 }

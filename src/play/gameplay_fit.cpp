@@ -4,7 +4,11 @@
 
 #include "cells/board_bits.h"
 #include "cells/grid.h"
+#include "cells/item_kind.h"
+#include "cells/pending_board_change.h"
+#include "engine/display_object.h"
 #include "engine/node.h"
+#include "engine/routine.h"
 #include "pieces/block.h"
 #include "play/gameplay_control.h"
 
@@ -34,6 +38,42 @@ FilledCells SpanOf(const PieceMatrix& matrix) {
         }
     }
     return span;
+}
+
+// A watermelon or a balloon about to travel, or on its way (its target already holds its kind
+// but does not show it yet): the cells it leaves and takes are not the ones it will stand on.
+bool ItemsTravelling(const GridArray& grids) {
+    return std::any_of(grids.Cells().begin(), grids.Cells().end(), [](const Grid* cell) {
+        if (cell == nullptr) return false;
+        if (cell->TypeId == ItemKind::WaterMelon && !IsShown(cell->FruitWaterMelon)) return true;
+        if (cell->TypeId == ItemKind::Balloon && !IsShown(cell->Balloon)) return true;
+        return cell->HasItemToMove();
+    });
+}
+
+// Whether the board is still changing by itself: a rocket in the air, a blast's stagger, a
+// watermelon or a balloon on the move.
+bool BoardStillChanging(const GridArray& grids) {
+    return PendingBoardChanges() > 0 || ItemsTravelling(grids);
+}
+
+// One lose test at a time waits for the board to settle; the flag goes with the routine, however
+// it ends (a new board, the scene unloaded).
+thread_local bool loseTestWaiting = false;
+
+class LoseTestWaiting {
+public:
+    LoseTestWaiting() { loseTestWaiting = true; }
+    ~LoseTestWaiting() { loseTestWaiting = false; }
+    LoseTestWaiting(const LoseTestWaiting&) = delete;
+    LoseTestWaiting& operator=(const LoseTestWaiting&) = delete;
+};
+
+Routine LoseTestOnceSettled(GameplayControl& controller) {
+    const LoseTestWaiting waiting;
+    co_await WaitUntil([&controller] { return !BoardStillChanging(controller.grids); });
+    controller.CheckHaveStartBlockMatch();
+    controller.CheckLose();
 }
 
 }  // namespace
@@ -97,6 +137,13 @@ void GameplayControl::CheckLose() {
     // then would end it before the player saw the next three pieces.
     if (shown == 0 || fitting > 0) return;
     if (IsFailed || _isWin) return;
+    // Not while the board still changes by itself: a rocket's hit, a blast, where a watermelon
+    // or a balloon lands or an exit that collects it may make room. The test runs again, after
+    // a fresh fit scan, once the board has settled.
+    if (BoardStillChanging(grids)) {
+        if (!loseTestWaiting) StartRoutine(LoseTestOnceSettled(*this));
+        return;
+    }
     IsFailed = true;
     if (IsModeChallenge()) {
         TellLosePopupNoSpace();

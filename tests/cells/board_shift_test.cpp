@@ -2,6 +2,7 @@
 // by at most the size of their run of lines, stopping at whatever stays where it stands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,6 +164,49 @@ TEST(BoardShiftTest, AQuestMetByTheClearsTheShiftWaitsForWinsTheLevel) {
     const int timeLeft = controller.TimePlay;
     game.scene.app.Seconds(3.0f);
     EXPECT_EQ(controller.TimePlay, timeLeft);
+}
+
+// A block slides into the cell under a watermelon (above a balloon) and a stone ends its slide
+// one cell on: the item must wait on the cell the block left, not fly into the one it is sliding
+// to, where one of the two would write over the other.
+TEST(BoardShiftTest, AWatermelonOrABalloonNeverTakesTheCellABlockIsSlidingTo) {
+    struct Case {
+        const char* name;
+        const char* field;
+        int row;   // the cleared row
+        int step;  // +1: the block slides down and the watermelon falls after it
+        int item;
+    };
+    const Case cases[] = {
+        {"FallingBoard", "IsBlockDown", 5, +1, ItemKind::WaterMelon},
+        {"RisingBoard", "IsBlockUp", 4, -1, ItemKind::Balloon},
+    };
+    constexpr int B = ItemKind::Block, o = ItemKind::Empty, X = ItemKind::Blocked;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Column 2 from the item's end: the item, the block under it, a gap, a stone.
+        const int itemY = c.step > 0 ? 0 : 9;
+        std::vector<std::pair<std::pair<int, int>, const char*>> marks = {
+            {{2, itemY}, c.step > 0 ? "W" : "L"}, {{2, itemY + c.step}, "B"}, {{2, itemY + 3 * c.step}, "X"}};
+        for (int x = 0; x < 9; ++x) marks.push_back({{x, c.row}, "B"});
+        ChallengeScene game({MapInfor{}, LevelFrom("{\"board\": " + JsonRows(Drawn(".", marks)) +
+                                                   ", \"CountQuestBlock\": 90, \"" + c.field + "\": true}")});
+        GameplayControl& controller = game.Play(1);
+        int& counter = c.step > 0 ? controller.CountSpawnWaterMelon : controller.CountSpawnBalloon;
+        ASSERT_EQ(counter, 1);
+        game.PlaceSingle(9, c.row);
+        game.scene.app.Seconds(1.0f);
+        ASSERT_FALSE(controller.BoardIsMoving());
+
+        std::vector<int> column = ShiftedColumn(game, 2);
+        if (c.step < 0) std::reverse(column.begin(), column.end());
+        EXPECT_EQ(std::vector<int>(column.begin(), column.begin() + 4), (std::vector<int>{o, c.item, B, X}));
+        EXPECT_EQ(counter, 1);
+        const Grid& item = game.Cell(2, itemY + c.step);
+        EXPECT_FALSE(item.haveBlockCell);
+        EXPECT_TRUE(IsShown(c.step > 0 ? item.FruitWaterMelon : item.Balloon));
+        EXPECT_TRUE(game.Cell(2, itemY + 2 * c.step).haveBlockCell);
+    }
 }
 
 TEST(BoardShiftTest, SpreadingIceAndChocolateStayOnTheirListsWhenTheBoardShiftsThem) {

@@ -78,5 +78,99 @@ TEST(FallingItemTest, AWatermelonFallsOnAsSoonAsTheCellBelowIsFreed) {
     EXPECT_TRUE(IsShown(board.Cell(3, 9).FruitWaterMelon));
 }
 
+// An ice bomb may freeze a watermelon or a balloon: it stands until the ice breaks, then moves on.
+TEST(FallingItemTest, AnItemFrozenUnderIceWaitsForTheIceToBreak) {
+    for (const bool watermelon : {true, false}) {
+        SCOPED_TRACE(watermelon ? "watermelon" : "balloon");
+        LineBoard board;
+        GameplayControl& controller = *board.control;
+        const int fromY = watermelon ? 2 : 7, restY = watermelon ? 9 : 0;
+        const auto object = [&](int y) {
+            return watermelon ? board.Cell(3, y).FruitWaterMelon : board.Cell(3, y).Balloon;
+        };
+        Grid& from = board.Cell(3, fromY);
+        from.TypeId = watermelon ? ItemKind::WaterMelon : ItemKind::Balloon;
+        SetShown(object(fromY), true);
+        controller.Set_IceNormal(from, 2);
+        board.scene.app.Seconds(1.0f);
+        EXPECT_TRUE(IsShown(object(fromY)));
+        EXPECT_EQ(from.LevelIceNormal, 2);
+        EXPECT_EQ(controller.CountSpawnIceNormal, 1);
+
+        from.LevelIceNormal = 0;
+        SetShown(from.IceNormalRender, false);
+        board.scene.app.Seconds(0.4f);
+        EXPECT_FALSE(IsShown(object(fromY)));
+        EXPECT_TRUE(IsShown(object(restY)));
+    }
+}
+
+// The tray may be scanned while an item is on its way to its exit (a shift ends meanwhile, or a
+// second item follows the first): the exit cell it frees on landing must count for the tray.
+TEST(FallingItemTest, AnItemCollectedOnItsExitLetsATrayPieceFitThere) {
+    LineBoard board;
+    GameplayControl& controller = *board.control;
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            if (x != 3 || y != 8) board.scene.PlaceBlock(x, y, BlockColor::BC_3);
+        }
+    }
+    Grid& top = board.Cell(3, 8);
+    top.TypeId = ItemKind::WaterMelon;
+    SetShown(top.FruitWaterMelon, true);
+    controller.CountSpawnWaterMelon = 1;
+    board.Cell(3, 9).DestroyItemFall = true;
+    Block& pair = board.scene.Deal(0, testing::Shape({".....", "..#..", "..#..", ".....", "....."}));
+    controller.CheckHaveStartBlockMatch();
+    ASSERT_FALSE(pair.haveMatchPos());
+
+    board.Cell(3, 9).ResetGrid();
+    board.scene.app.Frames(2);
+    controller.CheckHaveStartBlockMatch();
+    EXPECT_FALSE(pair.haveMatchPos()) << "the watermelon is still on its way";
+    board.scene.app.Seconds(0.4f);
+    EXPECT_EQ(controller.CountSpawnWaterMelon, 0);
+    EXPECT_TRUE(pair.haveMatchPos());
+}
+
+// A balloon that has just appeared on the bottom row leaves it as soon as it rises: the game is
+// not lost on the cell it is about to leave, but once it has landed, if then nothing fits.
+TEST(FallingItemTest, TheLoseTestWaitsForAnItemAboutToMove) {
+    struct Case {
+        const char* name;
+        PieceMatrix piece;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"FitsWhereTheBalloonWas", testing::Shape({".....", ".....", "..##.", ".....", "....."}), false},
+        {"FitsNowhereEvenThen", testing::Shape({".....", ".###.", ".###.", ".###.", "....."}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineBoard board;
+        GameplayControl& controller = *board.control;
+        for (int x = 0; x < 10; ++x) {
+            for (int y = 0; y < 10; ++y) {
+                if (!(x == 9 && y >= 8) && !(x == 8 && y == 9))
+                    board.scene.PlaceBlock(x, y, BlockColor::BC_3);
+            }
+        }
+        Grid& balloon = board.Cell(9, 9);
+        balloon.TypeId = ItemKind::Balloon;
+        SetShown(balloon.Balloon, true);
+        controller.CountSpawnBalloon = 1;
+        Block& piece = board.scene.Deal(0, c.piece);
+        controller.CheckHaveStartBlockMatch();
+        ASSERT_FALSE(piece.haveMatchPos());
+        controller.CheckLose();
+        EXPECT_FALSE(controller.IsFailed) << "the balloon is about to rise";
+
+        board.scene.app.Seconds(0.4f);
+        EXPECT_EQ(board.Cell(9, 8).TypeId, ItemKind::Balloon);
+        EXPECT_EQ(piece.haveMatchPos(), !c.lost);
+        EXPECT_EQ(controller.IsFailed, c.lost);
+    }
+}
+
 }  // namespace
 }  // namespace tess

@@ -256,6 +256,60 @@ TEST(RocketHitTest, ACottonBoxCollectsItsRewardAtOnce) {
     EXPECT_EQ(board.Count("RocketDestroy"), 1);
 }
 
+// A rocket lands long after the move's own fit scan: the tray is scanned again once the cell it
+// hit is empty.
+TEST(RocketHitTest, TheTrayIsScannedAgainOnceTheHitCellIsEmpty) {
+    LineBoard board;
+    GameplayControl& controller = *board.control;
+    FillBoardExcept(board);
+    Block& single = board.scene.Deal(0, Shape({".....", ".....", "..#..", ".....", "....."}));
+    controller.CheckHaveStartBlockMatch();
+    ASSERT_FALSE(single.haveMatchPos());
+    board.Cell(6, 2).RocketRemoveGrid();
+    board.scene.app.Frames(2);
+    EXPECT_EQ(board.Cell(6, 2).TypeId, ItemKind::Empty);
+    EXPECT_TRUE(single.haveMatchPos());
+    EXPECT_EQ(PendingBoardChanges(), 0);
+}
+
+// A line takes a layer to 0 at once and breaks it after its stagger; a blast, a rocket or a
+// clear-block piece that empties the cell meanwhile must break it itself, or the break finds the
+// cell reset and leaves it on its list or its counter.
+TEST(ClearBlockTest, ALayerALineHasAlreadyHitGoesWithARemovalBeforeItsBreak) {
+    struct Case {
+        const char* name;
+        void (*lay)(GameplayControl&, Grid&);
+        void (*hit)(Grid&);
+        int (*left)(const GameplayControl&);  // what the layer still holds on the board's books
+    };
+    const Case cases[] = {
+        {"SpreadingIce", [](GameplayControl& c, Grid& g) { c.Set_IceSpread(g, 1); },
+         [](Grid& g) { g.ClearItemIceSpread(0.2f); },
+         [](const GameplayControl& c) { return static_cast<int>(c.ListGridsIceSpread.size()); }},
+        {"Chocolate", [](GameplayControl& c, Grid& g) { c.Set_Chocolate(g, 1); },
+         [](Grid& g) { g.ClearItemTileSpawnChocolate(0.2f); },
+         [](const GameplayControl& c) { return static_cast<int>(c.ListGridsChocolate.size()); }},
+        {"BigBubble", [](GameplayControl& c, Grid& g) { c.Set_BubbleBig(g, 1); },
+         [](Grid& g) { g.ClearItemBubbleBig(0.2f); },
+         [](const GameplayControl& c) { return c.CountSpawnBubbleBig; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineBoard board;
+        GameplayControl& controller = *board.control;
+        Grid& cell = board.Cell(4, 4);
+        board.scene.PlaceBlock(4, 4, BlockColor::BC_2);
+        c.lay(controller, cell);
+        ASSERT_EQ(c.left(controller), 1);
+        c.hit(cell);
+        board.scene.app.Frames(2);
+        cell.RocketRemoveGrid();
+        board.scene.app.Seconds(0.5f);
+        EXPECT_EQ(cell.TypeId, ItemKind::Empty);
+        EXPECT_EQ(c.left(controller), 0);
+    }
+}
+
 // With no quest item for it on the board a rocket aims at the obstacles, and with none of those
 // at any occupied cell.
 TEST(RocketHitTest, ARocketWithNoQuestTargetFallsBackToObstaclesThenToAnyOccupiedCell) {

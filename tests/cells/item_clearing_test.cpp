@@ -7,6 +7,7 @@
 
 #include "cells/item_kind.h"
 #include "cells/item_placing.h"
+#include "cells/pending_board_change.h"
 #include "play/quest_kinds.h"
 #include "support/line_board.h"
 
@@ -233,6 +234,40 @@ TEST(LayerClearTest, ABlockIsNotFreeUntilTheChocolateOnItHasBroken) {
     board.scene.app.Seconds(0.3f);
     EXPECT_TRUE(cell.IsFreeBlock());
     EXPECT_EQ(controller.ListGridsChocolate, std::vector<Grid*>{});
+}
+
+// A layer a line hits keeps its block and breaks only after the line's stagger, which a line
+// through a row and a column makes half a second long: until then the board is still to change,
+// so that nothing reads it as settled with the layer's level gone but the layer still there.
+TEST(LayerClearTest, ALayerStillToBreakIsAChangeToCome) {
+    struct Case {
+        const char* name;
+        void (*lay)(GameplayControl&, Grid&);
+        void (*hit)(Grid&, float);
+        Node* Grid::*display;
+    };
+    const Case cases[] = {
+        {"SpreadingIce", [](GameplayControl& c, Grid& g) { c.Set_IceSpread(g, 1); },
+         [](Grid& g, float t) { g.ClearItemIceSpread(t); }, &Grid::IceSpreadRender},
+        {"Chocolate", [](GameplayControl& c, Grid& g) { c.Set_Chocolate(g, 1); },
+         [](Grid& g, float t) { g.ClearItemTileSpawnChocolate(t); }, &Grid::TileSpawnChocolate},
+        {"BigBubble", [](GameplayControl& c, Grid& g) { c.Set_BubbleBig(g, 1); },
+         [](Grid& g, float t) { g.ClearItemBubbleBig(t); }, &Grid::BubbleBig},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineBoard board;
+        board.scene.PlaceBlock(4, 4, BlockColor::BC_1);
+        Grid& cell = board.Cell(4, 4);
+        c.lay(*board.control, cell);
+        c.hit(cell, 0.54f);
+        board.scene.app.Seconds(0.5f);
+        EXPECT_TRUE(IsShown(cell.*c.display));
+        EXPECT_GT(PendingBoardChanges(), 0);
+        board.scene.app.Seconds(0.1f);
+        EXPECT_FALSE(IsShown(cell.*c.display));
+        EXPECT_EQ(PendingBoardChanges(), 0);
+    }
 }
 
 }  // namespace

@@ -70,6 +70,26 @@ TEST(TimedItemTest, AnIceBombInACornerFreezesTheNeighboursThatExistButNotATimedB
     EXPECT_EQ(game.Count("BombBooster"), 1);
 }
 
+// An ice bomb freezes a grey block beside it: the block it turns back into keeps that ice.
+TEST(TimedItemTest, AGreyBlockFrozenByAnIceBombTurnsBackIntoAFrozenBlock) {
+    ChallengeScene game({MapInfor{}, TimedLevel(R"("TI B . .", ". . . .", ". . . .", ". . . .")",
+                                                R"(, "AutoSpawnBoomIce": true)")});
+    GameplayControl& controller = game.Play(1);
+    Grid& grey = game.Cell(1, 0);
+    grey.SetBombToxic();
+    ASSERT_EQ(grey.TypeId, ItemKind::BlockGrey);
+    game.Cell(0, 0).TimeBombIce = 0;
+    controller.ActionTimeBombIce.Raise();
+    ASSERT_EQ(grey.LevelIceNormal, 2);
+    ASSERT_EQ(controller.CountSpawnIceNormal, 1);
+
+    for (int tick = 0; tick < 3; ++tick) controller.ActionTimeBlockGrey.Raise();
+    EXPECT_EQ(grey.TypeId, ItemKind::Block);
+    EXPECT_EQ(grey.LevelIceNormal, 2);
+    EXPECT_TRUE(IsShown(grey.IceNormalRender));
+    EXPECT_EQ(controller.CountSpawnIceNormal, 1);
+}
+
 TEST(TimedItemTest, AnEmptyBallShowsThreeThenTwoAndOneAndBreaksOnTheThirdTick) {
     ChallengeScene game({MapInfor{}, TimedLevel(R"(". E . .", ". . . .", ". . . .", ". . . .")")});
     GameplayControl& controller = game.Play(1);

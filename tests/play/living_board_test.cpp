@@ -251,6 +251,36 @@ TEST(SpawnRotationTest, AGhostComesHalfASecondAfterTheFirstPlacementAndOnlyWhile
     EXPECT_EQ(game.Count("Createghos"), 1) << "a ghost is still on the board";
 }
 
+// A brick never fills its cell, and one a line has broken is of kind 0 at once but breaks only
+// after the line's stagger: a balloon must not appear there meanwhile, or the break finds the
+// cell taken and the brick stays on the count.
+TEST(SpawnTest, NoBalloonAppearsOnABrickStillBreaking) {
+    std::vector<std::string> rows(10, ". . . . . . . . . .");
+    rows[5] = ". . . . B . . . . .";
+    rows[9] = ". . . . K1 . . . . .";
+    std::vector<std::string> spawn(10, ". . . . . . . . . .");
+    spawn[9] = ". . . . 1 . . . . .";
+    std::string board, spawnGrid;
+    for (size_t y = 0; y < 10; ++y) {
+        board += (y == 0 ? "\"" : ", \"") + rows[y] + "\"";
+        spawnGrid += (y == 0 ? "\"" : ", \"") + spawn[y] + "\"";
+    }
+    ChallengeScene game({MapInfor{}, LevelFrom("{\"board\": [" + board + "], \"CountQuestBlock\": 90, " +
+                                               "\"layers\": {\"BlockSpawnBalloon\": [" + spawnGrid + "]}}")});
+    GameplayControl& controller = game.Play(1);
+    Grid& brick = game.Cell(4, 9);
+    ASSERT_EQ(controller.CountSpawnBrick, 1);
+    brick.ClearItemBrick(0.2f);
+    ASSERT_EQ(brick.TypeId, ItemKind::Empty);
+    EXPECT_FALSE(controller.SpawnRandom("SpawnRandom_Balloon"));
+    game.scene.app.Seconds(0.5f);
+    EXPECT_EQ(controller.CountSpawnBrick, 0);
+    EXPECT_FALSE(IsShown(brick.Brick));
+    EXPECT_EQ(controller.CountSpawnBalloon, 0);
+    EXPECT_TRUE(controller.SpawnRandom("SpawnRandom_Balloon")) << "the cell is free once the brick is gone";
+    EXPECT_EQ(brick.TypeId, ItemKind::Balloon);
+}
+
 TEST(OutsideBubbleTest, ThreeFloatLeftAndThreeRightOfTheBoardOrAsManyAsItsRowsAllow) {
     struct Case {
         const char* board;

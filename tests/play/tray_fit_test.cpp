@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cells/item_kind.h"
+#include "cells/pending_board_change.h"
 #include "tray_fixture.h"
 
 namespace tess {
@@ -162,6 +163,33 @@ INSTANTIATE_TEST_SUITE_P(
         LoseCase{"AnEmptyTrayIsNotALoss", false, [](PlayScene& s, GameplayControl&) { s.HideTray(); },
                  false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A rocket still in the air may empty a cell where a piece then fits: the game is not lost until
+// the board has settled, and then only if nothing fits.
+class SettledLoseTest : public TrayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SettledLoseTest, TheLoseTestWaitsUntilTheBoardHasSettled) {
+    const bool hitMakesRoom = GetParam();
+    StartEmpty();
+    FillBoardExcept({{9, 9}});
+    scene.Deal(0, kDomino);
+    control->CheckHaveStartBlockMatch();
+    {
+        const PendingBoardChange rocketInTheAir;
+        control->CheckLose();
+        EXPECT_FALSE(control->IsFailed);
+        scene.app.Frames(3);
+        EXPECT_FALSE(control->IsFailed) << "still in the air";
+        if (hitMakesRoom) scene.Cell(8, 9).ResetGrid();
+    }
+    scene.app.Frames(2);
+    EXPECT_EQ(control->IsFailed, !hitMakesRoom);
+    EXPECT_EQ(control->classicLoses, hitMakesRoom ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettledLoseTest, ::testing::Values(true, false), [](const auto& info) {
+    return info.param ? "TheHitMakesRoom" : "NothingFitsEvenThen";
+});
 
 TEST_F(TrayTest, AHiddenPieceKeepsItsScanWhileTheLoseTestIgnoresIt) {
     StartEmpty();
