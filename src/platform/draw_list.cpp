@@ -126,11 +126,24 @@ TextPlacement PlaceText(const DrawItem& text, int textureWidth, int textureHeigh
     return placement;
 }
 
+namespace {
+
+// Two edges that meet in the scene (one cell's bottom, the next row's top) reach here through
+// different float sums and can differ by a rounding error. Where they lie on a half pixel, as a
+// board's cell edges often do, that error sent one edge up and the other down and left a one-pixel
+// seam across the board. Rounding to a 1/256 pixel grid first puts both on the same pixel.
+int SnapEdge(float edge) {
+    constexpr float kGrid = 256.0f;
+    return static_cast<int>(std::lround(std::round(edge * kGrid) / kGrid));
+}
+
+}  // namespace
+
 PixelRect SnapToPixels(const PixelBox& box) {
-    const int left = static_cast<int>(std::lround(box.x));
-    const int top = static_cast<int>(std::lround(box.y));
-    return {left, top, std::max(1, static_cast<int>(std::lround(box.x + box.width)) - left),
-            std::max(1, static_cast<int>(std::lround(box.y + box.height)) - top)};
+    const int left = SnapEdge(box.x);
+    const int top = SnapEdge(box.y);
+    return {left, top, std::max(1, SnapEdge(box.x + box.width) - left),
+            std::max(1, SnapEdge(box.y + box.height) - top)};
 }
 
 }  // namespace tess

@@ -181,5 +181,13 @@ TEST(DrawListSnapTest, EdgesLandOnWholePixelsSoNeighboursMeet) {
     EXPECT_EQ(tiny.height, 1);
 }
 
+TEST(DrawListSnapTest, NeighboursWhoseSharedEdgeIsAHalfPixelMeetDespiteFloatError) {
+    // A row's bottom and the next row's top, a rounding error apart on either side of a half
+    // pixel: rounded on their own they left a one-pixel seam across the board.
+    const PixelRect upper = SnapToPixels({0, 100.0f, 50, 245.49998f});
+    const PixelRect lower = SnapToPixels({0, 345.50002f, 50, 40});
+    EXPECT_EQ(upper.y + upper.height, lower.y);
+}
+
 }  // namespace
 }  // namespace tess
