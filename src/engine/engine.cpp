@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <stdexcept>
@@ -181,17 +182,17 @@ void Engine::SettleUpdateList() {
         changed = changed || !joiners.empty();
     }
     if (changed) {
-        asleep_.resize(updating_.size());
+        awake_.assign((updating_.size() + 63) / 64, 0);
         for (size_t i = 0; i < updating_.size(); ++i) {
             updating_[i]->updateSlot_ = i;
-            asleep_[i] = updating_[i]->sleeping_ ? 1 : 0;
+            if (!updating_[i]->sleeping_) MarkAwake(i, true);
         }
     }
 }
 
 void Engine::SetAsleep(Component& component, bool asleep) {
     component.sleeping_ = asleep;
-    if (component.inUpdateList_) asleep_[component.updateSlot_] = asleep ? 1 : 0;
+    if (component.inUpdateList_) MarkAwake(component.updateSlot_, !asleep);
 }
 
 void Engine::Sleep(Component& component, std::initializer_list<Node*> wakers) {
@@ -243,14 +244,31 @@ void Engine::RunStartPass() {
     startBatch_.clear();
 }
 
+void Engine::MarkAwake(size_t slot, bool awake) {
+    const uint64_t bit = uint64_t{1} << (slot % 64);
+    if (awake) {
+        awake_[slot / 64] |= bit;
+    } else {
+        awake_[slot / 64] &= ~bit;
+    }
+}
+
 void Engine::RunUpdatePass() {
-    // Slots are only nulled during the pass, never moved: the list settles between passes.
-    for (size_t i = 0, count = updating_.size(); i < count; ++i) {
-        if (asleep_[i] != 0) continue;
-        Component* component = updating_[i];
-        if (component == nullptr || !component->started_ || !RunsThisFrame(*component)) continue;
-        component->Update();
-        if (component->updateIsEmpty_) updatingHasLeavers_ = true;
+    // Slots are only nulled during the pass, never moved: the list settles between passes. The
+    // pass visits the awake slots in order, reading the bits afresh at every step, so a component
+    // woken by an earlier one in this pass still runs when its turn comes and one put to rest
+    // before its turn does not; resting components cost nothing.
+    const size_t count = updating_.size();
+    for (size_t word = 0; word * 64 < count; ++word) {
+        uint64_t passed = 0;  // the bits of this word whose turn has come
+        for (uint64_t waiting = awake_[word]; waiting != 0; waiting = awake_[word] & ~passed) {
+            const int bit = std::countr_zero(waiting);
+            passed |= (uint64_t{2} << bit) - 1;  // this bit and all below it (all bits for bit 63)
+            Component* component = updating_[word * 64 + static_cast<size_t>(bit)];
+            if (component == nullptr || !component->started_ || !RunsThisFrame(*component)) continue;
+            component->Update();
+            if (component->updateIsEmpty_) updatingHasLeavers_ = true;
+        }
     }
 }
 
@@ -267,11 +285,30 @@ size_t Engine::UpdatingComponentCount() const {
         std::count_if(updating_.begin(), updating_.end(), [](const Component* c) { return c != nullptr; }));
 }
 
+void Engine::RequestBeforeDraw(Component& component) {
+    if (component.drawPending_ || !component.registered_) return;
+    component.drawPending_ = true;
+    component.drawSlot_ = beforeDraw_.size();
+    beforeDraw_.push_back(&component);
+}
+
+void Engine::PrepareDraw() {
+    // BeforeDraw only sets what is drawn; one that asks again waits for the next draw.
+    drawBatch_.swap(beforeDraw_);
+    for (Component* component : drawBatch_) {
+        if (component != nullptr) component->drawPending_ = false;
+    }
+    for (Component* component : drawBatch_) {
+        if (component != nullptr && RunsThisFrame(*component)) component->BeforeDraw();
+    }
+    drawBatch_.clear();
+}
+
 void Engine::RegisterComponent(Component& component) {
     component.registered_ = true;
     component.sequence_ = nextSequence_++;
     ++registeredCount_;
-    if (auto* collider = dynamic_cast<BoxCollider2D*>(&component)) colliders_.push_back(collider);
+    if (component.isCollider_) colliders_.push_back(static_cast<BoxCollider2D*>(&component));
 }
 
 void Engine::UnregisterComponent(Component& component) {
@@ -284,7 +321,7 @@ void Engine::UnregisterComponent(Component& component) {
         }
         if (component.inUpdateList_) {
             updating_[component.updateSlot_] = nullptr;
-            asleep_[component.updateSlot_] = 1;
+            MarkAwake(component.updateSlot_, false);
             component.inUpdateList_ = false;
             updatingHasLeavers_ = true;
         }
@@ -296,10 +333,14 @@ void Engine::UnregisterComponent(Component& component) {
             toStart_[component.startSlot_] = nullptr;
             component.waitingToStart_ = false;
         }
+        if (component.drawPending_) {
+            beforeDraw_[component.drawSlot_] = nullptr;
+            component.drawPending_ = false;
+        }
         if (startPassRunning_)
             std::replace(startBatch_.begin(), startBatch_.end(), &component,
                          static_cast<Component*>(nullptr));
-        if (auto* collider = dynamic_cast<BoxCollider2D*>(&component)) std::erase(colliders_, collider);
+        if (component.isCollider_) std::erase(colliders_, static_cast<BoxCollider2D*>(&component));
     }
     CancelCalls(&component, nullptr);
 }
