@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/collider.h"
@@ -150,43 +151,60 @@ void Engine::LiveChanged(Component& component) {
 }
 
 void Engine::SettleUpdateList() {
-    bool changed = false;
+    // Slots before the first change keep their component and their bit; only the rest are
+    // numbered again. Nothing is allocated once the lists have grown to their working size.
+    const size_t before = updating_.size();
+    size_t firstChanged = before;
     if (updatingHasLeavers_) {
-        std::erase_if(updating_, [](Component* component) {
+        const auto leaves = [](Component* component) {
             if (component == nullptr) return true;
             if (component->live_ && !component->updateIsEmpty_) return false;
             component->inUpdateList_ = false;
             return true;
-        });
+        };
+        const auto first = std::find_if(updating_.begin(), updating_.end(), leaves);
+        firstChanged = static_cast<size_t>(first - updating_.begin());
+        updating_.erase(std::remove_if(first, updating_.end(), leaves), updating_.end());
         updatingHasLeavers_ = false;
-        changed = true;
     }
     if (!joining_.empty()) {
-        std::vector<Component*> joiners;
+        joiners_.clear();
         for (Component* component : joining_) {
             if (component == nullptr) continue;
             component->waitingToJoin_ = false;
             if (!component->live_ || component->inUpdateList_ || component->updateIsEmpty_) continue;
             component->inUpdateList_ = true;
-            joiners.push_back(component);
+            joiners_.push_back(component);
         }
         joining_.clear();
-        const auto byCreation = [](const Component* a, const Component* b) {
-            return a->sequence_ < b->sequence_;
-        };
-        std::sort(joiners.begin(), joiners.end(), byCreation);
-        const auto middle = static_cast<std::ptrdiff_t>(updating_.size());
-        updating_.insert(updating_.end(), joiners.begin(), joiners.end());
-        // Components that come back from the pool or from a hidden panel are older than the newest.
-        std::inplace_merge(updating_.begin(), updating_.begin() + middle, updating_.end(), byCreation);
-        changed = changed || !joiners.empty();
-    }
-    if (changed) {
-        awake_.assign((updating_.size() + 63) / 64, 0);
-        for (size_t i = 0; i < updating_.size(); ++i) {
-            updating_[i]->updateSlot_ = i;
-            if (!updating_[i]->sleeping_) MarkAwake(i, true);
+        if (!joiners_.empty()) {
+            const auto byCreation = [](const Component* a, const Component* b) {
+                return a->sequence_ < b->sequence_;
+            };
+            std::sort(joiners_.begin(), joiners_.end(), byCreation);
+            // Components that come back from the pool or from a hidden panel are older than the
+            // newest: they go in among the others, in creation order.
+            const auto at =
+                std::upper_bound(updating_.begin(), updating_.end(), joiners_.front(), byCreation);
+            const size_t from = static_cast<size_t>(at - updating_.begin());
+            merged_.clear();
+            std::merge(at, updating_.end(), joiners_.begin(), joiners_.end(), std::back_inserter(merged_),
+                       byCreation);
+            updating_.resize(from);
+            updating_.insert(updating_.end(), merged_.begin(), merged_.end());
+            firstChanged = std::min(firstChanged, from);
         }
+    }
+    if (firstChanged == before && updating_.size() == before) return;
+    // The bits from the first change on are set again; a list that shrank leaves no stale bit.
+    awake_.resize((updating_.size() + 63) / 64, 0);
+    for (size_t word = firstChanged / 64; word < awake_.size(); ++word) {
+        const size_t keep = word == firstChanged / 64 ? firstChanged % 64 : 0;
+        awake_[word] &= keep == 0 ? 0 : (~uint64_t{0} >> (64 - keep));
+    }
+    for (size_t i = firstChanged; i < updating_.size(); ++i) {
+        updating_[i]->updateSlot_ = i;
+        if (!updating_[i]->sleeping_) MarkAwake(i, true);
     }
 }
 

@@ -216,6 +216,8 @@ private:
     std::vector<std::pair<const Node*, Component*>> wakers_;
     std::vector<Component*> joining_;
     std::vector<Component*> toStart_;
+    std::vector<Component*> joiners_;  // SettleUpdateList's room for the joiners and the merge
+    std::vector<Component*> merged_;
     std::vector<Component*> startBatch_;  // the Start pass under way
     std::vector<Component*> beforeDraw_;  // waiting for PrepareDraw; a slot is null once gone
     std::vector<Component*> drawBatch_;   // the PrepareDraw under way
