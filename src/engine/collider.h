@@ -11,8 +11,10 @@ namespace tess {
 // scaled with the node. `priority` picks the topmost of overlapping boxes.
 class BoxCollider2D : public Component {
 public:
-    BoxCollider2D() = default;
-    explicit BoxCollider2D(Vec2 boxSize, int pickPriority = 0) : size(boxSize), priority(pickPriority) {}
+    BoxCollider2D() { isCollider_ = true; }
+    explicit BoxCollider2D(Vec2 boxSize, int pickPriority = 0) : size(boxSize), priority(pickPriority) {
+        isCollider_ = true;
+    }
 
     Vec2 size{1, 1};
     Vec2 offset{};

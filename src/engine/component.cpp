@@ -42,6 +42,10 @@ void Component::SleepUntilShown(std::initializer_list<Node*> nodes) {
     if (auto* engine = Engine::TryGet()) engine->Sleep(*this, nodes);
 }
 
+void Component::RequestBeforeDraw() {
+    if (auto* engine = Engine::TryGet()) engine->RequestBeforeDraw(*this);
+}
+
 void Component::WakeUp() {
     if (auto* engine = Engine::TryGet()) engine->Wake(*this);
 }

@@ -41,6 +41,12 @@ public:
     // Pointer hooks, delivered to the components of the node whose collider was pressed.
     virtual void OnPointerDown() {}
     virtual void OnPointerUp() {}
+    // Work put off until the scene is drawn (RequestBeforeDraw): a component whose look follows
+    // from its state sets its drawn parts here, once per drawn frame, rather than in every Update.
+    virtual void BeforeDraw() {}
+    // Asks for one BeforeDraw before the scene is next drawn (Engine::PrepareDraw); asking again
+    // before then changes nothing.
+    void RequestBeforeDraw();
 
     // Rest from the per-frame Update until one of `nodes` is shown (its SetActive(true)) or WakeUp()
     // is called: for work that waits for something to appear. Nothing changes when one of them
@@ -67,6 +73,11 @@ public:
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
 
+protected:
+    // Set by BoxCollider2D, so that the engine keeps its list of colliders without a cast of
+    // every component it registers.
+    bool isCollider_ = false;
+
 private:
     // Once per frame while live and started. Overrides are public; this one is private so that
     // no override can call it: running it tells the engine that the class has no per-frame work,
@@ -91,10 +102,12 @@ private:
     bool waitingToStart_ = false;
     bool sleeping_ = false;
     bool watchesNodes_ = false;  // has asked to be woken by a node
+    bool drawPending_ = false;   // waits for BeforeDraw
     uint64_t sequence_ = 0;
     size_t updateSlot_ = 0;
     size_t joinSlot_ = 0;
     size_t startSlot_ = 0;
+    size_t drawSlot_ = 0;
     std::vector<std::pair<std::string, std::function<void()>>> operations_;
 };
 

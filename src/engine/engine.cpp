@@ -1,8 +1,10 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/collider.h"
@@ -149,49 +151,66 @@ void Engine::LiveChanged(Component& component) {
 }
 
 void Engine::SettleUpdateList() {
-    bool changed = false;
+    // Slots before the first change keep their component and their bit; only the rest are
+    // numbered again. Nothing is allocated once the lists have grown to their working size.
+    const size_t before = updating_.size();
+    size_t firstChanged = before;
     if (updatingHasLeavers_) {
-        std::erase_if(updating_, [](Component* component) {
+        const auto leaves = [](Component* component) {
             if (component == nullptr) return true;
             if (component->live_ && !component->updateIsEmpty_) return false;
             component->inUpdateList_ = false;
             return true;
-        });
+        };
+        const auto first = std::find_if(updating_.begin(), updating_.end(), leaves);
+        firstChanged = static_cast<size_t>(first - updating_.begin());
+        updating_.erase(std::remove_if(first, updating_.end(), leaves), updating_.end());
         updatingHasLeavers_ = false;
-        changed = true;
     }
     if (!joining_.empty()) {
-        std::vector<Component*> joiners;
+        joiners_.clear();
         for (Component* component : joining_) {
             if (component == nullptr) continue;
             component->waitingToJoin_ = false;
             if (!component->live_ || component->inUpdateList_ || component->updateIsEmpty_) continue;
             component->inUpdateList_ = true;
-            joiners.push_back(component);
+            joiners_.push_back(component);
         }
         joining_.clear();
-        const auto byCreation = [](const Component* a, const Component* b) {
-            return a->sequence_ < b->sequence_;
-        };
-        std::sort(joiners.begin(), joiners.end(), byCreation);
-        const auto middle = static_cast<std::ptrdiff_t>(updating_.size());
-        updating_.insert(updating_.end(), joiners.begin(), joiners.end());
-        // Components that come back from the pool or from a hidden panel are older than the newest.
-        std::inplace_merge(updating_.begin(), updating_.begin() + middle, updating_.end(), byCreation);
-        changed = changed || !joiners.empty();
-    }
-    if (changed) {
-        asleep_.resize(updating_.size());
-        for (size_t i = 0; i < updating_.size(); ++i) {
-            updating_[i]->updateSlot_ = i;
-            asleep_[i] = updating_[i]->sleeping_ ? 1 : 0;
+        if (!joiners_.empty()) {
+            const auto byCreation = [](const Component* a, const Component* b) {
+                return a->sequence_ < b->sequence_;
+            };
+            std::sort(joiners_.begin(), joiners_.end(), byCreation);
+            // Components that come back from the pool or from a hidden panel are older than the
+            // newest: they go in among the others, in creation order.
+            const auto at =
+                std::upper_bound(updating_.begin(), updating_.end(), joiners_.front(), byCreation);
+            const size_t from = static_cast<size_t>(at - updating_.begin());
+            merged_.clear();
+            std::merge(at, updating_.end(), joiners_.begin(), joiners_.end(), std::back_inserter(merged_),
+                       byCreation);
+            updating_.resize(from);
+            updating_.insert(updating_.end(), merged_.begin(), merged_.end());
+            firstChanged = std::min(firstChanged, from);
         }
+    }
+    if (firstChanged == before && updating_.size() == before) return;
+    // The bits from the first change on are set again; a list that shrank leaves no stale bit.
+    awake_.resize((updating_.size() + 63) / 64, 0);
+    for (size_t word = firstChanged / 64; word < awake_.size(); ++word) {
+        const size_t keep = word == firstChanged / 64 ? firstChanged % 64 : 0;
+        awake_[word] &= keep == 0 ? 0 : (~uint64_t{0} >> (64 - keep));
+    }
+    for (size_t i = firstChanged; i < updating_.size(); ++i) {
+        updating_[i]->updateSlot_ = i;
+        if (!updating_[i]->sleeping_) MarkAwake(i, true);
     }
 }
 
 void Engine::SetAsleep(Component& component, bool asleep) {
     component.sleeping_ = asleep;
-    if (component.inUpdateList_) asleep_[component.updateSlot_] = asleep ? 1 : 0;
+    if (component.inUpdateList_) MarkAwake(component.updateSlot_, !asleep);
 }
 
 void Engine::Sleep(Component& component, std::initializer_list<Node*> wakers) {
@@ -243,14 +262,31 @@ void Engine::RunStartPass() {
     startBatch_.clear();
 }
 
+void Engine::MarkAwake(size_t slot, bool awake) {
+    const uint64_t bit = uint64_t{1} << (slot % 64);
+    if (awake) {
+        awake_[slot / 64] |= bit;
+    } else {
+        awake_[slot / 64] &= ~bit;
+    }
+}
+
 void Engine::RunUpdatePass() {
-    // Slots are only nulled during the pass, never moved: the list settles between passes.
-    for (size_t i = 0, count = updating_.size(); i < count; ++i) {
-        if (asleep_[i] != 0) continue;
-        Component* component = updating_[i];
-        if (component == nullptr || !component->started_ || !RunsThisFrame(*component)) continue;
-        component->Update();
-        if (component->updateIsEmpty_) updatingHasLeavers_ = true;
+    // Slots are only nulled during the pass, never moved: the list settles between passes. The
+    // pass visits the awake slots in order, reading the bits afresh at every step, so a component
+    // woken by an earlier one in this pass still runs when its turn comes and one put to rest
+    // before its turn does not; resting components cost nothing.
+    const size_t count = updating_.size();
+    for (size_t word = 0; word * 64 < count; ++word) {
+        uint64_t passed = 0;  // the bits of this word whose turn has come
+        for (uint64_t waiting = awake_[word]; waiting != 0; waiting = awake_[word] & ~passed) {
+            const int bit = std::countr_zero(waiting);
+            passed |= (uint64_t{2} << bit) - 1;  // this bit and all below it (all bits for bit 63)
+            Component* component = updating_[word * 64 + static_cast<size_t>(bit)];
+            if (component == nullptr || !component->started_ || !RunsThisFrame(*component)) continue;
+            component->Update();
+            if (component->updateIsEmpty_) updatingHasLeavers_ = true;
+        }
     }
 }
 
@@ -267,11 +303,30 @@ size_t Engine::UpdatingComponentCount() const {
         std::count_if(updating_.begin(), updating_.end(), [](const Component* c) { return c != nullptr; }));
 }
 
+void Engine::RequestBeforeDraw(Component& component) {
+    if (component.drawPending_ || !component.registered_) return;
+    component.drawPending_ = true;
+    component.drawSlot_ = beforeDraw_.size();
+    beforeDraw_.push_back(&component);
+}
+
+void Engine::PrepareDraw() {
+    // BeforeDraw only sets what is drawn; one that asks again waits for the next draw.
+    drawBatch_.swap(beforeDraw_);
+    for (Component* component : drawBatch_) {
+        if (component != nullptr) component->drawPending_ = false;
+    }
+    for (Component* component : drawBatch_) {
+        if (component != nullptr && RunsThisFrame(*component)) component->BeforeDraw();
+    }
+    drawBatch_.clear();
+}
+
 void Engine::RegisterComponent(Component& component) {
     component.registered_ = true;
     component.sequence_ = nextSequence_++;
     ++registeredCount_;
-    if (auto* collider = dynamic_cast<BoxCollider2D*>(&component)) colliders_.push_back(collider);
+    if (component.isCollider_) colliders_.push_back(static_cast<BoxCollider2D*>(&component));
 }
 
 void Engine::UnregisterComponent(Component& component) {
@@ -284,7 +339,7 @@ void Engine::UnregisterComponent(Component& component) {
         }
         if (component.inUpdateList_) {
             updating_[component.updateSlot_] = nullptr;
-            asleep_[component.updateSlot_] = 1;
+            MarkAwake(component.updateSlot_, false);
             component.inUpdateList_ = false;
             updatingHasLeavers_ = true;
         }
@@ -296,10 +351,14 @@ void Engine::UnregisterComponent(Component& component) {
             toStart_[component.startSlot_] = nullptr;
             component.waitingToStart_ = false;
         }
+        if (component.drawPending_) {
+            beforeDraw_[component.drawSlot_] = nullptr;
+            component.drawPending_ = false;
+        }
         if (startPassRunning_)
             std::replace(startBatch_.begin(), startBatch_.end(), &component,
                          static_cast<Component*>(nullptr));
-        if (auto* collider = dynamic_cast<BoxCollider2D*>(&component)) std::erase(colliders_, collider);
+        if (component.isCollider_) std::erase(colliders_, static_cast<BoxCollider2D*>(&component));
     }
     CancelCalls(&component, nullptr);
 }

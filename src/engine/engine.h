@@ -89,6 +89,12 @@ struct EngineServices {
 // Start of components that have not started; Update of every live component in creation
 // order; routines whose waits are over; delayed calls that are due; tweens; delayed
 // despawns; destroyed nodes are swept; a requested scene load is applied.
+//
+// Drawing is not part of a frame: a front end that draws calls PrepareDraw first, which runs the
+// BeforeDraw of the components that asked for it since the last draw. Work that only shapes the
+// picture (where the chips of a burst are, which turned drawing each shows) is done there, so a
+// headless run that never draws never pays for it, and a drawn frame shows exactly what it would
+// have shown had the work been done in Update.
 class Engine {
 public:
     Engine(EngineServices services, uint64_t seed = 1);
@@ -163,6 +169,11 @@ public:
     void ScheduleCall(Component& owner, const std::string& name, float delay, float repeat);
     void CancelCalls(const Component* owner, const std::string* name);
     bool HasCall(const Component* owner, const std::string& name) const;
+    // Components whose BeforeDraw waits for the next PrepareDraw.
+    void RequestBeforeDraw(Component& component);
+    // Runs the waiting BeforeDraw of every component still live, in the order they asked; called
+    // by whatever reads the scene as drawn (the draw list of the front ends, picture tests).
+    void PrepareDraw();
     // Components registered with the engine, live or not.
     size_t LiveComponentCount() const { return registeredCount_; }
     // Components the Update pass visits: live ones with per-frame work (as of the last pass).
@@ -199,11 +210,17 @@ private:
     // went live since the last pass, for the update list and for Start. Each pass first settles
     // them, so it walks exactly what was live when it began.
     std::vector<Component*> updating_;
-    std::vector<uint8_t> asleep_;  // beside updating_: the pass skips a resting one untouched
+    // One bit per slot of updating_, set while its component is awake: the pass visits set bits
+    // only, so the hundred resting cells of a board cost it nothing.
+    std::vector<uint64_t> awake_;
     std::vector<std::pair<const Node*, Component*>> wakers_;
     std::vector<Component*> joining_;
     std::vector<Component*> toStart_;
+    std::vector<Component*> joiners_;  // SettleUpdateList's room for the joiners and the merge
+    std::vector<Component*> merged_;
     std::vector<Component*> startBatch_;  // the Start pass under way
+    std::vector<Component*> beforeDraw_;  // waiting for PrepareDraw; a slot is null once gone
+    std::vector<Component*> drawBatch_;   // the PrepareDraw under way
     bool updatingHasLeavers_ = false;     // some listed component stopped being live or updating
     bool startPassRunning_ = false;
     uint64_t nextSequence_ = 0;
@@ -212,6 +229,7 @@ private:
     std::vector<BoxCollider2D*> colliders_;
     void SettleUpdateList();
     void SetAsleep(Component& component, bool asleep);
+    void MarkAwake(size_t slot, bool awake);
     void RunStartPass();
     void RunUpdatePass();
     static bool RunsThisFrame(const Component& component);

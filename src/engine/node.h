@@ -96,6 +96,7 @@ public:
 private:
     friend class Scene;
     friend class Engine;
+    friend class ObjectPool;
     void AttachComponent(std::unique_ptr<Component> component);
     void SetScene(Scene* scene);
     void RefreshActivation();
@@ -110,6 +111,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
     bool wakesSleepers_ = false;  // a component sleeps until this node is shown
+    bool pooled_ = false;         // a copy the object pool keeps, so the pool has it to forget
 };
 
 }  // namespace tess

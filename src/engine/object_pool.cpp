@@ -26,6 +26,7 @@ Node& ObjectPool::Spawn(const NodeTemplate& nodeTemplate, Vec3 position, float r
     Node& node = engine_->ActiveScene().Instantiate(nodeTemplate, parent != nullptr ? parent : &holder,
                                                     position, rotation);
     entries_.push_back({&node, nodeTemplate.name, true});
+    node.pooled_ = true;
     return node;
 }
 
@@ -86,7 +87,8 @@ void ObjectPool::Update(double gameTime) {
 
 void ObjectPool::Forget(const Node& node) {
     if (&node == holder_) holder_ = nullptr;
-    std::erase_if(entries_, [&](const Entry& e) { return e.node == &node; });
+    // Tearing a scene down forgets every node; only the pool's own copies are looked for.
+    if (node.pooled_) std::erase_if(entries_, [&](const Entry& e) { return e.node == &node; });
     std::erase_if(pending_, [&](const PendingDespawn& p) { return p.node == &node; });
 }
 

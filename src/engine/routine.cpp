@@ -88,7 +88,7 @@ void RoutineScheduler::RunStep(Entry& entry) {
     --resumeDepth_;
     current_ = previous;
     if (entry.root.done()) {
-        entry.stopped = true;
+        entry.stopped = anyStopped_ = true;
         if (auto error = entry.root.promise().error) {
             entry.root.promise().error = nullptr;
             if (resumeDepth_ == 0) Sweep();
@@ -128,7 +128,8 @@ void RoutineScheduler::Resume(const Clock& clock) {
 }
 
 void RoutineScheduler::Sweep() {
-    if (resumeDepth_ != 0) return;
+    if (resumeDepth_ != 0 || !anyStopped_) return;
+    anyStopped_ = false;
     // Destroying a coroutine frame can run destructors that stop other routines, so collect
     // first and destroy after the list is consistent.
     std::vector<std::coroutine_handle<Routine::promise_type>> dead;
@@ -144,20 +145,20 @@ void RoutineScheduler::Sweep() {
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!handle) return;
     for (auto& entry : entries_) {
-        if (entry->id == handle.id) entry->stopped = true;
+        if (entry->id == handle.id) entry->stopped = anyStopped_ = true;
     }
     Sweep();
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
     for (auto& entry : entries_) {
-        if (entry->owner == owner) entry->stopped = true;
+        if (entry->owner == owner) entry->stopped = anyStopped_ = true;
     }
     Sweep();
 }
 
 void RoutineScheduler::StopAll() {
-    for (auto& entry : entries_) entry->stopped = true;
+    for (auto& entry : entries_) entry->stopped = anyStopped_ = true;
     Sweep();
 }
 

@@ -161,6 +161,9 @@ private:
     void Sweep();
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    // Some entry stopped since the last sweep: a sweep with nothing to remove returns at once
+    // (it follows every step of every routine).
+    bool anyStopped_ = false;
     uint64_t nextId_ = 1;
     Clock clock_;
     int resumeDepth_ = 0;

@@ -102,9 +102,8 @@ void BlockBreakBurst::Throw() {
         shard.turn = random_.Range(0.0f, 360.0f);
         // A few chips catch the light.
         shard.sprite->color = random_.Value() < 0.3f ? Lighter(tint_, 0.35f) : tint_;
-        Place(shard);
     }
-    flash_->color.a = 1;
+    RequestBeforeDraw();
 }
 
 void BlockBreakBurst::Place(Shard& shard) const {
@@ -125,6 +124,10 @@ void BlockBreakBurst::Place(Shard& shard) const {
 
 void BlockBreakBurst::Update() {
     age_ += Engine::Get().time.deltaTime;
+    RequestBeforeDraw();
+}
+
+void BlockBreakBurst::BeforeDraw() {
     for (Shard& shard : shards_) Place(shard);
     const float flash = std::clamp(age_ / kFlashSeconds, 0.0f, 1.0f);
     // Faded, not grown: its texture stays the one made at start-up.

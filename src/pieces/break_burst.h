@@ -26,6 +26,10 @@ struct BreakBurstStyle {
 //
 // The look of each burst comes from a random source of its own, seeded by where and when it is
 // spawned: the game's own draws (pieces, shuffles) never depend on how many chips were thrown.
+//
+// Where each chip is, which turned drawing it shows and how faded it is all follow from the
+// burst's age, so they are set when the frame is drawn (BeforeDraw), not in every Update: a run
+// that never draws (the simulator, most tests) only counts the age.
 class BlockBreakBurst : public Component {
 public:
     static constexpr float kGravity = -26.0f;  // cells per second squared
@@ -39,6 +43,7 @@ public:
     void Build(int order);
     void OnEnable() override;
     void Update() override;
+    void BeforeDraw() override;
 
     const BreakBurstStyle& Style() const { return style_; }
     float Age() const { return age_; }

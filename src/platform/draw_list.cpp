@@ -58,6 +58,7 @@ void DrawList::Gather(const Scene& scene) {
 }
 
 void DrawList::Collect(Engine& engine, const Letterbox& picture) {
+    engine.PrepareDraw();
     entries_.clear();
     items_.clear();
     culled_ = 0;

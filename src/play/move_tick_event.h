@@ -40,15 +40,21 @@ public:
     }
     void Raise() {
         ++raising_;
-        // The places are read once, before any handler runs: a handler may move things.
-        std::vector<std::pair<int, size_t>> order;
+        // The places are read once, before any handler runs: a handler may move things. The
+        // outermost raise keeps its order list between raises (it runs after every move); one
+        // raised from inside a handler makes its own.
+        std::vector<std::pair<int, size_t>> nested;
+        std::vector<std::pair<int, size_t>>& order = raising_ == 1 ? order_ : nested;
+        order.clear();
         order.reserve(handlers_.size());
         for (size_t i = 0; i < handlers_.size(); ++i) {
             const Entry& entry = handlers_[i];
             order.emplace_back(entry.place ? entry.place() : std::numeric_limits<int>::max(), i);
         }
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Cells subscribe in board order, so the list is most often in order already.
+        const auto byPlace = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (!std::is_sorted(order.begin(), order.end(), byPlace))
+            std::stable_sort(order.begin(), order.end(), byPlace);
         for (const auto& [place, index] : order) {
             const Entry& entry = handlers_[index];
             if (entry.live && entry.handler) entry.handler();
@@ -72,7 +78,8 @@ private:
         bool live = true;
     };
     std::vector<Entry> handlers_;
-    std::vector<Entry> pending_;  // subscribed during a raise
+    std::vector<Entry> pending_;                 // subscribed during a raise
+    std::vector<std::pair<int, size_t>> order_;  // the outermost raise's order, kept for its room
     Token nextToken_ = 1;
     int raising_ = 0;
 };

@@ -58,10 +58,10 @@ void CoverScreen::Apply() {
     const Engine& engine = Engine::Get();
     const float width = 2 * VisibleHalfWidth(engine);
     const float height = 2 * VisibleHalfHeight(engine);
-    auto* sprite = node().GetComponent<SpriteRenderer>();
-    if (sprite == nullptr || aspect <= 0) return;
+    if (sprite_ == nullptr) sprite_ = node().GetComponent<SpriteRenderer>();
+    if (sprite_ == nullptr || aspect <= 0) return;
     const float coverHeight = std::max(height, width / aspect);
-    sprite->size = {coverHeight * aspect, coverHeight};
+    sprite_->size = {coverHeight * aspect, coverHeight};
     node().SetPosition({engine.camera.position.x, engine.camera.position.y, node().Position().z});
 }
 

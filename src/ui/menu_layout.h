@@ -5,6 +5,8 @@
 
 namespace tess {
 
+class SpriteRenderer;
+
 // Both scenes share one world scale: the camera shows at least 10.6875 units across and 19
 // units up, the 9:16 phone screen the screens are laid out for. Taller screens see more
 // height, wider ones more width; nothing laid out inside that box is ever cut off.
@@ -64,6 +66,7 @@ public:
 
 private:
     void Apply();
+    SpriteRenderer* sprite_ = nullptr;  // looked up once it is there
 };
 
 }  // namespace tess

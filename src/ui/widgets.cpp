@@ -41,8 +41,16 @@ void PressFeedback::OnDisable() {
 }
 
 void FittedText::Apply() {
-    if (auto* label = node().GetComponent<TextLabel>())
-        label->height = FitTextHeight(label->text, height, maxWidth);
+    if (label_ == nullptr) label_ = node().GetComponent<TextLabel>();
+    if (label_ == nullptr) return;
+    if (label_->height == fittedHeight_ && label_->text == fittedText_ && fittedFor_[0] == height &&
+        fittedFor_[1] == maxWidth)
+        return;
+    label_->height = FitTextHeight(label_->text, height, maxWidth);
+    fittedText_ = label_->text;
+    fittedFor_[0] = height;
+    fittedFor_[1] = maxWidth;
+    fittedHeight_ = label_->height;
 }
 
 SpriteRenderer& CreateSprite(Node& parent, const std::string& name, const std::string& sprite, Vec2 size,

@@ -54,6 +54,12 @@ public:
 
 private:
     void Apply();
+    // The label it fits (looked up once it is there) and what it was last fitted for: a caption
+    // is refitted only when its text or the limits change, not every frame.
+    TextLabel* label_ = nullptr;
+    std::string fittedText_;
+    float fittedFor_[2] = {-1, -1};  // height, maxWidth
+    float fittedHeight_ = -1;
 };
 
 // A child node drawing `sprite` at `size` world units.

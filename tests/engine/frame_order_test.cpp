@@ -327,5 +327,47 @@ TEST(SleepTest, TheNodeOrTheSleeperMayGoFirst) {
     app.Frames(1);
 }
 
+// Counts its BeforeDraw calls; asks for one in every Update, as an effect that moves does.
+class DrawnLate : public Component {
+public:
+    int draws = 0;
+    bool askAgainWhileDrawn = false;
+    void Update() override { RequestBeforeDraw(); }
+    void BeforeDraw() override {
+        ++draws;
+        if (askAgainWhileDrawn) RequestBeforeDraw();
+    }
+};
+
+// Work put off until the scene is drawn runs once per draw, however many frames asked for it,
+// and never for a component that is hidden or gone by then; a run that never draws never runs it.
+TEST(BeforeDrawTest, RunsOncePerDrawForWhatIsStillLive) {
+    HeadlessApp app;
+    Engine& engine = app.engine();
+    Node& root = engine.ActiveScene().CreateRoot("root");
+    auto& shown = root.CreateChild("shown").AddComponent<DrawnLate>();
+    Node& hiddenNode = root.CreateChild("hidden");
+    auto& hidden = hiddenNode.AddComponent<DrawnLate>();
+    Node& goneNode = root.CreateChild("gone");
+    goneNode.AddComponent<DrawnLate>();
+    app.Frames(5);
+    EXPECT_EQ(shown.draws, 0) << "nothing drawn yet";
+    hiddenNode.SetActive(false);
+    goneNode.Destroy();
+    app.Frames(1);
+    engine.PrepareDraw();
+    EXPECT_EQ(shown.draws, 1) << "five frames asked, one draw runs it once";
+    EXPECT_EQ(hidden.draws, 0);
+    engine.PrepareDraw();
+    EXPECT_EQ(shown.draws, 1) << "nothing asked since the last draw";
+
+    shown.askAgainWhileDrawn = true;
+    app.Frames(1);
+    engine.PrepareDraw();
+    EXPECT_EQ(shown.draws, 2);
+    engine.PrepareDraw();
+    EXPECT_EQ(shown.draws, 3) << "asked again while drawn: runs at the next draw, not in a loop";
+}
+
 }  // namespace
 }  // namespace tess

@@ -30,6 +30,20 @@ protected:
         return chips;
     }
     SpriteRenderer& Sprite(Node* node) { return *node->GetComponent<SpriteRenderer>(); }
+    // Plays on, then looks as a drawn frame would: the chips are placed when the scene is drawn.
+    void Seconds(float seconds) {
+        app.Seconds(seconds);
+        engine.PrepareDraw();
+    }
+    void Frames(int frames) {
+        app.Frames(frames);
+        engine.PrepareDraw();
+    }
+    Node& Spawn(Vec3 at) {
+        Node& node = engine.pool.Spawn(burst, at);
+        engine.PrepareDraw();
+        return node;
+    }
     float Alpha(Node* node) { return Sprite(node).color.a; }
 
     HeadlessApp app;
@@ -41,7 +55,7 @@ protected:
 // four outlines of different sizes, thrown every way from where it stood, each spinning its own
 // way. Every chip is drawn at one size all the way, so no texture is made in the middle of play.
 TEST_F(BreakBurstTest, ChipsOfTheBlocksColourFlyOutSpinningThenFallAndFade) {
-    Node& node = engine.pool.Spawn(burst, {1, 2, 0});
+    Node& node = Spawn({1, 2, 0});
     const auto chips = Chips(node);
     ASSERT_EQ(chips.size(), static_cast<size_t>(kStyle.shards));
     std::set<std::string> shapes;
@@ -58,7 +72,7 @@ TEST_F(BreakBurstTest, ChipsOfTheBlocksColourFlyOutSpinningThenFallAndFade) {
     }
     EXPECT_EQ(shapes.size(), 4u);
 
-    app.Seconds(0.1f);
+    Seconds(0.1f);
     int left = 0, right = 0, up = 0, down = 0;
     for (Node* chip : chips) {
         const Vec3 at = chip->localPosition;
@@ -73,17 +87,17 @@ TEST_F(BreakBurstTest, ChipsOfTheBlocksColourFlyOutSpinningThenFallAndFade) {
     // Each chip shows itself turned further as it spins (drawn upright, from its turned art).
     std::vector<std::string> turns;
     for (Node* chip : chips) turns.push_back(Sprite(chip).sprite);
-    app.Seconds(0.1f);
+    Seconds(0.1f);
     for (size_t k = 0; k < chips.size(); ++k) {
         EXPECT_NE(Sprite(chips[k]).sprite, turns[k]) << "spinning";
         EXPECT_EQ(chips[k]->localRotation, 0);
     }
 
     // Past the highest rise of any chip: every one is falling now, and fading.
-    app.Seconds(0.14f);
+    Seconds(0.14f);
     std::vector<float> heights;
     for (Node* chip : chips) heights.push_back(chip->localPosition.y);
-    app.Frames(1);
+    Frames(1);
     for (size_t k = 0; k < chips.size(); ++k) {
         EXPECT_LT(chips[k]->localPosition.y, heights[k]) << "falling";
         EXPECT_LT(Alpha(chips[k]), 1) << "fading at the end";
@@ -93,23 +107,23 @@ TEST_F(BreakBurstTest, ChipsOfTheBlocksColourFlyOutSpinningThenFallAndFade) {
 }
 
 TEST_F(BreakBurstTest, TheFlashIsShortAndTheBurstReturnsToThePoolWhenItIsOver) {
-    Node& node = engine.pool.Spawn(burst, {0, 0, 0});
+    Node& node = Spawn({0, 0, 0});
     Node* flash = node.Find("Flash");
     ASSERT_NE(flash, nullptr);
     EXPECT_FLOAT_EQ(Alpha(flash), 1);
-    app.Seconds(BlockBreakBurst::kFlashSeconds / 2);
+    Seconds(BlockBreakBurst::kFlashSeconds / 2);
     EXPECT_GT(Alpha(flash), 0);
     EXPECT_LT(Alpha(flash), 1);
     EXPECT_EQ(flash->localScale.x, 1) << "faded, not grown";
-    app.Seconds(BlockBreakBurst::kFlashSeconds / 2 + 0.02f);
+    Seconds(BlockBreakBurst::kFlashSeconds / 2 + 0.02f);
     EXPECT_FLOAT_EQ(Alpha(flash), 0);
-    app.Seconds(kStyle.seconds - BlockBreakBurst::kFlashSeconds - 0.07f);
+    Seconds(kStyle.seconds - BlockBreakBurst::kFlashSeconds - 0.07f);
     EXPECT_TRUE(engine.pool.IsSpawned(node)) << "still breaking";
-    app.Seconds(0.06f);
+    Seconds(0.06f);
     EXPECT_FALSE(engine.pool.IsSpawned(node)) << "back in the pool";
 
     // The next break reuses the copy and throws a fresh burst from its own place.
-    Node& again = engine.pool.Spawn(burst, {3, -1, 0});
+    Node& again = Spawn({3, -1, 0});
     EXPECT_EQ(&again, &node);
     EXPECT_EQ(engine.pool.SpawnedCount() + engine.pool.ParkedCount(), 1u);
     EXPECT_FLOAT_EQ(Alpha(again.Find("Flash")), 1);
@@ -149,6 +163,36 @@ TEST_F(BreakBurstTest, TheRegistryGivesBiggerCombosHarderLongerBurstsOfNoMoreChi
         EXPECT_GE(style.shards, 4) << "still a burst";
         last = style;
     }
+}
+
+// The chips are placed only when a frame is drawn: a burst drawn on every frame and one drawn
+// only at the end look exactly alike at the end.
+TEST(BreakBurstDrawTest, ABurstLooksTheSameWhetherEveryFrameOrOnlyTheLastIsDrawn) {
+    struct Chip {
+        Vec3 at;
+        std::string sprite;
+        float alpha;
+        bool operator==(const Chip&) const = default;
+    };
+    const auto play = [](bool drawEveryFrame) {
+        HeadlessApp app;
+        Node& node = app.engine().pool.Spawn(MakeBreakBurst("Burst", kGreen, kStyle, 26), {1, 2, 0});
+        for (int frame = 0; frame < 30; ++frame) {
+            app.Frames(1);
+            if (drawEveryFrame) app.engine().PrepareDraw();
+        }
+        app.engine().PrepareDraw();
+        std::vector<Chip> chips;
+        for (const auto& child : node.Children()) {
+            const auto& sprite = *child->GetComponent<SpriteRenderer>();
+            chips.push_back({child->localPosition, sprite.sprite, sprite.color.a});
+        }
+        return chips;
+    };
+    const std::vector<Chip> everyFrame = play(true);
+    const std::vector<Chip> lastOnly = play(false);
+    ASSERT_EQ(everyFrame.size(), static_cast<size_t>(kStyle.shards) + 1);  // and the flash
+    EXPECT_TRUE(everyFrame == lastOnly);
 }
 
 }  // namespace
