@@ -69,6 +69,16 @@ run_suite() {
     return "$status"
 }
 
+# timed LABEL COMMAND...: runs COMMAND and says how long it took, so that the time each step of a
+# run takes (the README gives CI's) can be read off its output.
+timed() {
+    local label="$1" start=$SECONDS status=0
+    shift
+    "$@" || status=$?
+    echo "-- $label: $((SECONDS - start)) s on $jobs cores"
+    return "$status"
+}
+
 bash "$root/scripts/setup.sh"
 
 # The two passes take about 4 GB of disk; a full disk shows up as tests failing for no reason.
@@ -85,15 +95,16 @@ fi
 
 echo "== The suite as the game is built for play"
 normal="$root/build-test"
-configure "$normal" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON
-cmake --build "$normal" --parallel "$jobs"
-run_suite "$normal" 240
+timed configure configure "$normal" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON
+timed build cmake --build "$normal" --parallel "$jobs"
+timed tests run_suite "$normal" 240
 
 echo "== The suite under the address and undefined-behaviour sanitizers"
 sanitize="$root/build-sanitize"
 # No benchmarks: their figures mean nothing under the sanitizers, and the suite does not run them.
-configure "$sanitize" -DTESSELLIA_SANITIZE=ON -DTESSELLIA_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON
-cmake --build "$sanitize" --parallel "$jobs"
+timed configure configure "$sanitize" -DTESSELLIA_SANITIZE=ON -DTESSELLIA_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON
+timed build cmake --build "$sanitize" --parallel "$jobs"
 # Leaks are faults too; a report of either sanitizer fails its test.
-ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}" \
-    run_suite "$sanitize" 480
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+timed tests run_suite "$sanitize" 480
+echo "-- the whole command: $SECONDS s on $jobs cores"
