@@ -15,14 +15,14 @@ fi
 # Debian's emscripten finds its JavaScript helpers (acorn) among Debian's Node.js modules; a
 # Node.js from elsewhere does not look there by itself.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
-launcher=()
+launcher=(-DTESSELLIA_WEB_PCH=ON)
 if command -v ccache >/dev/null 2>&1; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   # Paths inside the checkout count as relative, so another clone of the same sources (a CI run)
-  # finds the compiled files of the last one.
+  # finds the compiled files of the last one. Without the precompiled header: a file compiled
+  # against it is never found again from a fresh clone (src/web/web.cmake).
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DTESSELLIA_WEB_PCH=OFF)
   export CCACHE_BASEDIR="$root"
-  # What ccache needs to cache compiles that use the precompiled header (src/web/web.cmake).
-  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-time_macros,include_file_mtime,include_file_ctime}"
 fi
 generator=()
 if command -v ninja >/dev/null 2>&1 && [ ! -f "$build/CMakeCache.txt" ]; then generator=(-G Ninja); fi

@@ -49,10 +49,15 @@ tessellia_warnings(tessellia_synth)
 
 add_library(tessellia_game STATIC ${GAME_SOURCES})
 target_link_libraries(tessellia_game PUBLIC tessellia_engine)
-# Parsing these again in every file was a third of each compile: they are parsed once.
-target_precompile_headers(tessellia_game PRIVATE <algorithm> <functional> <map> <memory> <string> <vector>
-  <nlohmann/json.hpp> ${PROJECT_SOURCE_DIR}/src/engine/engine.h ${PROJECT_SOURCE_DIR}/src/engine/node.h
-  ${PROJECT_SOURCE_DIR}/src/engine/sprite.h)
+# Parsing these again in every file was a third of each compile: they are parsed once. Not through
+# ccache (scripts/web.sh turns it off there): the precompiled header records its headers' file
+# times, which differ in every fresh clone, so no file compiled against it was ever found again.
+option(TESSELLIA_WEB_PCH "Precompile the game library's common headers" ON)
+if(TESSELLIA_WEB_PCH)
+  target_precompile_headers(tessellia_game PRIVATE <algorithm> <functional> <map> <memory> <string> <vector>
+    <nlohmann/json.hpp> ${PROJECT_SOURCE_DIR}/src/engine/engine.h ${PROJECT_SOURCE_DIR}/src/engine/node.h
+    ${PROJECT_SOURCE_DIR}/src/engine/sprite.h)
+endif()
 tessellia_warnings(tessellia_game)
 
 add_library(tessellia_frontend STATIC ${FRONTEND_SOURCES})
