@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
 #include "engine/collider.h"
 #include "engine/sprite.h"
+#include "house_banner.h"
 #include "menu_test_support.h"
-#include "services/house_ads.h"
-#include "services/service_host.h"
 
 namespace tess {
 namespace {
@@ -42,9 +40,8 @@ TEST(MenuLayoutTest, EveryControlStaysOnScreenAndApartOnTallAndWideScreens) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) +
                          (banner ? " with banner" : ""));
-            HouseAdProvider houseAds(GameServiceClock::Shared());
-            std::optional<ScopedServiceHost> host;
-            if (banner) host.emplace(ServiceHost{&houseAds, nullptr, nullptr, nullptr, nullptr});
+            testing::HouseBannerOrNone services(banner);
+            HouseAdProvider& houseAds = services.houseAds;
             HeadlessApp app;
             app.engine().screen.Resize(c.width, c.height);
             RegisterGameScenes(app.engine());

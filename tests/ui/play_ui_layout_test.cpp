@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/collider.h"
 #include "engine/memory_preferences.h"
 #include "engine/sprite.h"
+#include "house_banner.h"
 #include "play/board_frame_tiles.h"
 #include "play_ui_support.h"
 #include "save/save_storage.h"
-#include "services/house_ads.h"
-#include "services/service_host.h"
 #include "ui/game_scenes.h"
 #include "ui/menu_layout.h"
 #include "ui/top_adsbar.h"
@@ -142,9 +140,8 @@ TEST(PlayLayoutTest, TheBoosterButtonKeepsClearOfTheBoardWithAndWithoutABanner) 
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) +
                          (banner ? " with banner" : ""));
-            HouseAdProvider houseAds(GameServiceClock::Shared());
-            std::optional<ScopedServiceHost> host;
-            if (banner) host.emplace(ServiceHost{&houseAds, nullptr, nullptr, nullptr, nullptr});
+            testing::HouseBannerOrNone services(banner);
+            HouseAdProvider& houseAds = services.houseAds;
             MemoryPreferences prefs;
             DataSaveModule record;
             CreatDataNewModeClassic(record);
