@@ -96,28 +96,26 @@ private:
 };
 
 template <int kWidth, int kHeight>
-inline float BoardScorer::CheapOn(BoardMask occupied) const {
+[[gnu::always_inline]] inline float BoardScorer::CheapOn(BoardMask occupied) const {
     const BoardGeometry& g = *geometry_;
     const int w = SideOr<kWidth>(g.width);
     const int h = SideOr<kHeight>(g.height);
     const BoardMask empty = g.all & ~occupied;
     const BoardMask across = empty & g.notLastColumn & (empty >> 1);
     const BoardMask down = empty & (empty >> w);
-    // An empty cell with an empty neighbour on any side.
-    const BoardMask joined = across | down | (across << 1) | (down << w);
-    const BoardMask holes = empty & ~joined;
+    // An empty cell with an empty neighbour to its left or right, above or below. The shut cells
+    // across and down are the corridors, and a cell shut both ways is a hole: one set of shifts
+    // serves all three.
+    const BoardMask openAcross = across | (across << 1);
+    const BoardMask openDown = down | (down << w);
+    const BoardMask shutAcross = empty & ~openAcross;
+    const BoardMask shutDown = empty & ~openDown;
+    const BoardMask holes = shutAcross & shutDown;
     float score = weights_.emptyCell * static_cast<float>(PopCount(empty)) +
                   weights_.openPair * static_cast<float>(PopCount(across) + PopCount(down)) -
                   weights_.hole * static_cast<float>(PopCount(holes));
     if (weights_.corridor != 0) {
-        // Occupied or the board's edge on the left and on the right, above and below.
-        const BoardMask firstColumn = g.columns[0];
-        const BoardMask lastColumn = g.columns[static_cast<size_t>(w - 1)];
-        const BoardMask left = ((occupied << 1) & ~firstColumn) | firstColumn;
-        const BoardMask right = ((occupied >> 1) & ~lastColumn) | lastColumn;
-        const BoardMask above = (occupied << w) | g.firstRow;
-        const BoardMask below = (occupied >> w) | g.Row(h - 1);
-        const int shut = PopCount(empty & left & right) + PopCount(empty & above & below);
+        const int shut = PopCount(shutAcross) + PopCount(shutDown);
         score -= weights_.corridor * static_cast<float>(shut);
     }
 
@@ -135,7 +133,8 @@ inline float BoardScorer::CheapOn(BoardMask occupied) const {
 }
 
 template <int kWidth, int kHeight>
-inline float BoardScorer::ScoreOn(BoardMask occupied, float floor, float shapeBound) const {
+[[gnu::always_inline]] inline float BoardScorer::ScoreOn(BoardMask occupied, float floor,
+                                                         float shapeBound) const {
     const float score = CheapOn<kWidth, kHeight>(occupied);
     if (score + shapeBound <= floor || shapes_.empty()) return score;
     const BoardMask empty = geometry_->all & ~occupied;
