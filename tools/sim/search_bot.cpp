@@ -19,6 +19,9 @@ constexpr int kMaxTray = 3;
 // pieces it places the better.
 constexpr float kDeadPlan = -100000.0f;
 constexpr float kPerPiecePlaced = 10000.0f;
+// The fewest placements of a piece on one board for which finding the cells that could complete
+// a line (or a near line) first pays: below it, each placement tests its lines itself.
+constexpr int kCornersForGaps = 4;
 // A drawn next deal that the board cannot take whole.
 constexpr float kDeadDeal = -1500.0f;
 // A plan that meets the last quest wins the level there: the sooner in the plan the better.
@@ -35,6 +38,7 @@ struct TrayPiece {
     // By corner bit: the piece's cells there, and the first cell of each row and each column
     // they touch (the row's column 0, the column's row 0), for the plain placement.
     std::vector<BoardMask> cellsAt, rowsAt, columnsAt;
+    std::vector<SplitBoard> splitAt;  // the cells as halves, on a 10 x 10 board
     // The most cells the piece has in one row and in one column: a line missing more than that
     // cannot be completed by it.
     int rowCells = 0, columnCells = 0;
@@ -62,6 +66,11 @@ void TabulateCorners(TrayPiece& piece, const BoardGeometry& g) {
             piece.rowsAt[corner] = rows << (y * g.width);
             piece.columnsAt[corner] = columns << x;
         }
+    }
+    if (g.width == 10 && g.height == 10) {
+        piece.splitAt.resize(size);
+        for (size_t corner = 0; corner < size; ++corner)
+            piece.splitAt[corner] = SplitOf(piece.cellsAt[corner]);
     }
 }
 
@@ -300,7 +309,8 @@ private:
         float roomHere = -1.0f;  // counted when a first end board needs it
         BoardMask gaps = ~BoardMask{0};
         if constexpr (kPlain) {
-            gaps = LineGaps<kWidth, kHeight>({board.occupied, board.filled, board.blocks}, piece, g_);
+            if (PopCount(corners) >= kCornersForGaps)
+                gaps = LineGaps<kWidth, kHeight>({board.occupied, board.filled, board.blocks}, piece, g_);
             if (last) {
                 LastPiecePlain<kWidth, kHeight>(board, depth, earned, reached, slot, x, y, piece, corners,
                                                 gaps);
@@ -323,17 +333,43 @@ private:
         // What a placement without lines earned, as the general way counts it.
         const float gained = earned + scorer_.Weights().line * 0.0f;
         float roomHere = -1.0f;
+        // A placement on none of the near gaps leaves this board's near lines.
+        BoardMask nearGaps = ~BoardMask{0};
+        int nearHere = 0;
+        if (PopCount(corners) >= kCornersForGaps) {
+            nearGaps = scorer_.NearGapsOn<kWidth, kHeight>(occupied, piece.rowCells, piece.columnCells);
+            nearHere = scorer_.NearLinesOn<kWidth, kHeight>(occupied);
+        }
+        // A 10 x 10 board is scored in halves.
+        constexpr bool kSplit = kWidth == 10 && kHeight == 10;
+        const SplitBoard split = SplitOf(occupied), splitGaps = SplitOf(gaps),
+                         splitNearGaps = SplitOf(nearGaps);
         while (corners != 0) {
             const uint64_t low = static_cast<uint64_t>(corners);
             const int corner = low != 0 ? std::countr_zero(low)
                                         : 64 + std::countr_zero(static_cast<uint64_t>(corners >> 64));
             corners &= corners - 1;
-            const BoardMask cells = piece.cellsAt[static_cast<size_t>(corner)];
-            if ((cells & gaps) != 0) {
-                PlaceAt<true, kWidth, kHeight>(board, depth, earned, reached, slot, x, y, piece, corner, gaps,
-                                               roomHere);
-                continue;
+            SplitBoard splitAfter;
+            bool nearKnown = false;
+            if constexpr (kSplit) {
+                const SplitBoard cells = piece.splitAt[static_cast<size_t>(corner)];
+                if (cells.Meets(splitGaps)) {
+                    PlaceAt<true, kWidth, kHeight>(board, depth, earned, reached, slot, x, y, piece, corner,
+                                                   gaps, roomHere);
+                    continue;
+                }
+                splitAfter = split | cells;
+                nearKnown = !cells.Meets(splitNearGaps);
+            } else {
+                const BoardMask cells = piece.cellsAt[static_cast<size_t>(corner)];
+                if ((cells & gaps) != 0) {
+                    PlaceAt<true, kWidth, kHeight>(board, depth, earned, reached, slot, x, y, piece, corner,
+                                                   gaps, roomHere);
+                    continue;
+                }
+                nearKnown = (cells & nearGaps) == 0;
             }
+            const BoardMask cells = piece.cellsAt[static_cast<size_t>(corner)];
             ++stats_.evaluations;
             const BoardMask after = occupied | cells;
             const bool full = static_cast<int>(best_.size()) == finalists_;
@@ -344,7 +380,14 @@ private:
                 if (roomHere < 0) roomHere = scorer_.ShapeRoom(occupied);
                 room = roomHere;
             }
-            const float score = gained + scorer_.ScoreOn<kWidth, kHeight>(after, floor, room);
+            float score;
+            if constexpr (kSplit) {
+                score =
+                    gained + scorer_.ScoreSplit(splitAfter, after, floor, room, nearKnown ? nearHere : -1);
+            } else {
+                score = gained + (nearKnown ? scorer_.ScoreOn<kWidth, kHeight>(after, floor, room, nearHere)
+                                            : scorer_.ScoreOn<kWidth, kHeight>(after, floor, room));
+            }
             if (full && score <= best_.back().score) continue;
             BoardBits& next = scratch_[static_cast<size_t>(depth)];
             next = board;
