@@ -104,12 +104,17 @@ public:
                      int nearLines) const;
     int NearLinesSplit(SplitBoard occupied) const;
 
-private:
+    // The cheap parts of ScoreSplit and ScoreOn, and a score made whole from its cheap part: the
+    // shapes' room is added when `cheap` and `shapeBound` beat `floor`. For the search, which tries
+    // the cheapest bound first.
     float CheapSplit(SplitBoard occupied, int nearLines) const;
     template <int kWidth, int kHeight>
     float CheapOn(BoardMask occupied) const;
     template <int kWidth, int kHeight>
     float CheapOn(BoardMask occupied, int nearLines) const;
+    float WithShapes(float cheap, BoardMask occupied, float floor, float shapeBound) const;
+
+private:
     float ShapeRoomOf(BoardMask empty, BoardMask across) const;
 
     static constexpr int kMaxRun = kPieceSize;
@@ -121,6 +126,8 @@ private:
         std::vector<Run> runs;
         BoardMask corners = 0;
         float chance = 0;
+        // What the shape adds with 0, 1, ... places (up to fitPlaces), worked out once.
+        std::vector<float> byPlaces;
     };
 
     const BoardGeometry* geometry_;
@@ -277,12 +284,16 @@ template <int kWidth, int kHeight>
     return score;
 }
 
+[[gnu::always_inline]] inline float BoardScorer::WithShapes(float cheap, BoardMask occupied, float floor,
+                                                            float shapeBound) const {
+    if (cheap + shapeBound <= floor || shapes_.empty()) return cheap;
+    const BoardMask empty = geometry_->all & ~occupied;
+    return cheap + ShapeRoomOf(empty, empty & geometry_->notLastColumn & (empty >> 1));
+}
+
 [[gnu::always_inline]] inline float BoardScorer::ScoreSplit(SplitBoard split, BoardMask occupied, float floor,
                                                             float shapeBound, int nearLines) const {
-    const float score = CheapSplit(split, nearLines);
-    if (score + shapeBound <= floor || shapes_.empty()) return score;
-    const BoardMask empty = geometry_->all & ~occupied;
-    return score + ShapeRoomOf(empty, empty & geometry_->notLastColumn & (empty >> 1));
+    return WithShapes(CheapSplit(split, nearLines), occupied, floor, shapeBound);
 }
 
 }  // namespace tess::sim

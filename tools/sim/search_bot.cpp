@@ -372,22 +372,15 @@ private:
             const BoardMask cells = piece.cellsAt[static_cast<size_t>(corner)];
             ++stats_.evaluations;
             const BoardMask after = occupied | cells;
-            const bool full = static_cast<int>(best_.size()) == finalists_;
-            float floor = -1e30f;
-            float room = scorer_.MostFromShapes();
-            if (full) {
-                floor = best_.back().score - gained;
-                if (roomHere < 0) roomHere = scorer_.ShapeRoom(occupied);
-                room = roomHere;
-            }
-            float score;
+            float cheap;
             if constexpr (kSplit) {
-                score =
-                    gained + scorer_.ScoreSplit(splitAfter, after, floor, room, nearKnown ? nearHere : -1);
+                cheap = scorer_.CheapSplit(splitAfter, nearKnown ? nearHere : -1);
             } else {
-                score = gained + (nearKnown ? scorer_.ScoreOn<kWidth, kHeight>(after, floor, room, nearHere)
-                                            : scorer_.ScoreOn<kWidth, kHeight>(after, floor, room));
+                cheap = nearKnown ? scorer_.CheapOn<kWidth, kHeight>(after, nearHere)
+                                  : scorer_.CheapOn<kWidth, kHeight>(after);
             }
+            const bool full = static_cast<int>(best_.size()) == finalists_;
+            const float score = gained + EndScore(cheap, after, occupied, gained, true, roomHere);
             if (full && score <= best_.back().score) continue;
             BoardBits& next = scratch_[static_cast<size_t>(depth)];
             next = board;
@@ -444,14 +437,10 @@ private:
         if (last) {
             ++stats_.evaluations;
             const bool full = static_cast<int>(best_.size()) == finalists_;
-            const float floor = full ? best_.back().score - gained : -1e30f;
             const bool onlyFilled = (plain.occupied & board.occupied) == board.occupied;
-            float room = scorer_.MostFromShapes();
-            if (onlyFilled && full) {
-                if (roomHere < 0) roomHere = scorer_.ShapeRoom(board.occupied);
-                room = roomHere;
-            }
-            const float score = gained + scorer_.ScoreOn<kWidth, kHeight>(plain.occupied, floor, room);
+            const float cheap = scorer_.CheapOn<kWidth, kHeight>(plain.occupied);
+            const float score =
+                gained + EndScore(cheap, plain.occupied, board.occupied, gained, onlyFilled, roomHere);
             if (!full || score > best_.back().score) {
                 if constexpr (kPlain) {
                     next = board;
@@ -466,6 +455,23 @@ private:
         ++stats_.placements;
         if (depth + 2 == n && n == kMaxTray && seen_->SeenWith(next, order_[depth + 1], gained)) return;
         Expand<kPlain, kWidth, kHeight>(next, depth + 1, gained, reachedNow, firstSlot, firstX, firstY);
+    }
+
+    // An end board's score (without what the plan earned, `gained`) from its cheap part. Once the
+    // plans are full, the shapes' room is counted only for a board that may beat the last of
+    // them: first bounded by the most any board's room can be, then, for a board that only had
+    // cells filled since `before`, by the room of `before` (counted once, into `roomHere`).
+    float EndScore(float cheap, BoardMask after, BoardMask before, float gained, bool onlyFilled,
+                   float& roomHere) {
+        if (static_cast<int>(best_.size()) < finalists_)
+            return scorer_.WithShapes(cheap, after, -1e30f, scorer_.MostFromShapes());
+        const float floor = best_.back().score - gained;
+        // Above the room of any board, whatever the rounding of its sums.
+        const float ceiling = scorer_.MostFromShapes() * 1.001f + 0.001f;
+        if (cheap + ceiling <= floor) return cheap;
+        if (!onlyFilled) return scorer_.WithShapes(cheap, after, floor, scorer_.MostFromShapes());
+        if (roomHere < 0) roomHere = scorer_.ShapeRoom(before);
+        return scorer_.WithShapes(cheap, after, floor, roomHere);
     }
 
     // Keeps the best few plans, one per end board, the first found on a tie.
