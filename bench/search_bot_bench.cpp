@@ -77,6 +77,8 @@ void BM_SearchEvaluations(benchmark::State& state) {
     state.counters["evaluations_per_second"] =
         benchmark::Counter(static_cast<double>(stats.evaluations), benchmark::Counter::kIsRate);
     state.counters["reference_per_second"] = kOpenSolverBoardsPerSecond;
+    state.counters["placements_per_choice"] =
+        static_cast<double>(stats.placements) / static_cast<double>(state.iterations());
     state.counters["evaluations_per_choice"] =
         static_cast<double>(stats.evaluations) / static_cast<double>(state.iterations());
 }

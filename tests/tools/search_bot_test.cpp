@@ -181,5 +181,53 @@ TEST(BoardScorerTest, TheShapesRoomNeverGrowsAsCellsFillSoItBoundsTheBoardsAfter
     EXPECT_GT(boundsUsed, 0) << "the fixture never let the bound skip the shapes";
 }
 
+// The search scores a 10 x 10 board in two halves and, after a piece that fills no near gap, takes
+// the near lines of the board before it. Both must give the score of the plain masks to the last
+// bit, or the bot's choices would drift: checked against the scorer's way for any board size.
+TEST(BoardScorerTest, TheHalvesAndTheKnownNearLinesScoreAsTheWholeMask) {
+    const PieceSupply supply = ContentSupply();
+    const BoardGeometry& g = *GeometryFor(10, 10);
+    const SearchOptions options;
+    Random random(11);
+    for (const BoardScoreWeights& weights : {options.weights, options.classicWeights}) {
+        const BoardScorer scorer(g, weights, CommonShapesOf(supply, g, 16, 5));
+        // The scorer's way for any board size: the reference.
+        const auto nearLines = [&](BoardMask occupied) { return scorer.NearLinesOn<0, 0>(occupied); };
+        const auto cheap = [&](BoardMask occupied) { return scorer.ScoreOn<0, 0>(occupied, 1e30f, 0.0f); };
+        int nearSeen = 0, gapsSkipped = 0;
+        for (int board = 0; board < 2000; ++board) {
+            // Mostly crowded boards, with full and nearly full lines, so that near lines occur.
+            const int fill = random.Range(0, 100);
+            BoardMask occupied = 0;
+            for (int bit = 0; bit < 100; ++bit) {
+                if (random.Range(0, 100) < fill) occupied |= BoardMask{1} << bit;
+            }
+            const int near = nearLines(occupied);
+            nearSeen += near;
+            ASSERT_EQ(scorer.NearLinesSplit(SplitOf(occupied)), near) << "board " << board;
+            ASSERT_EQ(scorer.ScoreSplit(SplitOf(occupied), occupied, 1e30f, 0.0f, -1), cheap(occupied))
+                << "board " << board;
+
+            // A piece of up to five cells in a row and a column that covers no near gap.
+            const int rowCells = random.Range(1, 6), columnCells = random.Range(1, 6);
+            const BoardMask gaps = scorer.NearGapsOn<10, 10>(occupied, rowCells, columnCells);
+            BoardMask after = occupied;
+            const int x = random.Range(0, 10 - rowCells + 1), y = random.Range(0, 10 - columnCells + 1);
+            for (int dy = 0; dy < columnCells; ++dy) {
+                for (int dx = 0; dx < rowCells; ++dx) {
+                    if (random.Range(0, 3) != 0) after |= BoardMask{1} << ((y + dy) * 10 + x + dx);
+                }
+            }
+            if (((after & ~occupied) & gaps) != 0) continue;
+            ++gapsSkipped;
+            ASSERT_EQ(nearLines(after), near) << "board " << board;
+            ASSERT_EQ(scorer.ScoreSplit(SplitOf(after), after, 1e30f, 0.0f, near), cheap(after))
+                << "board " << board;
+        }
+        EXPECT_GT(nearSeen, 100) << "the fixture made too few near lines";
+        EXPECT_GT(gapsSkipped, 100) << "the fixture never missed the near gaps";
+    }
+}
+
 }  // namespace
 }  // namespace tess::sim

@@ -40,6 +40,9 @@ BoardScorer::BoardScorer(const BoardGeometry& geometry, BoardScoreWeights weight
         Shape shape;
         shape.corners = piece.cornersOnBoard;
         shape.chance = common.chances[k];
+        const int places = std::max(weights_.fitPlaces, 1);
+        for (int count = 0; count <= places; ++count)
+            shape.byPlaces.push_back(shape.chance * static_cast<float>(count) / static_cast<float>(places));
         for (int dy = 0; dy < piece.spanHeight; ++dy) {
             for (int dx = 0; dx < piece.spanWidth;) {
                 const auto filled = [&](int column) { return ((piece.shape >> (dy * w + column)) & 1) != 0; };
@@ -106,9 +109,7 @@ float BoardScorer::ShapeRoomOf(BoardMask empty, BoardMask across) const {
             corners &= runs[static_cast<size_t>(run.length)] >> run.shift;
             if (corners == 0) break;
         }
-        if (corners != 0)
-            fits += shape.chance * static_cast<float>(std::min(PopCount(corners), places)) /
-                    static_cast<float>(places);
+        if (corners != 0) fits += shape.byPlaces[static_cast<size_t>(std::min(PopCount(corners), places))];
     }
     return weights_.shapeFits * fits;
 }

@@ -19,6 +19,9 @@ constexpr int kMaxTray = 3;
 // pieces it places the better.
 constexpr float kDeadPlan = -100000.0f;
 constexpr float kPerPiecePlaced = 10000.0f;
+// The fewest placements of a piece on one board for which finding the cells that could complete
+// a line (or a near line) first pays: below it, each placement tests its lines itself.
+constexpr int kCornersForGaps = 4;
 // A drawn next deal that the board cannot take whole.
 constexpr float kDeadDeal = -1500.0f;
 // A plan that meets the last quest wins the level there: the sooner in the plan the better.
@@ -35,15 +38,22 @@ struct TrayPiece {
     // By corner bit: the piece's cells there, and the first cell of each row and each column
     // they touch (the row's column 0, the column's row 0), for the plain placement.
     std::vector<BoardMask> cellsAt, rowsAt, columnsAt;
+    std::vector<SplitBoard> splitAt;  // the cells as halves, on a 10 x 10 board
+    // The most cells the piece has in one row and in one column: a line missing more than that
+    // cannot be completed by it.
+    int rowCells = 0, columnCells = 0;
 };
 
 void TabulateCorners(TrayPiece& piece, const BoardGeometry& g) {
     const PieceBits& bits = piece.bits;
     BoardMask rows = 0, columns = 0;
+    std::array<int, kPieceSize> inRow{}, inColumn{};
     for (int k = 0; k < bits.cellCount; ++k) {
         const int bit = bits.cells[static_cast<size_t>(k)];
         rows |= BoardMask{1} << (bit / g.width * g.width);
         columns |= BoardMask{1} << (bit % g.width);
+        piece.rowCells = std::max(piece.rowCells, ++inRow[static_cast<size_t>(bit / g.width)]);
+        piece.columnCells = std::max(piece.columnCells, ++inColumn[static_cast<size_t>(bit % g.width)]);
     }
     const size_t size = static_cast<size_t>(g.width * g.height);
     piece.cellsAt.assign(size, 0);
@@ -56,6 +66,11 @@ void TabulateCorners(TrayPiece& piece, const BoardGeometry& g) {
             piece.rowsAt[corner] = rows << (y * g.width);
             piece.columnsAt[corner] = columns << x;
         }
+    }
+    if (g.width == 10 && g.height == 10) {
+        piece.splitAt.resize(size);
+        for (size_t corner = 0; corner < size; ++corner)
+            piece.splitAt[corner] = SplitOf(piece.cellsAt[corner]);
     }
 }
 
@@ -111,16 +126,46 @@ struct PlainBoard {
     BoardMask blocks;
 };
 
-// Place for a plain board, one without shields, clearing blocks, items that unfill when a line
-// hits them or iron boxes that a hit breaks (every Classic board): each cell of the piece gets a block, and
-// the full rows and columns through it are destroyed. The same result as Place, without its general cases (a
-// plain board stays plain), and with the full lines of the whole board found by runs of filled cells.
+// The free cells of the rows and columns that one placement of the piece could still complete on a
+// plain board: a line is destroyed only when the piece covers every cell of it not yet filled, so a
+// placement that covers none of these destroys nothing. Lines with more free cells than the piece
+// has in one row (or column), or with a cell occupied but never filled, are left out.
 template <int kWidth, int kHeight>
-inline Earned PlacePlain(PlainBoard& board, const TrayPiece& piece, const BoardGeometry& g, int corner) {
+inline BoardMask LineGaps(const PlainBoard& board, const TrayPiece& piece, const BoardGeometry& g) {
+    const int w = SideOr<kWidth>(g.width);
+    const int h = SideOr<kHeight>(g.height);
+    const BoardMask missing = g.all & ~board.filled;
+    BoardMask gaps = 0;
+    for (int y = 0; y < h; ++y) {
+        const BoardMask gap = missing & g.Row(y);
+        if ((gap & board.occupied) == 0 && PopCount(gap) <= piece.rowCells) gaps |= gap;
+    }
+    for (int x = 0; x < w; ++x) {
+        const BoardMask gap = missing & g.columns[static_cast<size_t>(x)];
+        if ((gap & board.occupied) == 0 && PopCount(gap) <= piece.columnCells) gaps |= gap;
+    }
+    return gaps;
+}
+
+// Place for a plain board, one without shields, clearing blocks, items that unfill when a line
+// hits them or iron boxes that a hit breaks (every Classic board): each cell of the piece gets a
+// block, and the full rows and columns through it are destroyed. The same result as Place,
+// without its general cases (a plain board stays plain), and with the full lines of the whole
+// board found by runs of filled cells. `gaps` (LineGaps, or every cell) lets a placement that
+// cannot complete a line skip the search for full lines.
+template <int kWidth, int kHeight>
+inline Earned PlacePlain(PlainBoard& board, const TrayPiece& piece, const BoardGeometry& g, int corner,
+                         BoardMask gaps = ~BoardMask{0}) {
     const int w = SideOr<kWidth>(g.width);
     const int h = SideOr<kHeight>(g.height);
     const BoardMask cells = piece.cellsAt[static_cast<size_t>(corner)];
     const BoardMask filled = board.filled | cells;
+    if ((cells & gaps) == 0) {
+        board.occupied |= cells;
+        board.filled = filled;
+        board.blocks |= cells;
+        return {};
+    }
     // A full row's run starts in column 0, a full column's in row 0.
     const BoardMask rows =
         RunsOf<kWidth, 1>(filled, w, 1) & g.columns[0] & piece.rowsAt[static_cast<size_t>(corner)];
@@ -256,72 +301,177 @@ private:
             Offer(stuck + earned + scorer_.Score(board.occupied), slot, x, y, depth, board);
             return;
         }
-        const BoardScoreWeights& w = scorer_.Weights();
         // The last piece: its end boards are the bulk of the search, so they are placed on a copy
         // of the three masks a plain placement changes and only the plans good enough to keep
         // are built whole. A placement that destroys no line only fills cells, so the room this
         // board leaves the common shapes bounds that of every such end board.
         const bool last = depth + 1 == n;
         float roomHere = -1.0f;  // counted when a first end board needs it
+        BoardMask gaps = ~BoardMask{0};
+        if constexpr (kPlain) {
+            if (PopCount(corners) >= kCornersForGaps)
+                gaps = LineGaps<kWidth, kHeight>({board.occupied, board.filled, board.blocks}, piece, g_);
+            if (last) {
+                LastPiecePlain<kWidth, kHeight>(board, depth, earned, reached, slot, x, y, piece, corners,
+                                                gaps);
+                return;
+            }
+        }
         ForEachCorner(corners, [&](int corner) {
-            const int px = corner % g_.width - piece.bits.left;
-            const int py = corner / g_.width - piece.bits.top;
-            // On the plain path the last piece's end board lives in `plain` alone until it is kept.
-            PlainBoard plain{board.occupied, board.filled, board.blocks};
+            PlaceAt<kPlain, kWidth, kHeight>(board, depth, earned, reached, slot, x, y, piece, corner, gaps,
+                                             roomHere);
+        });
+    }
+
+    // The end boards of the last piece on a plain board, in the order of their corners. Most of
+    // its placements destroy no line (they cover none of the line gaps): those only fill cells and
+    // are scored here, the others take the general way.
+    template <int kWidth, int kHeight>
+    void LastPiecePlain(const BoardBits& board, int depth, float earned, int reached, int slot, int x, int y,
+                        const TrayPiece& piece, BoardMask corners, BoardMask gaps) {
+        const BoardMask occupied = board.occupied;
+        // What a placement without lines earned, as the general way counts it.
+        const float gained = earned + scorer_.Weights().line * 0.0f;
+        float roomHere = -1.0f;
+        // A placement on none of the near gaps leaves this board's near lines.
+        BoardMask nearGaps = ~BoardMask{0};
+        int nearHere = 0;
+        if (PopCount(corners) >= kCornersForGaps) {
+            nearGaps = scorer_.NearGapsOn<kWidth, kHeight>(occupied, piece.rowCells, piece.columnCells);
+            nearHere = scorer_.NearLinesOn<kWidth, kHeight>(occupied);
+        }
+        // A 10 x 10 board is scored in halves.
+        constexpr bool kSplit = kWidth == 10 && kHeight == 10;
+        const SplitBoard split = SplitOf(occupied), splitGaps = SplitOf(gaps),
+                         splitNearGaps = SplitOf(nearGaps);
+        while (corners != 0) {
+            const uint64_t low = static_cast<uint64_t>(corners);
+            const int corner = low != 0 ? std::countr_zero(low)
+                                        : 64 + std::countr_zero(static_cast<uint64_t>(corners >> 64));
+            corners &= corners - 1;
+            SplitBoard splitAfter;
+            bool nearKnown = false;
+            if constexpr (kSplit) {
+                const SplitBoard cells = piece.splitAt[static_cast<size_t>(corner)];
+                if (cells.Meets(splitGaps)) {
+                    PlaceAt<true, kWidth, kHeight>(board, depth, earned, reached, slot, x, y, piece, corner,
+                                                   gaps, roomHere);
+                    continue;
+                }
+                splitAfter = split | cells;
+                nearKnown = !cells.Meets(splitNearGaps);
+            } else {
+                const BoardMask cells = piece.cellsAt[static_cast<size_t>(corner)];
+                if ((cells & gaps) != 0) {
+                    PlaceAt<true, kWidth, kHeight>(board, depth, earned, reached, slot, x, y, piece, corner,
+                                                   gaps, roomHere);
+                    continue;
+                }
+                nearKnown = (cells & nearGaps) == 0;
+            }
+            const BoardMask cells = piece.cellsAt[static_cast<size_t>(corner)];
+            ++stats_.evaluations;
+            const BoardMask after = occupied | cells;
+            float cheap;
+            if constexpr (kSplit) {
+                cheap = scorer_.CheapSplit(splitAfter, nearKnown ? nearHere : -1);
+            } else {
+                cheap = nearKnown ? scorer_.CheapOn<kWidth, kHeight>(after, nearHere)
+                                  : scorer_.CheapOn<kWidth, kHeight>(after);
+            }
+            const bool full = static_cast<int>(best_.size()) == finalists_;
+            const float score = gained + EndScore(cheap, after, occupied, gained, true, roomHere);
+            if (full && score <= best_.back().score) continue;
             BoardBits& next = scratch_[static_cast<size_t>(depth)];
-            Earned placement;
-            if constexpr (kPlain) {
-                placement = PlacePlain<kWidth, kHeight>(plain, piece, g_, corner);
-                if (!last) {
+            next = board;
+            next.occupied = after;
+            next.filled = board.filled | cells;
+            next.blocks = board.blocks | cells;
+            const bool first = depth == 0;
+            Offer(score, first ? piece.slot : slot, first ? corner % g_.width - piece.bits.left : x,
+                  first ? corner / g_.width - piece.bits.top : y, depth + 1, next);
+        }
+    }
+
+    // One placement of the piece at a corner: an end board scored and offered, or the plan
+    // searched on with the next piece.
+    template <bool kPlain, int kWidth, int kHeight>
+    [[gnu::noinline]] void PlaceAt(const BoardBits& board, int depth, float earned, int reached, int slot,
+                                   int x, int y, const TrayPiece& piece, int corner, BoardMask gaps,
+                                   float& roomHere) {
+        const int n = static_cast<int>(pieces_.size());
+        const bool last = depth + 1 == n;
+        const BoardScoreWeights& w = scorer_.Weights();
+        const int px = corner % g_.width - piece.bits.left;
+        const int py = corner / g_.width - piece.bits.top;
+        // On the plain path the last piece's end board lives in `plain` alone until it is kept.
+        PlainBoard plain{board.occupied, board.filled, board.blocks};
+        BoardBits& next = scratch_[static_cast<size_t>(depth)];
+        Earned placement;
+        if constexpr (kPlain) {
+            placement = PlacePlain<kWidth, kHeight>(plain, piece, g_, corner, gaps);
+            if (!last) {
+                next = board;
+                next.occupied = plain.occupied;
+                next.filled = plain.filled;
+                next.blocks = plain.blocks;
+            }
+        } else {
+            next = board;
+            placement = PlaceAny(next, piece.bits, px, py);
+            plain = {next.occupied, next.filled, next.blocks};
+        }
+        float gained = earned + w.line * static_cast<float>(placement.lines);
+        int reachedNow = reached;
+        if (placement.hit != 0 && aim_.weight != 0) {
+            const BoardMask counted =
+                aim_.cells | (aim_.blocks ? board.blocks | piece.bits.shape << corner : 0);
+            reachedNow += PopCount(placement.hit & counted);
+            gained += aim_.weight * static_cast<float>(reachedNow - reached);
+            if (aim_.toWin > 0 && reached < aim_.toWin && reachedNow >= aim_.toWin)
+                gained += w.questMet - kSoonerWin * static_cast<float>(depth);
+        }
+        const int firstSlot = depth == 0 ? piece.slot : slot;
+        const int firstX = depth == 0 ? px : x;
+        const int firstY = depth == 0 ? py : y;
+        if (last) {
+            ++stats_.evaluations;
+            const bool full = static_cast<int>(best_.size()) == finalists_;
+            const bool onlyFilled = (plain.occupied & board.occupied) == board.occupied;
+            const float cheap = scorer_.CheapOn<kWidth, kHeight>(plain.occupied);
+            const float score =
+                gained + EndScore(cheap, plain.occupied, board.occupied, gained, onlyFilled, roomHere);
+            if (!full || score > best_.back().score) {
+                if constexpr (kPlain) {
                     next = board;
                     next.occupied = plain.occupied;
                     next.filled = plain.filled;
                     next.blocks = plain.blocks;
                 }
-            } else {
-                next = board;
-                placement = PlaceAny(next, piece.bits, px, py);
-                plain = {next.occupied, next.filled, next.blocks};
+                Offer(score, firstSlot, firstX, firstY, n, next);
             }
-            float gained = earned + w.line * static_cast<float>(placement.lines);
-            int reachedNow = reached;
-            if (placement.hit != 0 && aim_.weight != 0) {
-                const BoardMask counted =
-                    aim_.cells | (aim_.blocks ? board.blocks | piece.bits.shape << corner : 0);
-                reachedNow += PopCount(placement.hit & counted);
-                gained += aim_.weight * static_cast<float>(reachedNow - reached);
-                if (aim_.toWin > 0 && reached < aim_.toWin && reachedNow >= aim_.toWin)
-                    gained += w.questMet - kSoonerWin * static_cast<float>(depth);
-            }
-            const int firstSlot = depth == 0 ? piece.slot : slot;
-            const int firstX = depth == 0 ? px : x;
-            const int firstY = depth == 0 ? py : y;
-            if (last) {
-                ++stats_.evaluations;
-                const bool full = static_cast<int>(best_.size()) == finalists_;
-                const float floor = full ? best_.back().score - gained : -1e30f;
-                const bool onlyFilled = (plain.occupied & board.occupied) == board.occupied;
-                float room = scorer_.MostFromShapes();
-                if (onlyFilled && full) {
-                    if (roomHere < 0) roomHere = scorer_.ShapeRoom(board.occupied);
-                    room = roomHere;
-                }
-                const float score = gained + scorer_.ScoreOn<kWidth, kHeight>(plain.occupied, floor, room);
-                if (!full || score > best_.back().score) {
-                    if constexpr (kPlain) {
-                        next = board;
-                        next.occupied = plain.occupied;
-                        next.filled = plain.filled;
-                        next.blocks = plain.blocks;
-                    }
-                    Offer(score, firstSlot, firstX, firstY, n, next);
-                }
-                return;
-            }
-            ++stats_.placements;
-            if (depth + 2 == n && n == kMaxTray && seen_->SeenWith(next, order_[depth + 1], gained)) return;
-            Expand<kPlain, kWidth, kHeight>(next, depth + 1, gained, reachedNow, firstSlot, firstX, firstY);
-        });
+            return;
+        }
+        ++stats_.placements;
+        if (depth + 2 == n && n == kMaxTray && seen_->SeenWith(next, order_[depth + 1], gained)) return;
+        Expand<kPlain, kWidth, kHeight>(next, depth + 1, gained, reachedNow, firstSlot, firstX, firstY);
+    }
+
+    // An end board's score (without what the plan earned, `gained`) from its cheap part. Once the
+    // plans are full, the shapes' room is counted only for a board that may beat the last of
+    // them: first bounded by the most any board's room can be, then, for a board that only had
+    // cells filled since `before`, by the room of `before` (counted once, into `roomHere`).
+    float EndScore(float cheap, BoardMask after, BoardMask before, float gained, bool onlyFilled,
+                   float& roomHere) {
+        if (static_cast<int>(best_.size()) < finalists_)
+            return scorer_.WithShapes(cheap, after, -1e30f, scorer_.MostFromShapes());
+        const float floor = best_.back().score - gained;
+        // Above the room of any board, whatever the rounding of its sums.
+        const float ceiling = scorer_.MostFromShapes() * 1.001f + 0.001f;
+        if (cheap + ceiling <= floor) return cheap;
+        if (!onlyFilled) return scorer_.WithShapes(cheap, after, floor, scorer_.MostFromShapes());
+        if (roomHere < 0) roomHere = scorer_.ShapeRoom(before);
+        return scorer_.WithShapes(cheap, after, floor, roomHere);
     }
 
     // Keeps the best few plans, one per end board, the first found on a tie.
