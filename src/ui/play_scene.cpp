@@ -200,6 +200,7 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
 
     const Tray tray = BuildTray(scene, layout, uiManager);
     Node& popups = scene.CreateRoot("Popups");
+    uiManager.sizeKeptRoots[1] = &popups;
     Node& scoreEffect = scene.CreateRoot("TextGetScoreEffect");
     scoreEffect.localPosition = {0, layout.board.y, 0};
     auto& scoreText = scoreEffect.AddComponent<TextLabel>("", 1.2f, PlayLayer::FloatingScore);

@@ -16,6 +16,7 @@
 #include "ui/goal_popup.h"
 #include "ui/lose_popup_control.h"
 #include "ui/menu_layout.h"
+#include "ui/play_scene.h"
 #include "ui/widgets.h"
 #include "ui/win_popup_control.h"
 
@@ -251,6 +252,68 @@ TEST(ChallengeScreensLayoutTest, TheBarShowsTheLevelNumberDuringTheLevelsLesson)
     GameplayControl& controller = game.Play(2, 1.0f);
     ASSERT_TRUE(controller.IsTutorialShowing());
     EXPECT_EQ(game.TopBar().TxtLevel->text, "2");
+}
+
+// A board of `width` x `height` empty cells with the level's `fields`.
+MapInfor EmptyBoard(int width, int height, const std::string& fields) {
+    std::string row;
+    for (int x = 0; x < width; ++x) row += x == 0 ? "." : " .";
+    std::string board;
+    for (int y = 0; y < height; ++y) board += (y == 0 ? "\"" : ", \"") + row + "\"";
+    return testing::LevelFrom("{\"board\": [" + board + "], " + fields + "}");
+}
+
+// The cats in bubbles beside the board stand one cell beyond its edge: the view widens for
+// them at every window size, and only for them; the top bar keeps its size on screen.
+TEST(ChallengeScreensLayoutTest, BubblesBesideTheBoardStayOnScreenAndOtherBoardsKeepTheirSize) {
+    struct Case {
+        int width, height;
+        bool bubbles;
+    };
+    const Case boards[] = {{10, 10, true}, {9, 9, true}, {8, 10, true}, {10, 10, false}, {7, 7, false}};
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{540, 960}, {720, 1280}, {360, 640}, {1080, 2400}, {1536, 2048}};
+    for (const Size size : sizes) {
+        for (const Case& c : boards) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + ", " +
+                         std::to_string(c.width) + " x " + std::to_string(c.height) +
+                         (c.bubbles ? " with bubbles beside it" : ""));
+            const std::string bubbles = c.bubbles ? R"("CountQuest": 3, "AutoSpawnBubble": true, )" : "";
+            ChallengeScene game({EmptyBoard(c.width, c.height, bubbles + R"("CountQuestBlock": 20)")});
+            Engine& engine = game.scene.app.engine();
+            engine.screen.Resize(size.width, size.height);
+            GameplayControl& controller = game.Play(1);
+            const float halfWidth = VisibleHalfWidth(engine), halfHeight = VisibleHalfHeight(engine);
+            const Span screen{-halfWidth, halfWidth, engine.camera.position.y - halfHeight,
+                              engine.camera.position.y + halfHeight};
+            const auto onScreen = [&screen](const Span& span) {
+                return span.left >= screen.left && span.right <= screen.right &&
+                       span.bottom >= screen.bottom && span.top <= screen.top;
+            };
+
+            ASSERT_EQ(controller._lstAutoBubble.size(), c.bubbles ? 6u : 0u);
+            for (const Node* bubble : controller._lstAutoBubble)
+                EXPECT_TRUE(onScreen(SpanOf(*bubble->GetComponent<SpriteRenderer>())))
+                    << "a bubble at x " << bubble->Position().x << " is cut by the screen's edge at "
+                    << halfWidth;
+            for (const Grid* cell : controller.ListAllGrids) {
+                const Vec3 at = cell->node().Position();
+                EXPECT_TRUE(onScreen({at.x - 0.5f, at.x + 0.5f, at.y - 0.5f, at.y + 0.5f}))
+                    << "cell " << cell->X << ", " << cell->Y;
+            }
+            const float shared = SharedOrthographicSize(engine.screen);
+            if (!c.bubbles) {
+                EXPECT_FLOAT_EQ(engine.camera.orthographicSize, shared) << "the board was shrunk";
+            }
+            // The top bar is drawn as large as on any other level, and as near the top.
+            const Node& bar = game.TopBar().node();
+            EXPECT_NEAR(bar.LossyScale().x / engine.camera.orthographicSize, 1 / shared, 1e-5f);
+            EXPECT_NEAR((screen.top - bar.Position().y) / bar.LossyScale().y,
+                        kDesignHalfHeight - PlayLayout{}.topBarY, 1e-4f);
+        }
+    }
 }
 
 }  // namespace
