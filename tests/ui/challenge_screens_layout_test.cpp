@@ -102,7 +102,8 @@ TEST(ChallengeScreensLayoutTest, TheQuestRowIsCentredInItsRoomAndNeverOverlapsTh
         const float rightGap = roomRight - slots.back().right;
         // Centred: the gaps differ only by the margin the row keeps from its right end.
         EXPECT_NEAR(leftGap, rightGap, 0.5f) << "left gap " << leftGap << ", right gap " << rightGap;
-        // The amounts stay readable, and inside their slots, however many quests there are.
+        // The amounts keep the size a lone quest's has, and stay inside their slots, however
+        // many quests there are; the icons of a crowded row still read on a phone.
         for (const auto& panel : row->Children()) {
             if (!panel->ActiveSelf()) continue;
             const Node& slot = *panel->Find("Slot");
@@ -111,13 +112,15 @@ TEST(ChallengeScreensLayoutTest, TheQuestRowIsCentredInItsRoomAndNeverOverlapsTh
                 const auto* count = part->GetComponent<TextLabel>();
                 if (count == nullptr || part->name.rfind("TxtQuest", 0) != 0) continue;
                 const float drawn = count->height * part->LossyScale().y;
-                EXPECT_GE(drawn, 0.3f) << part->name << " is too small to read";
+                EXPECT_NEAR(drawn, 0.42f, 1e-3f) << part->name << " is drawn smaller than a lone quest's";
                 EXPECT_LE(EstimateTextWidth(count->text, drawn), slotWidth) << part->name;
             }
         }
-        // Few quests keep their full size.
+        const float slotWidth = slots.front().right - slots.front().left;
         if (c.quests <= 2) {
-            EXPECT_FLOAT_EQ(slots.front().right - slots.front().left, 1.38f);
+            EXPECT_FLOAT_EQ(slotWidth, 1.38f) << "few quests keep their full size";
+        } else {
+            EXPECT_GE(slotWidth, 0.6f * 1.38f) << "the quests are too small to read";
         }
     }
 }
