@@ -12,6 +12,8 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "support/challenge_fixture.h"
+#include "tutorial/tip_stories.h"
+#include "tutorial/tips_controller.h"
 #include "ui/challenge_bar_builder.h"
 #include "ui/goal_popup.h"
 #include "ui/lose_popup_control.h"
@@ -317,6 +319,47 @@ TEST(ChallengeScreensLayoutTest, BubblesBesideTheBoardStayOnScreenAndOtherBoards
                         kDesignHalfHeight - PlayLayout{}.topBarY, 1e-4f);
         }
     }
+}
+
+// A tip told by its picture alone ends its card under the picture, with no empty band kept for
+// a sentence; a tip with a sentence keeps it on the card. "Tap to start" stands under the card.
+TEST(ChallengeScreensLayoutTest, EachTipCardEndsUnderWhatItShows) {
+    ChallengeScene game({LevelOfRows({}, QuestFields(1))});
+    game.scene.record.Level = 1;
+    game.scene.Start(0);
+    Node* panel = game.Controller().PanelTips;
+    ASSERT_TRUE(IsShown(panel));
+    auto& tips = *panel->GetComponent<TipsController>();
+    Node* card = panel->Find("Card");
+    ASSERT_NE(card, nullptr);
+    const Node* well = FindDescendant(*card, "Well");
+    ASSERT_NE(well, nullptr);
+    int withoutSentence = 0;
+    for (const TipStory& story : TipStories()) {
+        SCOPED_TRACE(TipStateName(story.number));
+        tips.ClipTips = {TipStateName(story.number)};
+        panel->SetActive(false);
+        panel->SetActive(true);
+        game.scene.app.Seconds(0.6f);  // past the card's pop-in
+        const Span cardSpan = SpanOf(*card->Find("Panel")->GetComponent<SpriteRenderer>());
+        const Span wellSpan = SpanOf(*well->GetComponent<SpriteRenderer>());
+        const TextLabel& text = *tips.TextTips;
+        EXPECT_GT(wellSpan.bottom - cardSpan.bottom, 0.2f) << "the picture runs to the card's edge";
+        if (text.text.empty()) {
+            ++withoutSentence;
+            EXPECT_LT(wellSpan.bottom - cardSpan.bottom, 0.8f)
+                << "an empty band under the picture: " << wellSpan.bottom << " over " << cardSpan.bottom;
+        } else {
+            const float lines =
+                1.0f + static_cast<float>(std::count(text.text.begin(), text.text.end(), '\n'));
+            const float textBottom = text.node().Position().y - lines * text.height / 2;
+            EXPECT_GT(textBottom, cardSpan.bottom) << "the sentence runs off the card";
+            EXPECT_LT(text.node().Position().y + lines * text.height / 2, wellSpan.bottom);
+        }
+        const TextLabel& tap = *panel->Find("TapToStart")->GetComponent<TextLabel>();
+        EXPECT_LT(tap.node().Position().y + tap.height / 2, cardSpan.bottom);
+    }
+    EXPECT_GT(withoutSentence, 0);
 }
 
 }  // namespace
