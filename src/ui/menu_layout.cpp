@@ -58,6 +58,12 @@ void ScreenAnchor::Apply() {
     anchored.SetPosition({world.x, y, world.z});
 }
 
+void KeepScreenSize::Apply() {
+    const Engine& engine = Engine::Get();
+    const float scale = engine.camera.orthographicSize / SharedOrthographicSize(engine.screen);
+    node().localScale = {scale, scale, 1};
+}
+
 void CoverScreen::Apply() {
     const Engine& engine = Engine::Get();
     const float width = 2 * VisibleHalfWidth(engine);

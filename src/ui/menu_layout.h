@@ -62,6 +62,18 @@ private:
     void Apply();
 };
 
+// Scales its node so that it keeps the size on screen that it has at the shared scale, while the
+// camera shows more than that (the play view widened for a level's board): popups and the
+// advertisement cards stay as large as on every other screen.
+class KeepScreenSize : public Component {
+public:
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
+
+private:
+    void Apply();
+};
+
 // Sizes the node's sprite to cover everything the camera shows, keeping the sprite's own
 // proportions (`aspect`, width over height), centred on the camera.
 class CoverScreen : public Component {

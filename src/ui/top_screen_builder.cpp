@@ -275,7 +275,7 @@ PlayScreenParts BuildPlayScreen(Scene& scene, const PlayLayout& layout) {
     parts.topBar = &BuildTopBar(scene, layout, parts.questIcons);
     parts.boosterBar = &BuildBoosterBar(scene, layout, *parts.layout);
     parts.layout->TopBar = &parts.topBar->node();
-    parts.layout->sizeKeptRoots[0] = parts.topBar->PanelPause;
+    parts.topBar->PanelPause->AddComponent<KeepScreenSize>();
     parts.layout->BoosterBar = &parts.boosterBar->node();
     return parts;
 }

@@ -122,9 +122,6 @@ void UiManager::ApplyScreen() {
                                  designed.z};
         TopBar->localScale = {keepSizeScale_, keepSizeScale_, 1};
     }
-    for (Node* root : sizeKeptRoots) {
-        if (root != nullptr) root->localScale = {keepSizeScale_, keepSizeScale_, 1};
-    }
     shifted(BoosterBar, trayShift);
     shifted(BgPossBot, trayShift);
     shifted(TraySlotGroup(), trayShift);

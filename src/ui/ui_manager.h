@@ -27,8 +27,8 @@ struct CanvasScaler {
 //
 // A level whose board has bubbles floating beside it needs a wider view than the design box:
 // FitViewHalfWidth widens the camera so that they show, which draws the board, the tray and the
-// booster bar smaller; the top bar and the popups are scaled back up, so they keep the size on
-// screen that every other level gives them.
+// booster bar smaller; the top bar is scaled back up, so it keeps the size on screen that every
+// other level gives it (the popups do the same with KeepScreenSize).
 //
 // Guarantees: on the 9:16 design screen with no banner and no notch every anchor is exactly
 // where the scene put it; the booster button stays clear of the largest board wherever the
@@ -65,10 +65,8 @@ public:
     float sizeScale = 1;  // canvas units per screen pixel
     CanvasScaler canvasScaler;
     Node* ShowAdsBanner = nullptr;  // the strip kept for the banner
-    // The scene's camera, which FitViewHalfWidth widens, and the roots of the popups and of the
-    // pause menu, which keep their size on screen when it does (scaled about their places).
+    // The scene's camera, which FitViewHalfWidth widens.
     ScreenCamera* camera = nullptr;
-    std::array<Node*, 2> sizeKeptRoots{};
 
     // Our scene's own parts that follow the view: the two bars, and the tray pieces, which stand
     // on BlockMove1 to BlockMove3.
@@ -98,8 +96,8 @@ public:
     // than the design box's half width), and lays the view out again for it.
     void FitViewHalfWidth(float halfWidth);
     float ViewHalfWidth() const { return viewHalfWidth_; }
-    // How much the top bar and the popups are scaled up to make up for a widened view (1 when
-    // the view is not widened).
+    // How much the top bar is scaled up to make up for a widened view (1 when the view is not
+    // widened).
     float KeepSizeScale() const { return keepSizeScale_; }
     // The view's edges in world units, as last applied.
     float ViewTop() const { return viewTop_; }

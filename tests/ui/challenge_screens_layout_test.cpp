@@ -312,9 +312,17 @@ TEST(ChallengeScreensLayoutTest, BubblesBesideTheBoardStayOnScreenAndOtherBoards
             if (!c.bubbles) {
                 EXPECT_FLOAT_EQ(engine.camera.orthographicSize, shared) << "the board was shrunk";
             }
-            // The top bar is drawn as large as on any other level, and as near the top.
+            // The top bar and the popups are drawn as large as on any other level, the bar as near
+            // the top.
             const Node& bar = game.TopBar().node();
             EXPECT_NEAR(bar.LossyScale().x / engine.camera.orthographicSize, 1 / shared, 1e-5f);
+            game.TopBar().IsPause = true;
+            SetShown(game.TopBar().PanelPause, true);
+            game.scene.app.Frames(1);
+            for (const Node* popup :
+                 {controller.PanelVictory, controller.LosePopup, game.TopBar().PanelPause})
+                EXPECT_NEAR(popup->LossyScale().x / engine.camera.orthographicSize, 1 / shared, 1e-5f)
+                    << popup->name;
             EXPECT_NEAR((screen.top - bar.Position().y) / bar.LossyScale().y,
                         kDesignHalfHeight - PlayLayout{}.topBarY, 1e-4f);
         }
