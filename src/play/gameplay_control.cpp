@@ -1,6 +1,7 @@
 #include "play/gameplay_control.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "cells/grid.h"
@@ -19,6 +20,7 @@
 #include "play/play_sound.h"
 #include "play/tutorial_link.h"
 #include "save/game_manager.h"
+#include "ui/menu_layout.h"
 #include "ui/top_adsbar.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_top_control.h"
@@ -28,9 +30,6 @@ namespace {
 
 constexpr int kNeverSleep = -1;
 constexpr int kPlayFrameRate = 120;
-// Half of the narrowest visible width: 10 cells and the frame, 10.6875 units.
-constexpr float kHalfMinimumWidth = 5.34375f;
-constexpr float kMinimumHalfHeight = 9.5f;
 constexpr float kCameraSettleSeconds = 0.3f;
 
 }  // namespace
@@ -190,8 +189,18 @@ Routine GameplayControl::CameraRoutine() {
 
 void GameplayControl::InitCamera() {
     Engine& engine = Engine::Get();
-    const float aspect = static_cast<float>(engine.screen.width) / static_cast<float>(engine.screen.height);
-    engine.camera.orthographicSize = std::max(kHalfMinimumWidth / aspect, kMinimumHalfHeight);
+    // The cats in bubbles beside some boards stand outside the usual view: it widens for them,
+    // and only for them, so every other board keeps its full size.
+    float halfWidth = kDesignHalfWidth;  // 10 cells and the frame
+    if (IsModeChallenge()) {
+        const float boardX = Board != nullptr ? Board->Position().x - engine.camera.position.x : 0.0f;
+        halfWidth = std::max(halfWidth, OutsideBubbleReach(CurrentMap()) + std::abs(boardX));
+    }
+    if (UiManager* layout = UiManager::Instance()) {
+        layout->FitViewHalfWidth(halfWidth);
+    } else {
+        engine.camera.orthographicSize = OrthographicSizeFor(engine.screen, halfWidth);
+    }
     ScaleStarBlock = {0.45f, 0.45f, 0.45f};
 }
 

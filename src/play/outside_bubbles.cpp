@@ -28,6 +28,9 @@ constexpr int kBubblesEachSide = 3;
 constexpr int kSkins = 3;
 // A bubble floats one cell beyond the board's edge.
 constexpr float kBeyondEdge = 1.0f;
+// Its sprite's half size, and what is kept clear between it and the screen's edge.
+constexpr float kBubbleHalfSize = 0.5f;
+constexpr float kScreenEdgeRoom = 0.1f;
 constexpr float kIdleDelaySeconds = 2.0f;
 
 // The leftmost and the rightmost cell of each row that has any cell at all, as world points.
@@ -67,6 +70,12 @@ NodeTemplate MakeOutsideBubblePrefab() {
                 auto& creature = bubble.AddComponent<SkeletonAnimation>();
                 creature.animations = {{"idle_1", 1.0f}, {"idle_2", 1.2f}};
             }};
+}
+
+float OutsideBubbleReach(const MapInfor& map) {
+    if (!map.AutoSpawnBubble || map.CountQuest <= 0 || map.CountX <= 0) return 0;
+    // Any row may have a cell in the outermost column, so the reach is the board's own width.
+    return static_cast<float>(map.CountX - 1) / 2 + kBeyondEdge + kBubbleHalfSize + kScreenEdgeRoom;
 }
 
 void GameplayControl::SpawnBubbleOutBoder() {

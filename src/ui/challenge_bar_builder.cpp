@@ -31,6 +31,9 @@ constexpr float kPillWidth = 2.35f;
 constexpr float kBarEndMargin = 0.45f;  // as far from the bar's right end as the pause button from its left
 constexpr float kLimitsGap = 0.9f;      // between the move and the time counter when both show
 constexpr float kCounterScale = 0.82f;
+// From this many quests on a level with a limit, the counters shrink to this to make room.
+constexpr int kCrowdedQuests = 4;
+constexpr float kCrowdedLimitsScale = 0.8f;
 constexpr Color kWarningRed{1.0f, 0.42f, 0.42f, 1};
 constexpr const char* kIconCollected = "DogCollectedAnimation";
 
@@ -38,10 +41,10 @@ constexpr const char* kIconCollected = "DogCollectedAnimation";
 // level number to the limit counters, or to the bar's right end on a level without a limit (so a
 // single quest does not sit off to one side of an empty half). Panels that would not fit at
 // their full size shrink together, so four or five quests never overlap one another or the
-// counters; their amounts shrink less than the panels (the number is what a player reads at a
-// glance) and stay inside their slot. The room is taken from the level, not from the counters
-// on screen: they come on a few seconds into the level, and the row should not jump when they
-// do.
+// counters, and the counters themselves give up a little of their size to a crowded row; the
+// amounts keep their full size (the number is what a player reads at a glance) as long as they
+// fit inside their slot. The room is taken from the level, not from the counters on screen: they
+// come on a few seconds into the level, and the row should not jump when they do.
 class QuestPanelRow : public Component {
 public:
     void Update() override {
@@ -49,7 +52,11 @@ public:
         for (const auto& child : node().Children()) shown += child->ActiveSelf() ? 1 : 0;
         if (shown == 0) return;
         const QuestRowLayout layout = LayOutQuestRow(shown, LevelHasLimit());
-        const float countScale = 1 / std::sqrt(layout.scale);
+        const float countScale = 1 / layout.scale;
+        if (limits != nullptr) {
+            limits->localScale = {layout.limitsScale, layout.limitsScale, 1};
+            limits->localPosition.x = layout.limitsX;
+        }
         int index = 0;
         for (size_t k = 0; k < node().Children().size(); ++k) {
             Node& panel = *node().Children()[k];
@@ -63,7 +70,7 @@ public:
             ++index;
         }
     }
-    const Node* limits = nullptr;
+    Node* limits = nullptr;           // the counters' group, which a crowded row narrows
     std::vector<FittedText*> counts;  // the amount of each panel, in the panels' order
 
 private:
@@ -184,10 +191,15 @@ NodeTemplate CounterEffect(const std::string& name, const std::string& sprite, C
 
 QuestRowLayout LayOutQuestRow(int shown, bool levelHasLimit) {
     QuestRowLayout layout;
+    layout.limitsX = kLimitsX;
     if (shown <= 0) return layout;
     const float left = kQuestRoomLeft;
-    const float right =
-        levelHasLimit ? kLimitsX - kPillWidth / 2 - kQuestRoomMargin : kDesignHalfWidth - kBarEndMargin;
+    // A crowded row narrows the counters about their right end, which stays where it was.
+    layout.limitsScale = levelHasLimit && shown >= kCrowdedQuests ? kCrowdedLimitsScale : 1.0f;
+    layout.limitsX = kLimitsX + kPillWidth / 2 * (1 - layout.limitsScale);
+    const float right = levelHasLimit
+                            ? layout.limitsX - kPillWidth * layout.limitsScale / 2 - kQuestRoomMargin
+                            : kDesignHalfWidth - kBarEndMargin;
     const float count = static_cast<float>(shown);
     const float needed = count * kSlotSize + (count - 1) * kSlotGap;
     layout.scale = std::min(1.0f, (right - left) / needed);

@@ -45,6 +45,9 @@ struct QuestRowLayout {
     float firstX = 0;
     float spacing = 0;
     float scale = 1;
+    // The limit counters' group: its x and scale (below 1 for a crowded row).
+    float limitsX = 0;
+    float limitsScale = 1;
 };
 QuestRowLayout LayOutQuestRow(int shown, bool levelHasLimit);
 // The room's left end (clear of the level number), and the gap the row keeps to the counters.

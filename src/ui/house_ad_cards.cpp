@@ -56,6 +56,7 @@ int Layer(int step) {
 // A card's ground: the whole screen, opaque, taking every press.
 Node& BuildCard(Node& parent, const std::string& name) {
     Node& card = parent.CreateChild(name);
+    card.AddComponent<KeepScreenSize>();
     SpriteRenderer& backdrop = CreateSprite(card, "Backdrop", "bg_menu", {10.6875f, 19}, {}, Layer(0));
     backdrop.node().AddComponent<CoverScreen>(kScreenAspect);
     backdrop.node().AddComponent<BoxCollider2D>(kShadeReach, UiPick::AdCard);

@@ -29,7 +29,11 @@ constexpr int kHeaderButtonPick = UiPick::Popup + 4;
 
 constexpr float kButtonSize = 1.75f;
 constexpr float kStarSize = 0.55f;
+constexpr float kStarSpacing = 0.52f;
+constexpr float kStarsY = -0.92f;         // the row of stars under the button
+constexpr float kMiddleStarDrop = 0.08f;  // the middle star sits a little lower
 constexpr int kDotsBetween = 3;
+constexpr float kDotRadius = 0.16f;
 constexpr float kHeaderHeight = 2.1f;
 constexpr float kAvatarBob = 0.12f;
 
@@ -40,7 +44,7 @@ ButtonLevelController& BuildLevelButton(Node& content, PanelLevelMap& panel) {
     auto& controller = slot.AddComponent<ButtonLevelController>();
     Node& path = slot.CreateChild("Path");
     for (int dot = 0; dot < kDotsBetween; ++dot)
-        CreateSprite(path, "Dot", "map_dot", {0.32f, 0.32f}, {}, MapLayer::Path);
+        CreateSprite(path, "Dot", "map_dot", {2 * kDotRadius, 2 * kDotRadius}, {}, MapLayer::Path);
     controller.Halo = &CreateSprite(slot, "Halo", "level_halo", {kButtonSize * 1.45f, kButtonSize * 1.45f},
                                     {}, MapLayer::Halo)
                            .node();
@@ -55,11 +59,11 @@ ButtonLevelController& BuildLevelButton(Node& content, PanelLevelMap& panel) {
         &CreateLabel(button.node(), "TextLevel", "", 0.72f, {0, 0.1f, 0}, MapLayer::Number);
     controller.TextLevel->node().AddComponent<FittedText>(0.72f, 1.2f);
     Node& stars = slot.CreateChild("GroupStar");
-    stars.localPosition = {0, -0.92f, 0};
+    stars.localPosition = {0, kStarsY, 0};
     for (int k = 0; k < 3; ++k) {
-        const float x = 0.52f * static_cast<float>(k - 1);
+        const float x = kStarSpacing * static_cast<float>(k - 1);
         CreateSprite(stars, "Star" + std::to_string(k), "star", {kStarSize, kStarSize},
-                     {x, k == 1 ? -0.08f : 0, 0}, MapLayer::Star);
+                     {x, k == 1 ? -kMiddleStarDrop : 0, 0}, MapLayer::Star);
     }
     controller.GroupStar = &stars;
     slot.SetActive(false);
@@ -115,6 +119,13 @@ PanelLevelMap& BuildLevelMap(Scene& scene, int levelCount) {
     map.Content = &content;
     panel.map = &map;
     panel.levelCount = levelCount;
+    panel.dotRadius = kDotRadius;
+    // What the path's dots keep out of: the button and its row of stars.
+    panel.footprint.radius = kButtonSize / 2;
+    panel.footprint.starsLeft = -kStarSpacing - kStarSize / 2;
+    panel.footprint.starsRight = kStarSpacing + kStarSize / 2;
+    panel.footprint.starsBottom = kStarsY - kMiddleStarDrop - kStarSize / 2;
+    panel.footprint.starsTop = kStarsY + kStarSize / 2;
     panel.makeButton = [&content, &panel]() -> ButtonLevelController& {
         return BuildLevelButton(content, panel);
     };

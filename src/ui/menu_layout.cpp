@@ -9,9 +9,13 @@
 namespace tess {
 
 float SharedOrthographicSize(const Screen& screen) {
+    return OrthographicSizeFor(screen, kDesignHalfWidth);
+}
+
+float OrthographicSizeFor(const Screen& screen, float halfWidth) {
     const float aspect =
         static_cast<float>(std::max(screen.width, 1)) / static_cast<float>(std::max(screen.height, 1));
-    return std::max(kDesignHalfWidth / aspect, kDesignHalfHeight);
+    return std::max(std::max(halfWidth, kDesignHalfWidth) / aspect, kDesignHalfHeight);
 }
 
 float VisibleHalfHeight(const Engine& engine) {
@@ -39,7 +43,7 @@ void ScreenCamera::Update() {
 
 void ScreenCamera::Apply() {
     Engine& engine = Engine::Get();
-    engine.camera.orthographicSize = SharedOrthographicSize(engine.screen);
+    engine.camera.orthographicSize = OrthographicSizeFor(engine.screen, halfWidth);
     engine.camera.position = {0, 0, -10};
 }
 
@@ -52,6 +56,12 @@ void ScreenAnchor::Apply() {
     Node& anchored = node();
     const Vec3 world = anchored.Position();
     anchored.SetPosition({world.x, y, world.z});
+}
+
+void KeepScreenSize::Apply() {
+    const Engine& engine = Engine::Get();
+    const float scale = engine.camera.orthographicSize / SharedOrthographicSize(engine.screen);
+    node().localScale = {scale, scale, 1};
 }
 
 void CoverScreen::Apply() {

@@ -15,6 +15,10 @@ inline constexpr float kDesignHalfHeight = 9.5f;
 // Width over height of the design screen, 1080 x 1920 pixels.
 inline constexpr float kDesignAspect = 1080.0f / 1920.0f;
 float SharedOrthographicSize(const Screen& screen);
+// The camera's half height on `screen` when at least `halfWidth` units must show on each side
+// of the centre (and at least the design height): a play view wider than the design box, for a
+// level whose board has company beside it, shows everything a little smaller.
+float OrthographicSizeFor(const Screen& screen, float halfWidth);
 // Half the visible height and width in world units.
 float VisibleHalfHeight(const Engine& engine);
 float VisibleHalfWidth(const Engine& engine);
@@ -27,6 +31,10 @@ float BannerUnits(const Engine& engine);
 // paused game left stopped, which would freeze its animations and its scene loads.
 class ScreenCamera : public Component {
 public:
+    // What the camera keeps in view on each side of the centre; the play screen widens it for
+    // a level that needs more (UiManager::FitViewHalfWidth).
+    float halfWidth = kDesignHalfWidth;
+
     void Awake() override;
     void Update() override;
 
@@ -47,6 +55,18 @@ public:
     Edge edge = Edge::Top;
     float distance = 0;
 
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
+
+private:
+    void Apply();
+};
+
+// Scales its node so that it keeps the size on screen that it has at the shared scale, while the
+// camera shows more than that (the play view widened for a level's board): popups and the
+// advertisement cards stay as large as on every other screen.
+class KeepScreenSize : public Component {
+public:
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
 

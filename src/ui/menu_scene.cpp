@@ -97,10 +97,10 @@ PanelLoadingController& BuildLoadingPanel(Scene& scene) {
     // A row of empty board cells that the blocks fill, like a line about to be cleared.
     Node& track = panel.CreateChild("LoadingTrack");
     track.localPosition = {0, -1.2f, 0};
+    // One rounded, framed panel under the cells, as the board has, rather than square tiles.
+    CreateSprite(track, "Panel", "loading_track", {8.0f, 1.4f}, {}, UiLayer::Decor);
     for (size_t k = 0; k < kLoadingBlocks.size(); ++k) {
         const Vec3 at{-3.3f + 1.1f * static_cast<float>(k), 0, 0};
-        // The panel tiles overlap a little so that no seam shows between them.
-        CreateSprite(track, "Panel" + std::to_string(k), "colorBg", {1.14f, 1.14f}, at, UiLayer::Decor);
         CreateSprite(track, "Cell" + std::to_string(k), "sprGrid", {1.0f, 1.0f}, at, UiLayer::Decor + 1);
     }
     Node& bar = panel.CreateChild("LoadingBar");

@@ -20,6 +20,20 @@ namespace {
 // The avatar stands this far above the centre of its level's button.
 constexpr float kAvatarLift = 1.45f;
 
+// Room kept between a dot and what it must not touch.
+constexpr float kDotClearance = 0.05f;
+// The least distance between two dots' centres, and how finely the line is searched.
+constexpr float kDotSpacing = 0.45f;
+constexpr int kPathSamples = 200;
+
+// Whether a dot at `point` touches the button centred at `centre` or its stars.
+bool Covered(Vec3 point, Vec3 centre, float pad, const LevelFootprint& footprint) {
+    const float dx = point.x - centre.x, dy = point.y - centre.y;
+    if (std::hypot(dx, dy) < footprint.radius + pad) return true;
+    return dx > footprint.starsLeft - pad && dx < footprint.starsRight + pad &&
+           dy > footprint.starsBottom - pad && dy < footprint.starsTop + pad;
+}
+
 }  // namespace
 
 bool PanelLevelMap::IsOpen() const {
@@ -35,6 +49,34 @@ void PanelLevelMap::Open() {
 void PanelLevelMap::BtnBack() {
     PlayUiSound(&AudioManager::Tap_back);
     node().SetActive(false);
+}
+
+std::vector<Vec3> PathDotPlaces(Vec3 from, Vec3 to, int count, float dotRadius,
+                                const LevelFootprint& footprint) {
+    // The longest run of the line that is clear of both buttons, as fractions of the way.
+    const float pad = dotRadius + kDotClearance;
+    float bestStart = 0, bestEnd = -1, runStart = -1;
+    for (int k = 0; k <= kPathSamples; ++k) {
+        const float t = static_cast<float>(k) / kPathSamples;
+        const Vec3 point = from + (to - from) * t;
+        const bool clear = !Covered(point, from, pad, footprint) && !Covered(point, to, pad, footprint);
+        if (clear && runStart < 0) runStart = t;
+        if ((!clear || k == kPathSamples) && runStart >= 0) {
+            const float runEnd = clear ? t : static_cast<float>(k - 1) / kPathSamples;
+            if (runEnd - runStart > bestEnd - bestStart) bestStart = runStart, bestEnd = runEnd;
+            runStart = -1;
+        }
+    }
+    std::vector<Vec3> places;
+    if (bestEnd < bestStart || count <= 0) return places;
+    const Vec3 step = to - from;
+    const float length = (bestEnd - bestStart) * std::hypot(step.x, step.y);
+    const int shown = std::clamp(static_cast<int>(length / kDotSpacing) + 1, 1, count);
+    for (int k = 0; k < shown; ++k) {
+        const float along = shown == 1 ? 0.5f : static_cast<float>(k) / static_cast<float>(shown - 1);
+        places.push_back(step * (bestStart + (bestEnd - bestStart) * along));
+    }
+    return places;
 }
 
 int PanelLevelMap::CurrentLevel(int levelMax) const {
@@ -134,11 +176,12 @@ void PanelLevelMap::Show(ButtonLevelController& button, int level) {
         const bool upward = level < levelCount;
         path->SetActive(upward);
         if (upward) {
-            const Vec3 step = ButtonPosition(level + 1) - at;
             const auto& dots = path->Children();
+            const std::vector<Vec3> places = PathDotPlaces(
+                at, ButtonPosition(level + 1), static_cast<int>(dots.size()), dotRadius, footprint);
             for (size_t k = 0; k < dots.size(); ++k) {
-                const float t = static_cast<float>(k + 1) / static_cast<float>(dots.size() + 1);
-                dots[k]->localPosition = step * t;
+                dots[k]->SetActive(k < places.size());
+                if (k < places.size()) dots[k]->localPosition = places[k];
             }
         }
     }

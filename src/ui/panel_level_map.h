@@ -13,6 +13,20 @@ class LevelMapController;
 class Node;
 class ScrollView;
 
+// What a level's button covers around its centre on the map: its disc and, under it, the row of
+// stars of a passed level. The path's dots keep out of it.
+struct LevelFootprint {
+    float radius = 0.875f;
+    float starsLeft = -0.8f, starsRight = 0.8f, starsBottom = -1.28f, starsTop = -0.64f;
+};
+
+// Where up to `count` dots of radius `dotRadius` go on the path from a level's button at `from`
+// to the next one's at `to`, relative to `from`: spread evenly over the stretch of the straight
+// line between them that neither button nor its stars cover, so no dot peeks out from under a
+// button. A short stretch takes fewer dots (at least one while the buttons leave any room).
+std::vector<Vec3> PathDotPlaces(Vec3 from, Vec3 to, int count, float dotRadius,
+                                const LevelFootprint& footprint);
+
 // The level map of the menu: a scrolling path of level buttons from level 1 at the bottom up to
 // the last level, opened from the home panel. Each time it opens, the avatar stands over the level
 // being played now (the save record's LevelMax) and the list scrolls so that level is in view. A
@@ -32,13 +46,15 @@ public:
     // Builds one more button under the content (the map's builder sets it).
     std::function<ButtonLevelController&()> makeButton;
     // Where level k's button stands in the content, and the content's scroll range for a screen.
-    float buttonSpacing = 2.4f;
+    float buttonSpacing = 2.9f;
     float pathSwing = 2.4f;     // how far the path winds left and right
     float pathStep = 0.85f;     // radians of winding per level
     float bottomMargin = 2.6f;  // from the bottom edge of the screen to level 1
     // From the top edge to the last level: the header's height and, over the last level, the
     // whole avatar with its bob, so the player's marker never slips under the header.
     float topMargin = 4.7f;
+    LevelFootprint footprint;  // what the path's dots keep out of (the builder sets it)
+    float dotRadius = 0.16f;
     std::function<void(int level)> onPlayLevel;
 
     void Open();

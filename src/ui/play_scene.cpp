@@ -33,6 +33,7 @@
 #include "ui/goal_popup.h"
 #include "ui/load_language.h"
 #include "ui/lose_popup_control.h"
+#include "ui/menu_layout.h"
 #include "ui/offer_popup_builder.h"
 #include "ui/popup_builder.h"
 #include "ui/service_screens.h"
@@ -200,6 +201,7 @@ void BuildPlayScene(Scene& scene, const PlaySceneOptions& options) {
 
     const Tray tray = BuildTray(scene, layout, uiManager);
     Node& popups = scene.CreateRoot("Popups");
+    popups.AddComponent<KeepScreenSize>();
     Node& scoreEffect = scene.CreateRoot("TextGetScoreEffect");
     scoreEffect.localPosition = {0, layout.board.y, 0};
     auto& scoreText = scoreEffect.AddComponent<TextLabel>("", 1.2f, PlayLayer::FloatingScore);

@@ -24,6 +24,10 @@ constexpr Vec3 kPictureAt{0, 0.55f, 0};
 // Two lines of the tip's text under the picture.
 constexpr Vec3 kTextAt{0, -3.85f, 0};
 constexpr int kTextLineCharacters = 30;
+// How much of the card's bottom a tip with no sentence leaves off, and where the call to tap
+// stands under the card.
+constexpr float kTextBand = 1.3f;
+constexpr Vec3 kTapAt{0, -4.95f, 0};
 
 // Breaks `text` into two lines of about the same length, at the blank nearest its middle, when
 // it is longer than `width` characters.
@@ -54,6 +58,28 @@ public:
 private:
     size_t width_;
     std::string last_;
+};
+
+// Many tips are told by their picture alone: their card ends under the picture instead of
+// keeping an empty band for a sentence, and the call to tap follows the card's edge.
+class CardFitsTipText : public Component {
+public:
+    TextLabel* text = nullptr;
+    SpriteRenderer* panel = nullptr;
+    Node* tap = nullptr;
+    void Update() override {
+        if (text == nullptr || panel == nullptr) return;
+        const bool empty = text->text.empty();
+        if (empty == wasEmpty_) return;
+        wasEmpty_ = empty;
+        const float cut = empty ? kTextBand : 0.0f;
+        panel->size.y = kCardSize.y - cut;
+        panel->node().localPosition.y = cut / 2;
+        if (tap != nullptr) tap->localPosition.y = kTapAt.y + cut;
+    }
+
+private:
+    bool wasEmpty_ = false;
 };
 
 // "Tap to start" breathes under the card.
@@ -87,9 +113,13 @@ Node& BuildPanelTips(Node& parent) {
     line.node().GetComponent<FittedText>()->SetEnabled(false);
     line.node().AddComponent<WrappedText>(kTextLineCharacters);
     tips.TextTips = &line;
-    TextLabel& tap = CreateLabel(panel, "TapToStart", "Tap to start", 0.5f, {0, -4.95f, 0}, depth.Caption());
+    TextLabel& tap = CreateLabel(panel, "TapToStart", "Tap to start", 0.5f, kTapAt, depth.Caption());
     tap.color = kGold;
     Pulse(tap);
+    auto& fit = card.AddComponent<CardFitsTipText>();
+    fit.text = &line;
+    fit.panel = card.Find("Panel")->GetComponent<SpriteRenderer>();
+    fit.tap = &tap.node();
     panel.SetActive(false);
     return panel;
 }

@@ -263,7 +263,7 @@ UiManager& BuildLayout(Scene& scene, const PlayLayout& layout) {
 
 PlayScreenParts BuildPlayScreen(Scene& scene, const PlayLayout& layout) {
     // The camera keeps the shared scale when the window changes; the controller sets the same.
-    scene.CreateRoot("Camera").AddComponent<ScreenCamera>();
+    auto& camera = scene.CreateRoot("Camera").AddComponent<ScreenCamera>();
     Node& backdrop = scene.CreateRoot("Backdrop");
     CreateSprite(backdrop, "Art", "bg_play", {10.6875f, 19}, {}, PlayLayer::Backdrop)
         .node()
@@ -271,9 +271,11 @@ PlayScreenParts BuildPlayScreen(Scene& scene, const PlayLayout& layout) {
 
     PlayScreenParts parts;
     parts.layout = &BuildLayout(scene, layout);
+    parts.layout->camera = &camera;
     parts.topBar = &BuildTopBar(scene, layout, parts.questIcons);
     parts.boosterBar = &BuildBoosterBar(scene, layout, *parts.layout);
     parts.layout->TopBar = &parts.topBar->node();
+    parts.topBar->PanelPause->AddComponent<KeepScreenSize>();
     parts.layout->BoosterBar = &parts.boosterBar->node();
     return parts;
 }

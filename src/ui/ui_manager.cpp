@@ -92,7 +92,8 @@ void UiManager::ApplyScreen() {
     // The play camera's scale (the controller sets the camera by the same rule); read from the
     // screen rather than the camera so that the layout does not depend on who starts first.
     const float height = static_cast<float>(std::max(screen.height, 1));
-    const float halfHeight = SharedOrthographicSize(screen);
+    const float halfHeight = OrthographicSizeFor(screen, viewHalfWidth_);
+    keepSizeScale_ = halfHeight / SharedOrthographicSize(screen);
     const float unitsPerPixel = 2 * halfHeight / height;
     const float centre = engine.camera.position.y;
     const float topInset = std::clamp(height - (safeArea_.y + safeArea_.height), 0.0f, height);
@@ -114,7 +115,13 @@ void UiManager::ApplyScreen() {
     };
     const float boardShift = (topShift + bottomShift) / 2;
     const float trayShift = bottomShift - BoosterRoomDrop(bottomShift, boardShift);
-    shifted(TopBar, topShift);
+    if (TopBar != nullptr) {
+        // Scaled about its anchor, so its distance from the top edge scales with it.
+        const Vec3 designed = Designed(TopBar);
+        TopBar->localPosition = {designed.x, viewTop_ - keepSizeScale_ * (designTop - designed.y),
+                                 designed.z};
+        TopBar->localScale = {keepSizeScale_, keepSizeScale_, 1};
+    }
     shifted(BoosterBar, trayShift);
     shifted(BgPossBot, trayShift);
     shifted(TraySlotGroup(), trayShift);
@@ -138,6 +145,14 @@ float UiManager::BoosterRoomDrop(float trayShift, float boardShift) const {
     const float trayBottom = Designed(BgPossBot).y + trayShift - trayHalfHeight;
     const float room = trayBottom - (viewBottom_ + kTrayFloor);
     return std::clamp(wanted, 0.0f, std::max(room, 0.0f));
+}
+
+void UiManager::FitViewHalfWidth(float halfWidth) {
+    viewHalfWidth_ = std::max(halfWidth, kDesignHalfWidth);
+    if (camera != nullptr) camera->halfWidth = viewHalfWidth_;
+    Engine& engine = Engine::Get();
+    engine.camera.orthographicSize = OrthographicSizeFor(engine.screen, viewHalfWidth_);
+    ApplyScreen();
 }
 
 void UiManager::SetPossBoardBackGround() {

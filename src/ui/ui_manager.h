@@ -4,10 +4,12 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "ui/menu_layout.h"
 
 namespace tess {
 
 class Node;
+class ScreenCamera;
 
 // The canvas the screens are designed on: the reference resolution whose proportions the
 // layout is drawn for (portrait 1080 x 1920).
@@ -22,6 +24,11 @@ struct CanvasScaler {
 // The rotation booster has its own row between the board and the tray: where a banner leaves
 // no room for it (a 9:16 screen has none to spare), the tray and the booster bar move down into
 // the room below the tray, as far as it goes.
+//
+// A level whose board has bubbles floating beside it needs a wider view than the design box:
+// FitViewHalfWidth widens the camera so that they show, which draws the board, the tray and the
+// booster bar smaller; the top bar is scaled back up, so it keeps the size on screen that every
+// other level gives it (the popups do the same with KeepScreenSize).
 //
 // Guarantees: on the 9:16 design screen with no banner and no notch every anchor is exactly
 // where the scene put it; the booster button stays clear of the largest board wherever the
@@ -58,6 +65,8 @@ public:
     float sizeScale = 1;  // canvas units per screen pixel
     CanvasScaler canvasScaler;
     Node* ShowAdsBanner = nullptr;  // the strip kept for the banner
+    // The scene's camera, which FitViewHalfWidth widens.
+    ScreenCamera* camera = nullptr;
 
     // Our scene's own parts that follow the view: the two bars, and the tray pieces, which stand
     // on BlockMove1 to BlockMove3.
@@ -83,6 +92,13 @@ public:
 
     // Recomputes the anchors for the screen, the safe area and the banner in use now.
     void ApplyScreen();
+    // Keeps at least `halfWidth` world units in view on each side of the centre (never less
+    // than the design box's half width), and lays the view out again for it.
+    void FitViewHalfWidth(float halfWidth);
+    float ViewHalfWidth() const { return viewHalfWidth_; }
+    // How much the top bar is scaled up to make up for a widened view (1 when the view is not
+    // widened).
+    float KeepSizeScale() const { return keepSizeScale_; }
     // The view's edges in world units, as last applied.
     float ViewTop() const { return viewTop_; }
     float ViewBottom() const { return viewBottom_; }
@@ -103,6 +119,8 @@ private:
     size_t designedCount_ = 0;
     float viewTop_ = 0;
     float viewBottom_ = 0;
+    float viewHalfWidth_ = kDesignHalfWidth;
+    float keepSizeScale_ = 1;
     // What the last layout was made for, to notice a change.
     int screenWidth_ = 0, screenHeight_ = 0;
     Rect safeArea_{};

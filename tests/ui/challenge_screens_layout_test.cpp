@@ -12,10 +12,13 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "support/challenge_fixture.h"
+#include "tutorial/tip_stories.h"
+#include "tutorial/tips_controller.h"
 #include "ui/challenge_bar_builder.h"
 #include "ui/goal_popup.h"
 #include "ui/lose_popup_control.h"
 #include "ui/menu_layout.h"
+#include "ui/play_scene.h"
 #include "ui/widgets.h"
 #include "ui/win_popup_control.h"
 
@@ -101,7 +104,8 @@ TEST(ChallengeScreensLayoutTest, TheQuestRowIsCentredInItsRoomAndNeverOverlapsTh
         const float rightGap = roomRight - slots.back().right;
         // Centred: the gaps differ only by the margin the row keeps from its right end.
         EXPECT_NEAR(leftGap, rightGap, 0.5f) << "left gap " << leftGap << ", right gap " << rightGap;
-        // The amounts stay readable, and inside their slots, however many quests there are.
+        // The amounts keep the size a lone quest's has, and stay inside their slots, however
+        // many quests there are; the icons of a crowded row still read on a phone.
         for (const auto& panel : row->Children()) {
             if (!panel->ActiveSelf()) continue;
             const Node& slot = *panel->Find("Slot");
@@ -110,13 +114,15 @@ TEST(ChallengeScreensLayoutTest, TheQuestRowIsCentredInItsRoomAndNeverOverlapsTh
                 const auto* count = part->GetComponent<TextLabel>();
                 if (count == nullptr || part->name.rfind("TxtQuest", 0) != 0) continue;
                 const float drawn = count->height * part->LossyScale().y;
-                EXPECT_GE(drawn, 0.3f) << part->name << " is too small to read";
+                EXPECT_NEAR(drawn, 0.42f, 1e-3f) << part->name << " is drawn smaller than a lone quest's";
                 EXPECT_LE(EstimateTextWidth(count->text, drawn), slotWidth) << part->name;
             }
         }
-        // Few quests keep their full size.
+        const float slotWidth = slots.front().right - slots.front().left;
         if (c.quests <= 2) {
-            EXPECT_FLOAT_EQ(slots.front().right - slots.front().left, 1.38f);
+            EXPECT_FLOAT_EQ(slotWidth, 1.38f) << "few quests keep their full size";
+        } else {
+            EXPECT_GE(slotWidth, 0.6f * 1.38f) << "the quests are too small to read";
         }
     }
 }
@@ -251,6 +257,117 @@ TEST(ChallengeScreensLayoutTest, TheBarShowsTheLevelNumberDuringTheLevelsLesson)
     GameplayControl& controller = game.Play(2, 1.0f);
     ASSERT_TRUE(controller.IsTutorialShowing());
     EXPECT_EQ(game.TopBar().TxtLevel->text, "2");
+}
+
+// A board of `width` x `height` empty cells with the level's `fields`.
+MapInfor EmptyBoard(int width, int height, const std::string& fields) {
+    std::string row;
+    for (int x = 0; x < width; ++x) row += x == 0 ? "." : " .";
+    std::string board;
+    for (int y = 0; y < height; ++y) board += (y == 0 ? "\"" : ", \"") + row + "\"";
+    return testing::LevelFrom("{\"board\": [" + board + "], " + fields + "}");
+}
+
+// The cats in bubbles beside the board stand one cell beyond its edge: the view widens for
+// them at every window size, and only for them; the top bar keeps its size on screen.
+TEST(ChallengeScreensLayoutTest, BubblesBesideTheBoardStayOnScreenAndOtherBoardsKeepTheirSize) {
+    struct Case {
+        int width, height;
+        bool bubbles;
+    };
+    const Case boards[] = {{10, 10, true}, {9, 9, true}, {8, 10, true}, {10, 10, false}, {7, 7, false}};
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{540, 960}, {720, 1280}, {360, 640}, {1080, 2400}, {1536, 2048}};
+    for (const Size size : sizes) {
+        for (const Case& c : boards) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + ", " +
+                         std::to_string(c.width) + " x " + std::to_string(c.height) +
+                         (c.bubbles ? " with bubbles beside it" : ""));
+            const std::string bubbles = c.bubbles ? R"("CountQuest": 3, "AutoSpawnBubble": true, )" : "";
+            ChallengeScene game({EmptyBoard(c.width, c.height, bubbles + R"("CountQuestBlock": 20)")});
+            Engine& engine = game.scene.app.engine();
+            engine.screen.Resize(size.width, size.height);
+            GameplayControl& controller = game.Play(1);
+            const float halfWidth = VisibleHalfWidth(engine), halfHeight = VisibleHalfHeight(engine);
+            const Span screen{-halfWidth, halfWidth, engine.camera.position.y - halfHeight,
+                              engine.camera.position.y + halfHeight};
+            const auto onScreen = [&screen](const Span& span) {
+                return span.left >= screen.left && span.right <= screen.right &&
+                       span.bottom >= screen.bottom && span.top <= screen.top;
+            };
+
+            ASSERT_EQ(controller._lstAutoBubble.size(), c.bubbles ? 6u : 0u);
+            for (const Node* bubble : controller._lstAutoBubble)
+                EXPECT_TRUE(onScreen(SpanOf(*bubble->GetComponent<SpriteRenderer>())))
+                    << "a bubble at x " << bubble->Position().x << " is cut by the screen's edge at "
+                    << halfWidth;
+            for (const Grid* cell : controller.ListAllGrids) {
+                const Vec3 at = cell->node().Position();
+                EXPECT_TRUE(onScreen({at.x - 0.5f, at.x + 0.5f, at.y - 0.5f, at.y + 0.5f}))
+                    << "cell " << cell->X << ", " << cell->Y;
+            }
+            const float shared = SharedOrthographicSize(engine.screen);
+            if (!c.bubbles) {
+                EXPECT_FLOAT_EQ(engine.camera.orthographicSize, shared) << "the board was shrunk";
+            }
+            // The top bar and the popups are drawn as large as on any other level, the bar as near
+            // the top.
+            const Node& bar = game.TopBar().node();
+            EXPECT_NEAR(bar.LossyScale().x / engine.camera.orthographicSize, 1 / shared, 1e-5f);
+            game.TopBar().IsPause = true;
+            SetShown(game.TopBar().PanelPause, true);
+            game.scene.app.Frames(1);
+            for (const Node* popup :
+                 {controller.PanelVictory, controller.LosePopup, game.TopBar().PanelPause})
+                EXPECT_NEAR(popup->LossyScale().x / engine.camera.orthographicSize, 1 / shared, 1e-5f)
+                    << popup->name;
+            EXPECT_NEAR((screen.top - bar.Position().y) / bar.LossyScale().y,
+                        kDesignHalfHeight - PlayLayout{}.topBarY, 1e-4f);
+        }
+    }
+}
+
+// A tip told by its picture alone ends its card under the picture, with no empty band kept for
+// a sentence; a tip with a sentence keeps it on the card. "Tap to start" stands under the card.
+TEST(ChallengeScreensLayoutTest, EachTipCardEndsUnderWhatItShows) {
+    ChallengeScene game({LevelOfRows({}, QuestFields(1))});
+    game.scene.record.Level = 1;
+    game.scene.Start(0);
+    Node* panel = game.Controller().PanelTips;
+    ASSERT_TRUE(IsShown(panel));
+    auto& tips = *panel->GetComponent<TipsController>();
+    Node* card = panel->Find("Card");
+    ASSERT_NE(card, nullptr);
+    const Node* well = FindDescendant(*card, "Well");
+    ASSERT_NE(well, nullptr);
+    int withoutSentence = 0;
+    for (const TipStory& story : TipStories()) {
+        SCOPED_TRACE(TipStateName(story.number));
+        tips.ClipTips = {TipStateName(story.number)};
+        panel->SetActive(false);
+        panel->SetActive(true);
+        game.scene.app.Seconds(0.6f);  // past the card's pop-in
+        const Span cardSpan = SpanOf(*card->Find("Panel")->GetComponent<SpriteRenderer>());
+        const Span wellSpan = SpanOf(*well->GetComponent<SpriteRenderer>());
+        const TextLabel& text = *tips.TextTips;
+        EXPECT_GT(wellSpan.bottom - cardSpan.bottom, 0.2f) << "the picture runs to the card's edge";
+        if (text.text.empty()) {
+            ++withoutSentence;
+            EXPECT_LT(wellSpan.bottom - cardSpan.bottom, 0.8f)
+                << "an empty band under the picture: " << wellSpan.bottom << " over " << cardSpan.bottom;
+        } else {
+            const float lines =
+                1.0f + static_cast<float>(std::count(text.text.begin(), text.text.end(), '\n'));
+            const float textBottom = text.node().Position().y - lines * text.height / 2;
+            EXPECT_GT(textBottom, cardSpan.bottom) << "the sentence runs off the card";
+            EXPECT_LT(text.node().Position().y + lines * text.height / 2, wellSpan.bottom);
+        }
+        const TextLabel& tap = *panel->Find("TapToStart")->GetComponent<TextLabel>();
+        EXPECT_LT(tap.node().Position().y + tap.height / 2, cardSpan.bottom);
+    }
+    EXPECT_GT(withoutSentence, 0);
 }
 
 }  // namespace

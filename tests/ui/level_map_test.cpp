@@ -2,6 +2,10 @@
 // and that a scroll never starts a level.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/collider.h"
 #include "engine/display_object.h"
 #include "engine/scroll_view.h"
@@ -245,6 +249,56 @@ TEST_F(LevelMapTest, ALockedLevelIgnoresItsPressAndTheBackActionClosesTheMap) {
     app.Frames(1);
     EXPECT_FALSE(Shown("PanelLevelMap"));
     EXPECT_TRUE(Shown("PanelHome"));
+}
+
+// The path from each level up to the next is dotted in the open between the two buttons: no
+// dot is half hidden under a button or its stars, and every step of the path shows.
+TEST_F(LevelMapTest, ThePathsDotsStayClearOfTheButtonsAndTheirStars) {
+    OpenMapAt(400);
+    PanelLevelMap& map = Map();
+    for (int levelMax : {400, 137, 5}) {
+        SCOPED_TRACE("LevelMax " + std::to_string(levelMax));
+        map.Refresh(levelMax);
+        app.Frames(1);
+        struct Disc {
+            Vec3 centre;
+            float radius;
+        };
+        std::vector<Disc> buttons;
+        std::vector<Rect> stars;
+        for (ButtonLevelController* button : map.buttons) {
+            if (!button->node().ActiveInHierarchy()) continue;
+            const auto* face = button->node().Find("ButtonLevel")->GetComponent<SpriteRenderer>();
+            buttons.push_back({face->node().Position(), face->size.x / 2});
+            for (const auto& star : button->GroupStar->Children()) {
+                if (!star->ActiveInHierarchy()) continue;
+                const auto* art = star->GetComponent<SpriteRenderer>();
+                const Vec3 at = star->Position();
+                stars.push_back({at.x - art->size.x / 2, at.y - art->size.y / 2, art->size.x, art->size.y});
+            }
+        }
+        ASSERT_GE(buttons.size(), 5u);
+        for (ButtonLevelController* button : map.buttons) {
+            const Node* path = button->node().Find("Path");
+            if (!button->node().ActiveInHierarchy() || !path->ActiveInHierarchy()) continue;
+            SCOPED_TRACE("the path up from level " + std::to_string(button->Level));
+            int shown = 0;
+            for (const auto& dot : path->Children()) {
+                if (!dot->ActiveInHierarchy()) continue;
+                ++shown;
+                const Vec3 at = dot->Position();
+                const float radius = dot->GetComponent<SpriteRenderer>()->size.x / 2;
+                for (const Disc& disc : buttons)
+                    EXPECT_GE(std::hypot(at.x - disc.centre.x, at.y - disc.centre.y), disc.radius + radius)
+                        << "a dot at " << at.x << ", " << at.y << " is under a button";
+                for (const Rect& star : stars)
+                    EXPECT_FALSE(at.x + radius > star.x && at.x - radius < star.x + star.width &&
+                                 at.y + radius > star.y && at.y - radius < star.y + star.height)
+                        << "a dot at " << at.x << ", " << at.y << " is under a star";
+            }
+            EXPECT_GE(shown, 1);
+        }
+    }
 }
 
 }  // namespace
