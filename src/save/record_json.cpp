@@ -28,6 +28,12 @@ void Name(std::string& out, std::string_view name) {
 }
 
 void Number(std::string& out, std::int32_t value) {
+    // Most of a record's numbers are single digits (the board's cells, flags, stars): the
+    // record is written after every Classic move, so those skip the conversion.
+    if (value >= 0 && value <= 9) {
+        out += static_cast<char>('0' + value);
+        return;
+    }
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end);
