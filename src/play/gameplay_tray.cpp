@@ -146,7 +146,11 @@ std::vector<Grid*>& GameplayControl::CheckMatch(Grid& _grid) {
 }
 
 void GameplayControl::CreateNewStartBlock() {
-    if (!AnyTrayPieceShown()) SpawnBlockMoveModeClassic();
+    // A deal ends with its own fit scan of the new pieces.
+    if (!AnyTrayPieceShown()) {
+        SpawnBlockMoveModeClassic();
+        return;
+    }
     CheckHaveStartBlockMatch();
 }
 
