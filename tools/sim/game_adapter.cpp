@@ -343,6 +343,10 @@ PlayState GameAdapter::Read() {
         }
     }
     ReadCellLists(*controller, state);
+    // Read after every frame of a move that is still settling: sized once, not grown.
+    state.tray.reserve(controller->listStartBlock.size());
+    state.quests.reserve(std::size(kGoalDisplayOrder));
+    state.itemCounters.reserve(std::size(kItemCounters));
     for (const Block* piece : controller->listStartBlock) {
         TraySlotState slot;
         if (piece != nullptr) ReadPiece(*piece, slot);
