@@ -13,6 +13,7 @@ set(ENGINE_SOURCES
   json_guard.cpp
   log.cpp
   node.cpp
+  node_position_cache.cpp
   object_pool.cpp
   random.cpp
   resources.cpp
@@ -21,5 +22,6 @@ set(ENGINE_SOURCES
   scroll_view.cpp
   skeleton_animation.cpp
   tween.cpp
+  world_transform.cpp
 )
 list(TRANSFORM ENGINE_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -36,7 +36,7 @@ bool KeyboardPlay::SlotShown(int slot) const {
     if (controller == nullptr || slot < 0 || static_cast<size_t>(slot) >= controller->listStartBlock.size())
         return false;
     const Block* piece = controller->listStartBlock[static_cast<size_t>(slot)];
-    return piece != nullptr && piece->node().ActiveSelf() && CountFilledCells(piece->MatrixMoveBlock) > 0;
+    return piece != nullptr && piece->node().ActiveSelf() && HasFilledCell(piece->MatrixMoveBlock);
 }
 
 void KeyboardPlay::ChooseNextShown(int from) {

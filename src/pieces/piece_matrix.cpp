@@ -17,10 +17,12 @@ PieceMatrix PieceMatrixFromRows(const std::array<std::string_view, kPieceSize>& 
 
 int CountFilledCells(const PieceMatrix& matrix) {
     int count = 0;
-    for (int i = 0; i < kPieceSize; ++i) {
-        for (int j = 0; j < kPieceSize; ++j) count += matrix.IsFilled(i, j) ? 1 : 0;
-    }
+    for (const std::int32_t value : matrix.values_) count += value == 1 ? 1 : 0;
     return count;
+}
+
+bool HasFilledCell(const PieceMatrix& matrix) {
+    return std::find(matrix.values_.begin(), matrix.values_.end(), 1) != matrix.values_.end();
 }
 
 PieceMatrix rotateMatrixLeft(const PieceMatrix& matrix) {

@@ -25,6 +25,10 @@ public:
 
     bool operator==(const PieceMatrix&) const = default;
 
+    // Both read the values in one flat pass: the tray's idle checks ask them every frame.
+    friend int CountFilledCells(const PieceMatrix& matrix);
+    friend bool HasFilledCell(const PieceMatrix& matrix);
+
 private:
     static constexpr int Index(int i, int j) { return i * kPieceSize + j; }
     std::array<int32_t, kPieceSize * kPieceSize> values_{};
@@ -43,6 +47,8 @@ PieceMatrix PieceMatrixFromRows(const std::array<std::string_view, kPieceSize>& 
 
 // Number of filled cells (value 1).
 int CountFilledCells(const PieceMatrix& matrix);
+// Whether any cell is filled: a hidden or spent piece has none.
+bool HasFilledCell(const PieceMatrix& matrix);
 
 // A quarter turn clockwise on screen: n[i, j] = o[j, 4 - i]; the top-left element ends top right.
 PieceMatrix rotateMatrixLeft(const PieceMatrix& matrix);

@@ -11,6 +11,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/node_position_cache.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "pieces/block_color.h"
@@ -371,6 +372,8 @@ private:
     std::unique_ptr<DataSaveModule> ownRecord_;
     std::vector<PieceMatrix> ownShapes_;
     std::unique_ptr<PieceSupply> ownSupply_;
+    // The cells' world positions between the frames of a drag (GetNearlestGrid).
+    NodePositionCache cellPositions_;
 };
 
 }  // namespace tess

@@ -1,6 +1,7 @@
 // Whether the tray still has a move: the fit scan of the three tray pieces, and the test that
 // ends the game when no shown piece fits anywhere (with its hint for a last single place).
 #include <algorithm>
+#include <array>
 
 #include "cells/board_bits.h"
 #include "cells/grid.h"
@@ -38,6 +39,28 @@ FilledCells SpanOf(const PieceMatrix& matrix) {
         }
     }
     return span;
+}
+
+// The masks of a shape on a board of one size. They depend on nothing else, and the scan asks
+// for the same three tray shapes at every scan between two deals (several a move), so the last
+// few are kept. Per thread: games on other threads keep their own; the table of board sizes the
+// geometry comes from lives as long as the program.
+PieceBits ShapeBitsOf(const PieceMatrix& matrix, const BoardGeometry& geometry) {
+    struct KeptShape {
+        PieceMatrix matrix;
+        const BoardGeometry* geometry = nullptr;
+        PieceBits bits;
+    };
+    constexpr size_t kShapesKept = 4;
+    thread_local std::array<KeptShape, kShapesKept> kept;
+    thread_local size_t nextToReplace = 0;
+    for (const KeptShape& shape : kept) {
+        if (shape.geometry == &geometry && shape.matrix == matrix) return shape.bits;
+    }
+    KeptShape& slot = kept[nextToReplace];
+    nextToReplace = (nextToReplace + 1) % kShapesKept;
+    slot = {matrix, &geometry, MakePieceBits(matrix, geometry)};
+    return slot.bits;
 }
 
 // A watermelon or a balloon about to travel, or on its way (its target already holds its kind
@@ -99,7 +122,7 @@ void GameplayControl::CheckHaveStartBlockMatch() {
         }
         const bool clearBlock = piece->IsBlockClear();
         const PieceBits bits =
-            board.Valid() ? MakePieceBits(piece->MatrixMoveBlock, *board.geometry) : PieceBits{};
+            board.Valid() ? ShapeBitsOf(piece->MatrixMoveBlock, *board.geometry) : PieceBits{};
         for (int x = fromX; x <= toX && piece->listGridsCanMatch.size() < kPlacesRecorded; ++x) {
             for (int y = fromY; y <= toY; ++y) {
                 Grid* anchor = grids.At(x, y);

@@ -78,11 +78,15 @@ float GameplayControl::GetNearlestGrid() {
     // Measured in the board's plane; the first cell in X-major order wins a tie.
     const double noCell = static_cast<double>(kNoCellDistance);
     double best = noCell * noCell;
+    // This runs on every frame of a drag: the cells' positions are kept between frames.
+    cellPositions_.Begin(grids.Cells().size());
     for (int x = 0; x < SizeMatrixX; ++x) {
         for (int y = 0; y < SizeMatrixY; ++y) {
             Grid* grid = grids.At(x, y);
             if (grid == nullptr) continue;
-            const Vec3 cell = grid->node().Position();
+            const size_t slot =
+                static_cast<size_t>(x) * static_cast<size_t>(grids.Height()) + static_cast<size_t>(y);
+            const Vec3 cell = cellPositions_.Position(slot, grid->node());
             const double dx = anchor.x - cell.x;
             const double dy = anchor.y - cell.y;
             const double squared = dx * dx + dy * dy;
@@ -146,7 +150,11 @@ std::vector<Grid*>& GameplayControl::CheckMatch(Grid& _grid) {
 }
 
 void GameplayControl::CreateNewStartBlock() {
-    if (!AnyTrayPieceShown()) SpawnBlockMoveModeClassic();
+    // A deal ends with its own fit scan of the new pieces.
+    if (!AnyTrayPieceShown()) {
+        SpawnBlockMoveModeClassic();
+        return;
+    }
     CheckHaveStartBlockMatch();
 }
 

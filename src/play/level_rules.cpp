@@ -112,34 +112,36 @@ private:
     }
     bool OnBoard(int x, int y) const { return x >= 0 && y >= 0 && x < map_.CountX && y < map_.CountY; }
 
-    void CheckLevel(const std::string& field, const std::string& cell, int level, int most,
-                    const char* what) {
+    // `cell` names the cell; only asked for when something is wrong: the game checks every cell
+    // of all its levels at start.
+    template <class CellLabel>
+    void CheckLevel(const std::string& field, const CellLabel& cell, int level, int most, const char* what) {
         if (level >= 0 && level <= most) return;
-        Add(field, cell + ": " + what + " level " + std::to_string(level) + " is outside 0 to " +
+        Add(field, cell() + ": " + what + " level " + std::to_string(level) + " is outside 0 to " +
                        std::to_string(most) + " (the levels the art has)");
     }
 
     void CheckTile(const std::vector<Tile>& tiles, int x, int y, const std::string& field) {
         const Tile& tile = TileAt(tiles, x, y);
-        const std::string cell = "cell " + CellName(x, y);
+        const auto cell = [x, y] { return "cell " + CellName(x, y); };
         if (!IsLevelKind(tile.TypeId)) {
-            Add(field, cell + ": kind " + std::to_string(tile.TypeId) + " is not a kind a level can place");
+            Add(field, cell() + ": kind " + std::to_string(tile.TypeId) + " is not a kind a level can place");
         }
         CheckLevel(field, cell, tile.LevelIceNormal, limits_.ice, "ice");
         CheckLevel(field, cell, tile.LevelChocolate, limits_.chocolate, "chocolate");
         CheckLevel(field, cell, tile.LevelBubbleBig, limits_.bubbleBig, "big-bubble");
         if (tile.LevelChainIron < 0)
-            Add(field, cell + ": chain level " + std::to_string(tile.LevelChainIron) + " is negative");
+            Add(field, cell() + ": chain level " + std::to_string(tile.LevelChainIron) + " is negative");
         if (tile.LevelIceSpread < 0)
             Add(field,
-                cell + ": spreading-ice level " + std::to_string(tile.LevelIceSpread) + " is negative");
+                cell() + ": spreading-ice level " + std::to_string(tile.LevelIceSpread) + " is negative");
         if (tile.TypeId == kIronBoxTypeId && (tile.LevelBoxIron < 1 || tile.LevelBoxIron > limits_.ironBox)) {
-            Add(field, cell + ": iron box level " + std::to_string(tile.LevelBoxIron) + " is outside 1 to " +
-                           std::to_string(limits_.ironBox));
+            Add(field, cell() + ": iron box level " + std::to_string(tile.LevelBoxIron) +
+                           " is outside 1 to " + std::to_string(limits_.ironBox));
         }
         const bool layered = tile.LevelIceNormal > 0 || tile.LevelChocolate > 0 || tile.LevelBubbleBig > 0 ||
                              tile.LevelChainIron > 0 || tile.LevelIceSpread > 0;
-        if (tile.TypeId == kHole && layered) Add(field, cell + ": a hole cannot carry a layer");
+        if (tile.TypeId == kHole && layered) Add(field, cell() + ": a hole cannot carry a layer");
         CheckCake(tiles, x, y, field);
     }
 
@@ -147,16 +149,16 @@ private:
     // names the anchor by its index in the board's X-major order.
     void CheckCake(const std::vector<Tile>& tiles, int x, int y, const std::string& field) {
         const Tile& tile = TileAt(tiles, x, y);
-        const std::string cell = "cell " + CellName(x, y);
+        const auto cell = [x, y] { return "cell " + CellName(x, y); };
         const int own = x * map_.CountY + y;
         if (tile.TypeId == kCakeAnchor && tile.IdCake != own) {
-            Add(field, cell + ": a cake's anchor must carry its own id " + std::to_string(own) + ", not " +
+            Add(field, cell() + ": a cake's anchor must carry its own id " + std::to_string(own) + ", not " +
                            std::to_string(tile.IdCake));
         }
         if (tile.IdCake == -1) return;
         const int count = map_.CountX * map_.CountY;
         if (tile.IdCake < 0 || tile.IdCake >= count) {
-            Add(field, cell + ": cake id " + std::to_string(tile.IdCake) + " names no cell (0 to " +
+            Add(field, cell() + ": cake id " + std::to_string(tile.IdCake) + " names no cell (0 to " +
                            std::to_string(count - 1) + ")");
             return;
         }
@@ -164,19 +166,19 @@ private:
         const int anchorY = tile.IdCake % map_.CountY;
         const Tile& anchor = TileAt(tiles, anchorX, anchorY);
         if (anchor.TypeId != kCakeAnchor) {
-            Add(field, cell + ": cake id " + std::to_string(tile.IdCake) + " names cell " +
+            Add(field, cell() + ": cake id " + std::to_string(tile.IdCake) + " names cell " +
                            CellName(anchorX, anchorY) + ", which is not a cake anchor (kind 3)");
             return;
         }
         const bool inCake = (x == anchorX || x == anchorX + 1) && (y == anchorY || y == anchorY + 1);
         if (!inCake)
             Add(field,
-                cell + ": it is not one of the four cells of the cake at " + CellName(anchorX, anchorY));
+                cell() + ": it is not one of the four cells of the cake at " + CellName(anchorX, anchorY));
         if (own != tile.IdCake) return;
         // The anchor: the whole cake must stand on the board, on cells, and be marked.
         if (!OnBoard(x + 1, y + 1)) {
             Add(field,
-                cell +
+                cell() +
                     ": the cake reaches off the board (it covers the cell to the right and the row below)");
             return;
         }
@@ -184,9 +186,9 @@ private:
         for (const auto& part : parts) {
             const Tile& covered = TileAt(tiles, part[0], part[1]);
             if (covered.TypeId == kHole) {
-                Add(field, cell + ": the cake lies over the hole at " + CellName(part[0], part[1]));
+                Add(field, cell() + ": the cake lies over the hole at " + CellName(part[0], part[1]));
             } else if (covered.IdCake != own) {
-                Add(field, cell + ": the cake's cell " + CellName(part[0], part[1]) +
+                Add(field, cell() + ": the cake's cell " + CellName(part[0], part[1]) +
                                " is not marked as part of it");
             }
         }

@@ -1,7 +1,9 @@
 #include "save/record_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/json_guard.h"
@@ -20,37 +22,69 @@ constexpr int MaxNesting = 64;
 
 // --- Writing -------------------------------------------------------------------------------
 
-void Name(std::string& out, std::string_view name) {
-    if (out.size() > 1) out += ',';
-    out += '"';
-    out += name;
-    out += "\":";
-}
+// The text being written, with each piece copied straight into a buffer that grows seldom:
+// the record is written after every Classic move, and appending through std::string piece by
+// piece cost several times the copying itself.
+class JsonText {
+public:
+    JsonText() { text_.resize(kFirstRoom); }
 
-void Number(std::string& out, std::int32_t value) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-}
-
-void Numbers(std::string& out, const std::vector<std::int32_t>& values) {
-    out += '[';
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) out += ',';
-        Number(out, values[i]);
+    void Put(char c) {
+        MakeRoom(1);
+        text_[used_++] = c;
     }
-    out += ']';
-}
+    void Put(std::string_view piece) {
+        MakeRoom(piece.size());
+        std::memcpy(text_.data() + used_, piece.data(), piece.size());
+        used_ += piece.size();
+    }
+    void Number(std::int32_t value) {
+        MakeRoom(kMostDigits);
+        char* at = text_.data() + used_;
+        used_ = static_cast<std::size_t>(std::to_chars(at, at + kMostDigits, value).ptr - text_.data());
+    }
+    void Numbers(const std::vector<std::int32_t>& values) {
+        Put('[');
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i > 0) Put(',');
+            Number(values[i]);
+        }
+        Put(']');
+    }
+    // A member's name; every member after the first is preceded by a comma.
+    void Name(std::string_view name) {
+        if (used_ > 1) Put(',');
+        Put('"');
+        Put(name);
+        Put("\":");
+    }
+    std::string Take() {
+        text_.resize(used_);
+        return std::move(text_);
+    }
 
-void WriteShapes(std::string& out, const std::optional<std::vector<TrayShape>>& shapes) {
-    out += '[';
+private:
+    // A Classic record with a full board fits; a longer one grows the buffer.
+    static constexpr std::size_t kFirstRoom = 1024;
+    static constexpr std::size_t kMostDigits = 11;  // "-2147483648"
+
+    void MakeRoom(std::size_t more) {
+        if (used_ + more > text_.size()) text_.resize(std::max(text_.size() * 2, used_ + more));
+    }
+
+    std::string text_;
+    std::size_t used_ = 0;
+};
+
+void WriteShapes(JsonText& out, const std::optional<std::vector<TrayShape>>& shapes) {
+    out.Put('[');
     if (shapes) {
         for (std::size_t i = 0; i < shapes->size(); ++i) {
-            if (i > 0) out += ',';
-            Numbers(out, (*shapes)[i]);
+            if (i > 0) out.Put(',');
+            out.Numbers((*shapes)[i]);
         }
     }
-    out += ']';
+    out.Put(']');
 }
 
 // --- Reading -------------------------------------------------------------------------------
@@ -120,23 +154,23 @@ void ReadShapes(const Json& value, std::optional<std::vector<TrayShape>>& shapes
 }  // namespace
 
 std::string WriteRecordJson(const DataSaveModule& record) {
-    std::string out;
-    out.reserve(1024);
-    out += '{';
+    JsonText out;
+    out.Put('{');
     for (const RecordField& field : kRecordFields) {
-        Name(out, field.name);
+        out.Name(field.name);
         if (const auto* number = std::get_if<RecordInt>(&field.member)) {
-            Number(out, record.**number);
+            out.Number(record.**number);
         } else if (const auto* flag = std::get_if<RecordBool>(&field.member)) {
-            out += record.**flag ? "true" : "false";
+            out.Put(record.**flag ? "true" : "false");
         } else if (const auto* list = std::get_if<RecordList>(&field.member)) {
-            Numbers(out, record.**list ? *(record.**list) : std::vector<std::int32_t>{});
+            static const std::vector<std::int32_t> noList;
+            out.Numbers(record.**list ? *(record.**list) : noList);
         } else {
             WriteShapes(out, record.*std::get<RecordShapes>(field.member));
         }
     }
-    out += '}';
-    return out;
+    out.Put('}');
+    return out.Take();
 }
 
 std::optional<DataSaveModule> ReadRecordJson(std::string_view text) {

@@ -131,17 +131,18 @@ TEST_F(ReleaseTest, AClassicMoveWithALineRunsItsStepsInOrder) {
     const double released = Engine::Get().time.time;
     scene.app.Seconds(0.6f);
     control->FinishRecording();
-    // The refill deals a new tray, whose deal runs the fit scan, and the refill runs it again.
+    // The refill deals a new tray, whose deal runs the fit scan (once: the refill does not scan
+    // the same pieces again); the scan before the lose test follows once the cells have cleared.
     EXPECT_EQ(journal,
               (std::vector<std::string>{"put-down sound", "line sound", "booster reset", "tray refill",
-                                        "fit scan", "fit scan", "fit scan", "lose test", "classic save"}));
+                                        "fit scan", "fit scan", "lose test", "classic save"}));
     EXPECT_FALSE(control->proxyShownAtFirstStep) << "the proxy is hidden before the later steps";
     EXPECT_EQ(control->ComboMatchCount, 1);
     EXPECT_FALSE(control->IsBoosterRotation);
-    ASSERT_EQ(control->times.size(), 8u);
-    EXPECT_NEAR(control->times[4] - released, 0.0, 1e-9) << "the refill runs in the release frame";
-    EXPECT_NEAR(control->times[5] - released, 0.45, 0.01) << "the fit scan waits 0.45 s";
-    EXPECT_NEAR(control->times[7] - control->times[6], 1.0 / 120, 1e-6) << "the save comes one frame later";
+    ASSERT_EQ(control->times.size(), 7u);
+    EXPECT_NEAR(control->times[3] - released, 0.0, 1e-9) << "the refill's deal runs in the release frame";
+    EXPECT_NEAR(control->times[4] - released, 0.45, 0.01) << "the fit scan waits 0.45 s";
+    EXPECT_NEAR(control->times[6] - control->times[5], 1.0 / 120, 1e-6) << "the save comes one frame later";
     EXPECT_TRUE(scene.Tray(0).node().ActiveSelf()) << "the empty tray is dealt again before the wait";
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "engine/log.h"
@@ -28,6 +29,19 @@ TEST(RecordJson, WritesTrayShapesAsArraysOfTwentyFiveColumnMajorValues) {
     EXPECT_NE(text.find(R"("startIds":[[],[0,0,0,0,0,0,0,0,0,1,)" + Repeat("0", 15) + "],[]]}"),
               std::string::npos)
         << text;
+}
+
+TEST(RecordJson, WritesLongListsOfTheWidestNumbersInFull) {
+    // Far longer than a usual record, so that the text grows while it is written.
+    DataSaveModule record;
+    record.board = std::vector<std::int32_t>(300, INT32_MIN);
+    record.boardColor = std::vector<std::int32_t>(300, INT32_MAX);
+    const std::string text = WriteRecordJson(record);
+    EXPECT_NE(text.find(R"("board":[)" + Repeat("-2147483648", 300) + R"(],"boardColor":[)" +
+                        Repeat("2147483647", 300) + "],"),
+              std::string::npos)
+        << text.size() << " characters";
+    EXPECT_EQ(text.back(), '}');
 }
 
 TEST(RecordJson, RoundTripsEveryField) {

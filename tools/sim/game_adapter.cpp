@@ -274,11 +274,27 @@ void GameAdapter::ReadCell(const Grid& grid, CellState& cell) {
     cell.gridCol = ToInt(grid.gridCol);
     for (size_t i = 0; i < cell.values.size(); ++i) cell.values[i] = grid.*kCellValues[i].field;
     cell.IsRegrowing = grid.IsRegrowing;
-    if (const GameplayControl* controller = GameplayControl::instance) {
-        for (const NamedCellList& list : kCellLists) {
-            const std::vector<Grid*>& cells = controller->*list.field;
-            if (std::find(cells.begin(), cells.end(), &grid) != cells.end())
-                cell.lists.emplace_back(list.name);
+}
+
+void GameAdapter::ReadCellLists(const GameplayControl& controller, PlayState& state) {
+    // List by list, so that each cell names its lists in the table's order; a cell listed twice
+    // is named once. The lists are short or empty, the board is not: this walks the lists and
+    // looks each entry up among the cells, by pointer (an entry is never read through).
+    std::vector<const Grid*> gridOfCell;
+    for (const NamedCellList& list : kCellLists) {
+        const std::vector<Grid*>& listed = controller.*list.field;
+        if (listed.empty()) continue;
+        if (gridOfCell.empty()) {
+            gridOfCell.resize(state.cells.size(), nullptr);
+            for (size_t i = 0; i < state.cells.size(); ++i)
+                gridOfCell[i] = controller.grids.At(state.cells[i].x, state.cells[i].y);
+        }
+        for (const Grid* entry : listed) {
+            if (entry == nullptr) continue;
+            const auto at = std::find(gridOfCell.begin(), gridOfCell.end(), entry);
+            if (at == gridOfCell.end()) continue;
+            std::vector<std::string>& names = state.cells[static_cast<size_t>(at - gridOfCell.begin())].lists;
+            if (names.empty() || names.back() != list.name) names.emplace_back(list.name);
         }
     }
 }
@@ -326,6 +342,11 @@ PlayState GameAdapter::Read() {
             if (const Grid* grid = controller->grids.At(x, y)) ReadCell(*grid, cell);
         }
     }
+    ReadCellLists(*controller, state);
+    // Read after every frame of a move that is still settling: sized once, not grown.
+    state.tray.reserve(controller->listStartBlock.size());
+    state.quests.reserve(std::size(kGoalDisplayOrder));
+    state.itemCounters.reserve(std::size(kItemCounters));
     for (const Block* piece : controller->listStartBlock) {
         TraySlotState slot;
         if (piece != nullptr) ReadPiece(*piece, slot);

@@ -47,6 +47,8 @@ private:
     Failure ApplyTray(GameplayControl& controller, const std::vector<TraySlotSetup>& slots);
 
     static void ReadCell(const Grid& grid, CellState& cell);
+    // The controller's cell lists (kCellLists) that hold each cell of `state`.
+    static void ReadCellLists(const GameplayControl& controller, PlayState& state);
     static void ReadPiece(const Block& piece, TraySlotState& slot);
 
     SimSession* session_ = nullptr;
