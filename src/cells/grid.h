@@ -129,6 +129,11 @@ public:
     bool IsFilled() const { return haveBlockCell; }
     // A normal piece may be placed here: nothing on the cell and nothing about to grow back.
     bool IsFreeForPiece() const { return TypeId == 0 && !IsRegrowing; }
+    // Nothing stands here, breaks here, is about to land here or grows back here: where a ghost
+    // may step, a watermelon or a balloon may travel or appear and a brick may appear. An
+    // automatic bomb that went off leaves its cell empty and unfilled while it grows back, and
+    // would take the cell back from whatever had come in meanwhile.
+    bool IsVacant() const { return IsFreeForPiece() && !haveBlockCell; }
     // What a clear-block piece may go over: anything but a blocked cell or a hole.
     bool IsPlaceableForClearBlock() const { return TypeId != 5 && TypeId != 49; }
     // A placed block under no ice, spreading ice, chocolate or chain: where most spawns go, and

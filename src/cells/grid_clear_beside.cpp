@@ -5,6 +5,7 @@
 
 #include "cells/grid.h"
 #include "cells/grid_items.h"
+#include "cells/pending_board_change.h"
 #include "engine/display_object.h"
 #include "engine/node.h"
 #include "pieces/block_color_define.h"
@@ -73,6 +74,9 @@ void Grid::ClearItemBrick(float time) {
 }
 Routine Grid::ClearCoroutineItemBrick(float time) {
     LoseOneLevel(*this, LevelBrick);
+    // A brick never fills its cell, and its last level takes it to kind 0 at once: only this says
+    // that it is still on the board and on its count until its break.
+    const PendingBoardChange breaking;
     co_await WaitSeconds(time);
     // A brick beside two cleared cells is hit twice; the second finds it broken.
     if (!IsShown(Brick)) co_return;

@@ -7,6 +7,7 @@
 #include "cells/grid.h"
 #include "cells/grid_items.h"
 #include "cells/item_kind.h"
+#include "cells/pending_board_change.h"
 #include "engine/display_object.h"
 #include "engine/node.h"
 #include "pieces/block_color_define.h"
@@ -96,6 +97,9 @@ namespace {
 // The three colour boxes break alike; their colour decides the effect and the quest.
 Routine BreakColourBox(Grid& cell, float time, ColourBox box) {
     cell.TypeId = ItemKind::Empty;
+    // Hit by a blast or a rocket, the cell is reset at once: only this says that the box is still
+    // on its count until it breaks.
+    const PendingBoardChange breaking;
     co_await WaitSeconds(time);
     const Vec3 at = cell.node().Position();
     SpawnEffect(BlockColorDefine::Instance().*box.breakEffect, at);

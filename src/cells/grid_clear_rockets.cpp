@@ -60,6 +60,8 @@ void Grid::ClearItemRocketToxic(float time) {
 // Hit by a line before its countdown ran out, the toxic rocket only breaks.
 Routine Grid::ClearCoroutineItemRocketToxic(float time) {
     TypeId = ItemKind::Empty;
+    // As for a colour box: a removal resets the cell at once, the count drops at the break.
+    const PendingBoardChange breaking;
     co_await WaitSeconds(time);
     haveBlockCell = false;
     SpawnEffect(BlockColorDefine::Instance().FxBreakRocketToxic, node().Position());

@@ -40,10 +40,11 @@ void Land(Grid& target, bool falling, Node* effect) {
 }
 
 // An empty cell that is filled all the same, with no block on it that is still breaking, is
-// spoken for: a sliding board has reserved it for the item on its way there. The item would land
-// on top of the slide's and one of the two would be lost.
+// spoken for: a sliding board has reserved it for the item on its way there. So is the cell of an
+// automatic bomb growing back. The item would land on top of the slide's or the bomb's and one
+// of the two would be lost.
 bool IsSpokenFor(const Grid& cell) {
-    return cell.haveBlockCell && !IsShown(cell.subRender);
+    return (cell.haveBlockCell && !IsShown(cell.subRender)) || cell.IsRegrowing;
 }
 
 // The cell an item on `from` travels to: the last of the empty cells that follow it in its

@@ -25,9 +25,9 @@ bool IsAwakeGhost(const Grid& grid) {
 }
 
 // Where a ghost may step: nothing there, and nothing still breaking there either (a cleared
-// block keeps its cell filled until its break is over).
+// block keeps its cell filled until its break is over), nor a bomb growing back.
 bool IsOpenForGhost(const Grid& grid) {
-    return grid.TypeId == ItemKind::Empty && !grid.haveBlockCell;
+    return grid.IsVacant();
 }
 
 }  // namespace

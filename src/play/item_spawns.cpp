@@ -37,12 +37,11 @@ bool CarriesCover(const Grid& grid) {
            grid.LevelChainIron > 0;
 }
 
-// Neither occupied nor filled: nothing stands there, is still breaking or is about to land. A
-// brick never fills its cell, and one that a line has broken is of kind 0 at once but still
+// Vacant and uncovered: nothing stands there, is still breaking, is about to land or grows back.
+// A brick never fills its cell, and one that a line has broken is of kind 0 at once but still
 // there until its staggered break, which must find it to take it off the brick count.
 bool IsEmptyAndUncovered(const Grid& grid) {
-    return grid.TypeId == ItemKind::Empty && !grid.haveBlockCell && !CarriesCover(grid) &&
-           !IsShown(grid.Brick);
+    return grid.IsVacant() && !CarriesCover(grid) && !IsShown(grid.Brick);
 }
 
 // Whether anything occupies a cell beyond `grid` in its column, towards `step` (+1: below).

@@ -195,8 +195,10 @@ TEST(ClearBlockTest, ChocolateAndSpreadingIceGoWholeAndLeaveTheirLists) {
 }
 
 // Items that break by their own clear when a removal reaches them leave the board's count,
-// although the removal empties the cell before that clear's first wait is over.
-TEST(ClearBlockTest, AnItemRemovedWholeLeavesItsCounter) {
+// although the removal empties the cell before that clear's first wait is over. Until they have,
+// a change is still to come: whoever reads the board once nothing is pending (the bot, the lose
+// test) finds the count and the board agreeing.
+TEST(ClearBlockTest, AnItemRemovedWholeLeavesItsCounterBeforeTheBoardSettles) {
     const int kinds[] = {ItemKind::ThreeRocket,  ItemKind::Rocket,    ItemKind::BoomSupport1,
                          ItemKind::BoomSupport2, ItemKind::EmptyBall, ItemKind::BombToxic,
                          ItemKind::RocketToxic,  ItemKind::BoxRed,    ItemKind::BoxYellow,
@@ -209,7 +211,12 @@ TEST(ClearBlockTest, AnItemRemovedWholeLeavesItsCounter) {
         ASSERT_NE(counter, nullptr) << kind;
         ASSERT_EQ(controller.*counter, 1) << kind;
         board.Cell(2, 2).Init(Shape({".....", ".....", "..#..", ".....", "....."}), true, false, false, true);
-        board.scene.app.Seconds(2.0f);
+        for (int frame = 0; frame < 240; ++frame) {
+            board.scene.app.Frames(1);
+            if (PendingBoardChanges() > 0) continue;
+            const int onBoard = board.Cell(2, 2).TypeId == kind ? 1 : 0;
+            ASSERT_EQ(controller.*counter, onBoard) << kind << ", settled at frame " << frame;
+        }
         EXPECT_EQ(board.Cell(2, 2).TypeId, ItemKind::Empty) << kind;
         EXPECT_EQ(controller.*counter, 0) << kind;
     }

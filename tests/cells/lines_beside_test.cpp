@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "cells/item_kind.h"
+#include "cells/item_placing.h"
+#include "cells/pending_board_change.h"
 #include "engine/collider.h"
 #include "support/line_board.h"
 
@@ -70,6 +72,28 @@ TEST(LineNeighbourTest, CakesTakeOneHitPerCheckAndBricksOnePerClearedNeighbour) 
         EXPECT_TRUE(result[1]) << "the line runs across the hole";
         EXPECT_EQ(aboveHole.LevelBrick, 1) << "a hole has no neighbours to hit";
     }
+}
+
+// A brick a line breaks is of kind 0 at once and fills no cell; it breaks, and leaves its count,
+// only when the line's stagger reaches it (at the far end of a row and a column cleared together,
+// half a second later). Until then a change is still to come, or the board would read settled
+// with a brick counted that none of its cells holds.
+TEST(LineNeighbourTest, ABrickStillToBreakIsAChangeToCome) {
+    LineBoard board;
+    GameplayControl& controller = *board.control;
+    Grid& brick = board.Cell(4, 4);
+    PlaceItem(controller, brick, ItemKind::Brick1);
+    ASSERT_EQ(controller.CountSpawnBrick, 1);
+    brick.ClearItemBrick(0.54f);
+    EXPECT_EQ(brick.TypeId, ItemKind::Empty);
+    board.scene.app.Seconds(0.5f);
+    EXPECT_TRUE(IsShown(brick.Brick));
+    EXPECT_EQ(controller.CountSpawnBrick, 1);
+    EXPECT_GT(PendingBoardChanges(), 0);
+    board.scene.app.Seconds(0.1f);
+    EXPECT_FALSE(IsShown(brick.Brick));
+    EXPECT_EQ(controller.CountSpawnBrick, 0);
+    EXPECT_EQ(PendingBoardChanges(), 0);
 }
 
 TEST(LineNeighbourTest, ACakeIdThatNamesNoCellIsSkipped) {

@@ -7,6 +7,7 @@
 
 #include "cells/grid.h"
 #include "cells/item_kind.h"
+#include "cells/item_placing.h"
 #include "engine/display_object.h"
 #include "engine/sprite.h"
 #include "play/move_tick_event.h"
@@ -279,6 +280,78 @@ TEST(SpawnTest, NoBalloonAppearsOnABrickStillBreaking) {
     EXPECT_EQ(controller.CountSpawnBalloon, 0);
     EXPECT_TRUE(controller.SpawnRandom("SpawnRandom_Balloon")) << "the cell is free once the brick is gone";
     EXPECT_EQ(brick.TypeId, ItemKind::Balloon);
+}
+
+// An automatic bomb that a line hit leaves its cell empty and unfilled while it blasts and grows
+// back, then takes the cell back. Nothing may come in meanwhile: the bomb would grow over it and
+// its count would stay behind, or (a balloon collected on the bomb's cell) the cell would be
+// emptied under the grown bomb.
+TEST(RegrowingBombTest, NothingTakesTheCellOfABombGrowingBack) {
+    enum class Comer { RisingBalloon, FallingWatermelon, Ghost, SpawnedBalloon, SpawnedBrick };
+    struct Case {
+        const char* name;
+        Comer comer;
+        int bombY;
+    };
+    for (const Case& c :
+         {Case{"a balloon rising to its exit", Comer::RisingBalloon, 0},
+          Case{"a watermelon falling", Comer::FallingWatermelon, 9},
+          Case{"a ghost stepping up", Comer::Ghost, 0}, Case{"a balloon appearing", Comer::SpawnedBalloon, 9},
+          Case{"a brick appearing", Comer::SpawnedBrick, 9}}) {
+        SCOPED_TRACE(c.name);
+        // Blocks everywhere but column 4, so that a brick has only that column to go to.
+        std::vector<std::string> rows(10, "B B B B . B B B B B");
+        ChallengeScene game({MapInfor{}, LevelOfRows(rows, R"("CountQuestBlock": 90)")});
+        GameplayControl& controller = game.Play(1);
+        Grid& bomb = game.Cell(4, c.bombY);
+        PlaceItem(controller, bomb, ItemKind::BoomSupportAuto1);
+        if (c.comer == Comer::SpawnedBrick) {
+            for (int y = 0; y < 10; ++y) {
+                if (y != c.bombY) game.scene.PlaceBlock(4, y);
+            }
+        }
+        // Hit by a line whose stagger reaches it late: the blast and the growing back are to come.
+        bomb.ClearItemBoomSupportAutoSpawn1(3.0f);
+        ASSERT_TRUE(bomb.IsRegrowing);
+        ASSERT_FALSE(bomb.haveBlockCell);
+
+        Grid* stays = nullptr;  // where the newcomer must stand afterwards (none: it never comes)
+        switch (c.comer) {
+            case Comer::RisingBalloon:
+                bomb.DestroyItemFly = true;
+                PlaceItem(controller, game.Cell(4, 8), ItemKind::Balloon);
+                stays = &game.Cell(4, 1);
+                break;
+            case Comer::FallingWatermelon:
+                PlaceItem(controller, game.Cell(4, 1), ItemKind::WaterMelon);
+                stays = &game.Cell(4, 8);
+                break;
+            case Comer::Ghost:
+                game.scene.PlaceBlock(4, 2);
+                PlaceItem(controller, game.Cell(4, 1), ItemKind::Ghost);
+                game.Cell(4, 1).LevelGhost = 2;
+                for (int move = 0; move < 60; ++move) controller.MoveGhosts();
+                stays = &game.Cell(4, 1);
+                break;
+            case Comer::SpawnedBalloon:
+                game.scene.PlaceBlock(4, 5);
+                controller.ListGridsSpawnBalloon = {&bomb};
+                EXPECT_FALSE(controller.SpawnRandom("SpawnRandom_Balloon"));
+                break;
+            case Comer::SpawnedBrick:
+                EXPECT_FALSE(controller.SpawnRandom("SpawnRandom_BrickLv1"));
+                break;
+        }
+        game.scene.app.Seconds(1.0f);
+        EXPECT_TRUE(bomb.IsRegrowing) << "still waiting for its blast";
+        EXPECT_EQ(bomb.TypeId, ItemKind::Empty);
+        EXPECT_FALSE(bomb.haveBlockCell);
+        if (stays != nullptr) {
+            EXPECT_NE(stays->TypeId, ItemKind::Empty) << "the newcomer stopped short";
+        }
+        EXPECT_EQ(controller.CountSpawnBalloon, c.comer == Comer::RisingBalloon ? 1 : 0);
+        EXPECT_EQ(controller.CountSpawnBrick, 0);
+    }
 }
 
 TEST(OutsideBubbleTest, ThreeFloatLeftAndThreeRightOfTheBoardOrAsManyAsItsRowsAllow) {

@@ -332,10 +332,11 @@ LevelBand WaveBand(int level) {
 bool KindsClash(const LevelKind& a, const LevelKind& b) {
     if (Family(a.name) == Family(b.name)) return true;
     if (Shifts(a) && Shifts(b)) return true;
-    // The controller's lists of spreading layers do not follow a shifting board's cells, nor do
-    // its counts of falling watermelons and rising balloons.
+    // The controller's lists of spreading layers do not follow a shifting board's cells.
+    // Watermelons and balloons go with either board: they wait for the slide and keep their
+    // counts.
     for (const auto& [shift, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
-        if (Shifts(*shift) && (Spreads(*other) || other->fill != FillSide::Any)) return true;
+        if (Shifts(*shift) && Spreads(*other)) return true;
     // A blast that takes a toxic bomb leaves the bomb counted after it is gone, and one that
     // takes chocolate leaves the cell in the list of chocolate cells.
     for (const auto& [blast, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
