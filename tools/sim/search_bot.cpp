@@ -126,27 +126,6 @@ struct PlainBoard {
     BoardMask blocks;
 };
 
-// The free cells of the rows and columns that one placement of the piece could still complete on a
-// plain board: a line is destroyed only when the piece covers every cell of it not yet filled, so a
-// placement that covers none of these destroys nothing. Lines with more free cells than the piece
-// has in one row (or column), or with a cell occupied but never filled, are left out.
-template <int kWidth, int kHeight>
-inline BoardMask LineGaps(const PlainBoard& board, const TrayPiece& piece, const BoardGeometry& g) {
-    const int w = SideOr<kWidth>(g.width);
-    const int h = SideOr<kHeight>(g.height);
-    const BoardMask missing = g.all & ~board.filled;
-    BoardMask gaps = 0;
-    for (int y = 0; y < h; ++y) {
-        const BoardMask gap = missing & g.Row(y);
-        if ((gap & board.occupied) == 0 && PopCount(gap) <= piece.rowCells) gaps |= gap;
-    }
-    for (int x = 0; x < w; ++x) {
-        const BoardMask gap = missing & g.columns[static_cast<size_t>(x)];
-        if ((gap & board.occupied) == 0 && PopCount(gap) <= piece.columnCells) gaps |= gap;
-    }
-    return gaps;
-}
-
 // Place for a plain board, one without shields, clearing blocks, items that unfill when a line
 // hits them or iron boxes that a hit breaks (every Classic board): each cell of the piece gets a
 // block, and the full rows and columns through it are destroyed. The same result as Place,
@@ -310,7 +289,8 @@ private:
         BoardMask gaps = ~BoardMask{0};
         if constexpr (kPlain) {
             if (PopCount(corners) >= kCornersForGaps)
-                gaps = LineGaps<kWidth, kHeight>({board.occupied, board.filled, board.blocks}, piece, g_);
+                gaps = LineGaps<kWidth, kHeight>(board.occupied, board.filled, g_, piece.rowCells,
+                                                 piece.columnCells);
             if (last) {
                 LastPiecePlain<kWidth, kHeight>(board, depth, earned, reached, slot, x, y, piece, corners,
                                                 gaps);
