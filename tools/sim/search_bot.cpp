@@ -251,6 +251,8 @@ public:
         const bool classic = g_.width == 10 && g_.height == 10;
         if (plain) {
             for (TrayPiece& piece : pieces_) TabulateCorners(piece, g_);
+            // A plain placement changes three masks and leaves the rest as on this board.
+            scratch_.fill(board);
         }
         for (const auto& order : UniqueOrders(pieces_)) {
             order_ = order;
@@ -363,7 +365,6 @@ private:
             const float score = gained + EndScore(cheap, after, occupied, gained, true, roomHere);
             if (full && score <= best_.back().score) continue;
             BoardBits& next = scratch_[static_cast<size_t>(depth)];
-            next = board;
             next.occupied = after;
             next.filled = board.filled | cells;
             next.blocks = board.blocks | cells;
@@ -391,7 +392,6 @@ private:
         if constexpr (kPlain) {
             placement = PlacePlain<kWidth, kHeight>(plain, piece, g_, corner, gaps);
             if (!last) {
-                next = board;
                 next.occupied = plain.occupied;
                 next.filled = plain.filled;
                 next.blocks = plain.blocks;
@@ -423,7 +423,6 @@ private:
                 gained + EndScore(cheap, plain.occupied, board.occupied, gained, onlyFilled, roomHere);
             if (!full || score > best_.back().score) {
                 if constexpr (kPlain) {
-                    next = board;
                     next.occupied = plain.occupied;
                     next.filled = plain.filled;
                     next.blocks = plain.blocks;
@@ -478,6 +477,7 @@ private:
     SeenBoards* seen_ = nullptr;
     std::vector<Plan> best_;
     // The board after each depth's placement, kept here so that an end board costs no new board.
+    // On a plain board all but the three masks a placement changes stay those of the searched board.
     std::array<BoardBits, kMaxTray> scratch_{};
 };
 
