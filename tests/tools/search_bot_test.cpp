@@ -197,6 +197,9 @@ TEST(BoardScorerTest, TheHalvesAndTheKnownNearLinesScoreAsTheWholeMask) {
         // The scorer's way for any board size: the reference.
         const auto nearLines = [&](BoardMask occupied) { return scorer.NearLinesOn<0, 0>(occupied); };
         const auto cheap = [&](BoardMask occupied) { return scorer.ScoreOn<0, 0>(occupied, 1e30f, 0.0f); };
+        const auto whole = [&](BoardMask occupied) {
+            return scorer.ScoreOn<0, 0>(occupied, -1e30f, scorer.MostFromShapes());
+        };
         int nearSeen = 0, gapsSkipped = 0;
         for (int board = 0; board < 2000; ++board) {
             // Mostly crowded boards, with full and nearly full lines, so that near lines occur.
@@ -210,6 +213,8 @@ TEST(BoardScorerTest, TheHalvesAndTheKnownNearLinesScoreAsTheWholeMask) {
             ASSERT_EQ(scorer.NearLinesSplit(SplitOf(occupied)), near) << "board " << board;
             ASSERT_EQ(scorer.ScoreSplit(SplitOf(occupied), occupied, 1e30f, 0.0f, -1), cheap(occupied))
                 << "board " << board;
+            ASSERT_EQ(scorer.CheapScore(occupied), cheap(occupied)) << "board " << board;
+            ASSERT_EQ(scorer.Score(occupied), whole(occupied)) << "board " << board;
 
             // A piece of up to five cells in a row and a column that covers no near gap.
             const int rowCells = random.Range(1, 6), columnCells = random.Range(1, 6);
