@@ -6,7 +6,12 @@
 // full lines cleared, the board scored by a count of its empty cells and pairs. An end board of the
 // search bot counts when it was placed, its lines destroyed and at least that much of its score
 // counted (room, pairs, holes, corridors, near lines); the room for the common shapes is left out
-// when the room of the board before its last piece shows it could not be kept anyway.
+// when the most it could add, or the room of the board before its last piece, shows the board could
+// not be kept anyway. Two parts of that work are known without doing it and are taken as known: a
+// last piece that covers none of the free cells of a line it could complete destroys no line (the
+// search for full lines is skipped), and one that covers none of the cells that could make a near
+// line leaves the near lines of the board before it (their count is taken from there). Both are
+// exact, and tested to be.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

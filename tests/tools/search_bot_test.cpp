@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "pieces/piece_content.h"
+#include "sim/board_runs.h"
 #include "sim/greedy_bot.h"
 #include "tools/board_states.h"
 
@@ -194,6 +197,9 @@ TEST(BoardScorerTest, TheHalvesAndTheKnownNearLinesScoreAsTheWholeMask) {
         // The scorer's way for any board size: the reference.
         const auto nearLines = [&](BoardMask occupied) { return scorer.NearLinesOn<0, 0>(occupied); };
         const auto cheap = [&](BoardMask occupied) { return scorer.ScoreOn<0, 0>(occupied, 1e30f, 0.0f); };
+        const auto whole = [&](BoardMask occupied) {
+            return scorer.ScoreOn<0, 0>(occupied, -1e30f, scorer.MostFromShapes());
+        };
         int nearSeen = 0, gapsSkipped = 0;
         for (int board = 0; board < 2000; ++board) {
             // Mostly crowded boards, with full and nearly full lines, so that near lines occur.
@@ -207,6 +213,8 @@ TEST(BoardScorerTest, TheHalvesAndTheKnownNearLinesScoreAsTheWholeMask) {
             ASSERT_EQ(scorer.NearLinesSplit(SplitOf(occupied)), near) << "board " << board;
             ASSERT_EQ(scorer.ScoreSplit(SplitOf(occupied), occupied, 1e30f, 0.0f, -1), cheap(occupied))
                 << "board " << board;
+            ASSERT_EQ(scorer.CheapScore(occupied), cheap(occupied)) << "board " << board;
+            ASSERT_EQ(scorer.Score(occupied), whole(occupied)) << "board " << board;
 
             // A piece of up to five cells in a row and a column that covers no near gap.
             const int rowCells = random.Range(1, 6), columnCells = random.Range(1, 6);
@@ -227,6 +235,52 @@ TEST(BoardScorerTest, TheHalvesAndTheKnownNearLinesScoreAsTheWholeMask) {
         EXPECT_GT(nearSeen, 100) << "the fixture made too few near lines";
         EXPECT_GT(gapsSkipped, 100) << "the fixture never missed the near gaps";
     }
+}
+
+// A last piece that covers none of the line gaps skips the search for full lines, so the gaps must
+// hold a cell of every line a placement can complete: checked against the game's own placement on
+// crowded boards with blocked cells (occupied, never filled).
+TEST(BoardRunsTest, APlacementOnNoLineGapDestroysNoLine) {
+    const PieceSupply supply = ContentSupply();
+    const BoardGeometry& g = *GeometryFor(10, 10);
+    Random random(3);
+    int skipped = 0, destroyed = 0;
+    for (int board = 0; board < 300; ++board) {
+        BoardBits bits = BoardBits::Empty(10, 10);
+        const int fill = random.Range(40, 100);
+        for (int bit = 0; bit < 100; ++bit) {
+            const int roll = random.Range(0, 100);
+            const BoardMask cell = BoardMask{1} << bit;
+            if (roll < fill) bits.blocks |= cell;
+            if (roll < fill + 2) bits.occupied |= cell;  // a few blocked cells
+        }
+        bits.filled = bits.blocks;
+        for (const BlockDataStruct& entry : supply.listBlockDataStruct()) {
+            const PieceBits piece = MakePieceBits(entry.grid, g);
+            std::array<int, 10> inRow{}, inColumn{};
+            int rowCells = 0, columnCells = 0;
+            for (int k = 0; k < piece.cellCount; ++k) {
+                rowCells = std::max(rowCells, ++inRow[piece.cells[static_cast<size_t>(k)] / 10]);
+                columnCells = std::max(columnCells, ++inColumn[piece.cells[static_cast<size_t>(k)] % 10]);
+            }
+            const BoardMask gaps = LineGaps(bits.occupied, bits.filled, g, rowCells, columnCells);
+            for (int corner = 0; corner < 100; ++corner) {
+                const int x = corner % 10 - piece.left, y = corner / 10 - piece.top;
+                if (piece.cellCount == 0 || !Fits(bits, piece, x, y)) continue;
+                BoardBits placed = bits;
+                const int lines = Place(placed, piece, x, y).Lines();
+                if (((piece.shape << corner) & gaps) == 0) {
+                    ASSERT_EQ(lines, 0)
+                        << "board " << board << " shape " << entry.pos << " corner " << corner;
+                    ++skipped;
+                } else {
+                    destroyed += lines > 0 ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(skipped, 1000) << "the fixture never missed the gaps";
+    EXPECT_GT(destroyed, 100) << "the fixture destroyed too few lines";
 }
 
 }  // namespace

@@ -56,4 +56,27 @@ inline BoardMask RunsOf(BoardMask cells, int length, int step) {
     }
 }
 
+// The free cells of the rows and columns that one placement could still complete on a board whose
+// filled cells are all occupied, for a piece with at most `rowCells` cells in a row and
+// `columnCells` in a column: a line is destroyed only when the piece covers every cell of it not
+// yet filled, so a placement that covers none of these destroys nothing. Lines with more free
+// cells than that, or with a cell occupied but never filled, are left out.
+template <int kWidth = 0, int kHeight = 0>
+inline BoardMask LineGaps(BoardMask occupied, BoardMask filled, const BoardGeometry& g, int rowCells,
+                          int columnCells) {
+    const int w = SideOr<kWidth>(g.width);
+    const int h = SideOr<kHeight>(g.height);
+    const BoardMask missing = g.all & ~filled;
+    BoardMask gaps = 0;
+    for (int y = 0; y < h; ++y) {
+        const BoardMask gap = missing & g.Row(y);
+        if ((gap & occupied) == 0 && PopCount(gap) <= rowCells) gaps |= gap;
+    }
+    for (int x = 0; x < w; ++x) {
+        const BoardMask gap = missing & g.columns[static_cast<size_t>(x)];
+        if ((gap & occupied) == 0 && PopCount(gap) <= columnCells) gaps |= gap;
+    }
+    return gaps;
+}
+
 }  // namespace tess::sim

@@ -75,13 +75,14 @@ float BoardScorer::Score(BoardMask occupied, float floor) const {
 }
 
 float BoardScorer::Score(BoardMask occupied, float floor, float shapeBound) const {
+    // A 10 x 10 board is scored in halves, the same score a shift at a time cheaper.
     if (geometry_->width == 10 && geometry_->height == 10)
-        return ScoreOn<10, 10>(occupied, floor, shapeBound);
+        return ScoreSplit(SplitOf(occupied), occupied, floor, shapeBound, -1);
     return ScoreOn<0, 0>(occupied, floor, shapeBound);
 }
 
 float BoardScorer::CheapScore(BoardMask occupied) const {
-    if (geometry_->width == 10 && geometry_->height == 10) return CheapOn<10, 10>(occupied);
+    if (geometry_->width == 10 && geometry_->height == 10) return CheapSplit(SplitOf(occupied), -1);
     return CheapOn<0, 0>(occupied);
 }
 

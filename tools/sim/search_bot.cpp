@@ -38,7 +38,7 @@ struct TrayPiece {
     // By corner bit: the piece's cells there, and the first cell of each row and each column
     // they touch (the row's column 0, the column's row 0), for the plain placement.
     std::vector<BoardMask> cellsAt, rowsAt, columnsAt;
-    std::vector<SplitBoard> splitAt;  // the cells as halves, on a 10 x 10 board
+    std::vector<SplitBoard> splitAt, splitRowsAt;  // cells and rows as halves, on a 10 x 10 board
     // The most cells the piece has in one row and in one column: a line missing more than that
     // cannot be completed by it.
     int rowCells = 0, columnCells = 0;
@@ -69,8 +69,11 @@ void TabulateCorners(TrayPiece& piece, const BoardGeometry& g) {
     }
     if (g.width == 10 && g.height == 10) {
         piece.splitAt.resize(size);
-        for (size_t corner = 0; corner < size; ++corner)
+        piece.splitRowsAt.resize(size);
+        for (size_t corner = 0; corner < size; ++corner) {
             piece.splitAt[corner] = SplitOf(piece.cellsAt[corner]);
+            piece.splitRowsAt[corner] = SplitOf(piece.rowsAt[corner]);
+        }
     }
 }
 
@@ -126,25 +129,44 @@ struct PlainBoard {
     BoardMask blocks;
 };
 
-// The free cells of the rows and columns that one placement of the piece could still complete on a
-// plain board: a line is destroyed only when the piece covers every cell of it not yet filled, so a
-// placement that covers none of these destroys nothing. Lines with more free cells than the piece
-// has in one row (or column), or with a cell occupied but never filled, are left out.
-template <int kWidth, int kHeight>
-inline BoardMask LineGaps(const PlainBoard& board, const TrayPiece& piece, const BoardGeometry& g) {
-    const int w = SideOr<kWidth>(g.width);
-    const int h = SideOr<kHeight>(g.height);
-    const BoardMask missing = g.all & ~board.filled;
-    BoardMask gaps = 0;
-    for (int y = 0; y < h; ++y) {
-        const BoardMask gap = missing & g.Row(y);
-        if ((gap & board.occupied) == 0 && PopCount(gap) <= piece.rowCells) gaps |= gap;
+// The full lines of PlacePlain on a 10 x 10 board, found in halves (SplitBoard): the same lines
+// without a double-word shift.
+inline Earned PlaceSplit(PlainBoard& board, const TrayPiece& piece, int corner, BoardMask cells,
+                         BoardMask filled) {
+    constexpr uint64_t kRowStarts = 1 | 1ull << 10 | 1ull << 20 | 1ull << 30 | 1ull << 40;
+    const SplitBoard halves = SplitOf(filled);
+    // A full row: a run of ten from column 0, in a row the piece touches.
+    const auto fullRows = [](uint64_t half, uint64_t touched) {
+        const uint64_t two = half & (half >> 1);
+        uint64_t runs = two & (two >> 2);
+        runs &= runs >> 4;
+        return runs & (two >> 8) & kRowStarts & touched;
+    };
+    // A full column: its five cells of each half, in bits 0-9.
+    const auto fullColumns = [](uint64_t half) {
+        uint64_t columns = half & (half >> 10);
+        columns &= columns >> 20;
+        return columns & (half >> 40);
+    };
+    const SplitBoard touched = piece.splitRowsAt[static_cast<size_t>(corner)];
+    const uint64_t rowsTop = fullRows(halves.top, touched.top);
+    const uint64_t rowsBottom = fullRows(halves.bottom, touched.bottom);
+    const uint64_t columns = fullColumns(halves.top) & fullColumns(halves.bottom) &
+                             static_cast<uint64_t>(piece.columnsAt[static_cast<size_t>(corner)]);
+    Earned earned;
+    if ((rowsTop | rowsBottom | columns) != 0) {
+        // Each start times the line's pattern in a half is the line there: the products never overlap.
+        const uint64_t columnCells = columns * kRowStarts;
+        const uint64_t hitTop = rowsTop * 0x3FF | columnCells;
+        const uint64_t hitBottom = rowsBottom * 0x3FF | columnCells;
+        earned.hit = hitTop | static_cast<BoardMask>(hitBottom) << 50;
+        earned.lines = std::popcount(rowsTop) + std::popcount(rowsBottom) + std::popcount(columns);
     }
-    for (int x = 0; x < w; ++x) {
-        const BoardMask gap = missing & g.columns[static_cast<size_t>(x)];
-        if ((gap & board.occupied) == 0 && PopCount(gap) <= piece.columnCells) gaps |= gap;
-    }
-    return gaps;
+    const BoardMask cleared = earned.hit & (board.blocks | cells);
+    board.occupied = (board.occupied | cells) & ~cleared;
+    board.filled = filled & ~cleared;
+    board.blocks = (board.blocks | cells) & ~cleared;
+    return earned;
 }
 
 // Place for a plain board, one without shields, clearing blocks, items that unfill when a line
@@ -154,8 +176,9 @@ inline BoardMask LineGaps(const PlainBoard& board, const TrayPiece& piece, const
 // board found by runs of filled cells. `gaps` (LineGaps, or every cell) lets a placement that
 // cannot complete a line skip the search for full lines.
 template <int kWidth, int kHeight>
-inline Earned PlacePlain(PlainBoard& board, const TrayPiece& piece, const BoardGeometry& g, int corner,
-                         BoardMask gaps = ~BoardMask{0}) {
+[[gnu::always_inline]] inline Earned PlacePlain(PlainBoard& board, const TrayPiece& piece,
+                                                const BoardGeometry& g, int corner,
+                                                BoardMask gaps = ~BoardMask{0}) {
     const int w = SideOr<kWidth>(g.width);
     const int h = SideOr<kHeight>(g.height);
     const BoardMask cells = piece.cellsAt[static_cast<size_t>(corner)];
@@ -165,6 +188,9 @@ inline Earned PlacePlain(PlainBoard& board, const TrayPiece& piece, const BoardG
         board.filled = filled;
         board.blocks |= cells;
         return {};
+    }
+    if constexpr (kWidth == 10 && kHeight == 10) {
+        if (!piece.splitRowsAt.empty()) return PlaceSplit(board, piece, corner, cells, filled);
     }
     // A full row's run starts in column 0, a full column's in row 0.
     const BoardMask rows =
@@ -272,6 +298,8 @@ public:
         const bool classic = g_.width == 10 && g_.height == 10;
         if (plain) {
             for (TrayPiece& piece : pieces_) TabulateCorners(piece, g_);
+            // A plain placement changes three masks and leaves the rest as on this board.
+            scratch_.fill(board);
         }
         for (const auto& order : UniqueOrders(pieces_)) {
             order_ = order;
@@ -310,7 +338,8 @@ private:
         BoardMask gaps = ~BoardMask{0};
         if constexpr (kPlain) {
             if (PopCount(corners) >= kCornersForGaps)
-                gaps = LineGaps<kWidth, kHeight>({board.occupied, board.filled, board.blocks}, piece, g_);
+                gaps = LineGaps<kWidth, kHeight>(board.occupied, board.filled, g_, piece.rowCells,
+                                                 piece.columnCells);
             if (last) {
                 LastPiecePlain<kWidth, kHeight>(board, depth, earned, reached, slot, x, y, piece, corners,
                                                 gaps);
@@ -383,7 +412,6 @@ private:
             const float score = gained + EndScore(cheap, after, occupied, gained, true, roomHere);
             if (full && score <= best_.back().score) continue;
             BoardBits& next = scratch_[static_cast<size_t>(depth)];
-            next = board;
             next.occupied = after;
             next.filled = board.filled | cells;
             next.blocks = board.blocks | cells;
@@ -411,7 +439,6 @@ private:
         if constexpr (kPlain) {
             placement = PlacePlain<kWidth, kHeight>(plain, piece, g_, corner, gaps);
             if (!last) {
-                next = board;
                 next.occupied = plain.occupied;
                 next.filled = plain.filled;
                 next.blocks = plain.blocks;
@@ -438,12 +465,16 @@ private:
             ++stats_.evaluations;
             const bool full = static_cast<int>(best_.size()) == finalists_;
             const bool onlyFilled = (plain.occupied & board.occupied) == board.occupied;
-            const float cheap = scorer_.CheapOn<kWidth, kHeight>(plain.occupied);
+            float cheap;
+            if constexpr (kWidth == 10 && kHeight == 10) {
+                cheap = scorer_.CheapSplit(SplitOf(plain.occupied), -1);
+            } else {
+                cheap = scorer_.CheapOn<kWidth, kHeight>(plain.occupied);
+            }
             const float score =
                 gained + EndScore(cheap, plain.occupied, board.occupied, gained, onlyFilled, roomHere);
             if (!full || score > best_.back().score) {
                 if constexpr (kPlain) {
-                    next = board;
                     next.occupied = plain.occupied;
                     next.filled = plain.filled;
                     next.blocks = plain.blocks;
@@ -498,6 +529,7 @@ private:
     SeenBoards* seen_ = nullptr;
     std::vector<Plan> best_;
     // The board after each depth's placement, kept here so that an end board costs no new board.
+    // On a plain board all but the three masks a placement changes stay those of the searched board.
     std::array<BoardBits, kMaxTray> scratch_{};
 };
 
