@@ -3,9 +3,11 @@
 set(SIM_SOURCES
   autoplay.cpp
   board_model.cpp
+  board_room.cpp
   board_score.cpp
   check_levels.cpp
   command_line.cpp
+  deal_odds.cpp
   difficulty_plot.cpp
   game_adapter.cpp
   game_adapter_steps.cpp

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "play/quest_kinds.h"
 #include "sim/board_runs.h"
+#include "sim/deal_odds.h"
 
 namespace tess::sim {
 namespace {
@@ -535,12 +536,24 @@ private:
 
 using Deal = std::array<TrayPiece, kMaxTray>;
 
+// What the lookahead counts on a board a plan or a drawn deal leaves: the board score, and in
+// Classic the room for several big pieces at once.
+struct EndJudge {
+    const BoardScorer& scorer;
+    const BoardRoom* room = nullptr;
+    const RoomWeights* roomWeights = nullptr;
+    float Score(BoardMask occupied) const {
+        return scorer.Score(occupied) + (room != nullptr ? room->Score(occupied, *roomWeights) : 0.0f);
+    }
+};
+
 // How well a board copes with one drawn deal: the best of the orders in which each piece goes
 // where it leaves the most open board; kDeadDeal when no order places all three. The deal's
 // corners are tabulated for a plain board, which stays plain.
 template <bool kPlain, int kWidth, int kHeight>
-float DealValueOn(const BoardBits& board, const Deal& deal, bool byBoardScore, const BoardScorer& scorer,
+float DealValueOn(const BoardBits& board, const Deal& deal, bool byBoardScore, const EndJudge& judge,
                   SearchStats& stats) {
+    const BoardScorer& scorer = judge.scorer;
     static constexpr std::array<std::array<int, kMaxTray>, 6> kOrders = {
         {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
     const BoardGeometry& g = *board.geometry;
@@ -584,18 +597,18 @@ float DealValueOn(const BoardBits& board, const Deal& deal, bool byBoardScore, c
             lines += scorer.Weights().line * static_cast<float>(bestLines);
             at = bestBoard;
         }
-        if (placedAll) best = std::max(best, scorer.Score(at.occupied) + lines);
+        if (placedAll) best = std::max(best, judge.Score(at.occupied) + lines);
     }
     return best;
 }
 
 float DealValue(const BoardBits& board, const Deal& deal, bool tabulated, bool byBoardScore,
-                const BoardScorer& scorer, SearchStats& stats) {
+                const EndJudge& judge, SearchStats& stats) {
     if (!tabulated || !IsPlain(board))
-        return DealValueOn<false, 0, 0>(board, deal, byBoardScore, scorer, stats);
+        return DealValueOn<false, 0, 0>(board, deal, byBoardScore, judge, stats);
     if (board.Width() == 10 && board.Height() == 10)
-        return DealValueOn<true, 10, 10>(board, deal, byBoardScore, scorer, stats);
-    return DealValueOn<true, 0, 0>(board, deal, byBoardScore, scorer, stats);
+        return DealValueOn<true, 10, 10>(board, deal, byBoardScore, judge, stats);
+    return DealValueOn<true, 0, 0>(board, deal, byBoardScore, judge, stats);
 }
 
 }  // namespace
@@ -718,11 +731,30 @@ std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSuppl
         geometry, weights,
         next ? CommonShapesOf(*next, geometry, options.commonShapes, options.shapeMinCells) : CommonShapes{});
     const bool lookahead = next && options.lookahead > 0;
-    Planner planner(geometry, scorer, pieces, AimAtQuests(state, weights),
-                    lookahead ? std::max(options.finalists, options.closerFinalists) : 1, counted);
+    Planner planner(
+        geometry, scorer, pieces, AimAtQuests(state, weights),
+        lookahead ? std::max({options.finalists, options.closerFinalists, options.tightFinalists}) : 1,
+        counted);
     std::vector<Plan> plans = planner.Run(bits);
     if (plans.empty() || plans.front().slot < 0) return std::nullopt;
 
+    // In Classic, where only lasting counts, the plans are ranked again by the room they leave
+    // for several big pieces at once and by the risk that the next deal ends the game, worked out
+    // from every shape of the table where sampled deals would need thousands to see it.
+    const bool classic = state.modeGame != PieceSupply::kModeGameChallenge;
+    std::optional<BoardRoom> room;
+    if (classic) room.emplace(geometry);
+    const EndJudge judge{scorer, room ? &*room : nullptr, &options.classicRoom};
+    if (lookahead && classic && plans.size() > 1) {
+        const DealShapes shapes = DealShapesOf(*next, geometry);
+        for (Plan& plan : plans) {
+            plan.score += room->Score(plan.board.occupied, options.classicRoom);
+            if (options.deadDealWeight > 0)
+                plan.score -= options.deadDealWeight * DeadDealChance(plan.board, shapes);
+        }
+        std::stable_sort(plans.begin(), plans.end(),
+                         [](const Plan& a, const Plan& b) { return a.score > b.score; });
+    }
     // The finalists against next deals drawn from that table, with a random source of the bot's
     // own, seeded by the game and the board, so that a seed replays the same game. Every finalist
     // meets the same deals.
@@ -755,8 +787,8 @@ std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSuppl
                 float total = 0;
                 int deadHere = 0;
                 for (const Deal& deal : deals) {
-                    const float value = DealValue(plans[i].board, deal, plain, options.lookaheadByBoardScore,
-                                                  scorer, counted);
+                    const float value =
+                        DealValue(plans[i].board, deal, plain, options.lookaheadByBoardScore, judge, counted);
                     total += value;
                     deadHere += value == kDeadDeal ? 1 : 0;
                 }
@@ -770,13 +802,19 @@ std::optional<BotMove> ChooseSearchMove(const PlayState& state, const PieceSuppl
             }
             return choice;
         };
-        drawDeals(options.lookahead);
+        // A crowded board is where a game is lost: the time goes there.
+        const bool tight = classic && PopCount(plans.front().board.occupied) >= options.tightCells;
+        const int firstDeals =
+            tight ? std::max(options.lookahead, options.tightLookahead) : options.lookahead;
+        drawDeals(firstDeals);
         int dead = 0;
-        chosen = weigh(static_cast<size_t>(options.finalists), dead);
+        chosen = weigh(static_cast<size_t>(tight ? std::max(options.finalists, options.tightFinalists)
+                                                 : options.finalists),
+                       dead);
         // A board that may not take the next deal: where the game is decided, so it is worth a
         // closer look, with more deals and more plans.
-        if (dead > 0 && options.closerLookahead > options.lookahead) {
-            drawDeals(options.closerLookahead - options.lookahead);
+        if (dead > 0 && options.closerLookahead > firstDeals) {
+            drawDeals(options.closerLookahead - firstDeals);
             chosen = weigh(plans.size(), dead);
         }
     }

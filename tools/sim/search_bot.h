@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "pieces/piece_supply.h"
+#include "sim/board_room.h"
 #include "sim/board_score.h"
 #include "sim/greedy_bot.h"
 #include "sim/play_state.h"
@@ -34,7 +35,18 @@ struct SearchOptions {
     // weighed then (no closer look when not above `lookahead`).
     int closerLookahead = 64;
     int closerFinalists = 32;
+    // Classic: when the best plan leaves at least `tightCells` occupied, its first look draws
+    // `tightLookahead` deals for `tightFinalists` plans.
+    int tightCells = 32;
+    int tightLookahead = 96;
+    int tightFinalists = 32;
     float lookaheadWeight = 1.0f;
+    // Per unit of chance that the next deal cannot be placed whole, worked out from every shape
+    // of the table in force (DeadDealChance) for each plan the planner keeps; 0 turns it off.
+    float deadDealWeight = 3000.0f;
+    // Classic: what room for several big pieces at once adds to the plans the lookahead weighs and
+    // to the boards their drawn deals leave.
+    RoomWeights classicRoom = {{300.0f, 200.0f, 100.0f}, {100.0f, 50.0f}};
     // How the lookahead places each drawn piece: where the board's cheap score (room, holes,
     // corridors, near lines) and the lines destroyed are best, or else where it leaves the most
     // open pairs.
