@@ -159,6 +159,13 @@ inline int PopCount(BoardMask mask) {
     return std::popcount(static_cast<uint64_t>(mask)) + std::popcount(static_cast<uint64_t>(mask >> 64));
 }
 
+// The index of the lowest set bit of a mask that is not empty: the first corner of a walk over
+// a mask of corners.
+inline int LowestBit(BoardMask mask) {
+    const uint64_t low = static_cast<uint64_t>(mask);
+    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<uint64_t>(mask >> 64));
+}
+
 // The masks of one cell and of a whole board of cells, from their fields. A board without a
 // mask of its size (see GeometryFor) gives an invalid BoardBits; a missing cell counts as off
 // the board.

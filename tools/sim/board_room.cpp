@@ -1,15 +1,9 @@
 #include "sim/board_room.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace tess::sim {
 namespace {
-
-int LowestCorner(BoardMask mask) {
-    const uint64_t low = static_cast<uint64_t>(mask);
-    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<uint64_t>(mask >> 64));
-}
 
 float WorthOfFirst(const std::vector<float>& worth, int count) {
     float total = 0;
@@ -56,7 +50,7 @@ int BoardRoom::Pack(BoardMask occupied, const Box& box) const {
     int count = 0;
     while (corners != 0) {
         ++count;
-        corners &= ~box.overlapping[static_cast<size_t>(LowestCorner(corners))];
+        corners &= ~box.overlapping[static_cast<size_t>(LowestBit(corners))];
     }
     return count;
 }

@@ -1,15 +1,9 @@
 #include "sim/deal_odds.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace tess::sim {
 namespace {
-
-int LowestBit(BoardMask mask) {
-    const uint64_t low = static_cast<uint64_t>(mask);
-    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<uint64_t>(mask >> 64));
-}
 
 // Whether `second` still fits somewhere once `first` is placed at one of `firstCorners`.
 bool FitsAfter(const BoardBits& board, const PieceBits& first, BoardMask firstCorners,

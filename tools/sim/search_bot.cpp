@@ -109,9 +109,7 @@ std::vector<std::array<int, kMaxTray>> UniqueOrders(const std::vector<TrayPiece>
 template <class Visit>
 void ForEachCorner(BoardMask corners, Visit&& visit) {
     while (corners != 0) {
-        const uint64_t low = static_cast<uint64_t>(corners);
-        const int bit =
-            low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<uint64_t>(corners >> 64));
+        const int bit = LowestBit(corners);
         corners &= corners - 1;
         visit(bit);
     }
@@ -375,9 +373,7 @@ private:
         const SplitBoard split = SplitOf(occupied), splitGaps = SplitOf(gaps),
                          splitNearGaps = SplitOf(nearGaps);
         while (corners != 0) {
-            const uint64_t low = static_cast<uint64_t>(corners);
-            const int corner = low != 0 ? std::countr_zero(low)
-                                        : 64 + std::countr_zero(static_cast<uint64_t>(corners >> 64));
+            const int corner = LowestBit(corners);
             corners &= corners - 1;
             SplitBoard splitAfter;
             bool nearKnown = false;
