@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -61,26 +64,55 @@ TEST(SearchBotTest, PlansTheWholeTrayWhereTheGreedyBotBlocksItsOwnLastPiece) {
         PlaysTheTrayOut(state, [&](const PlayState& s) { return ChooseSearchMove(s, nullptr, options); }));
 }
 
+// The lookahead draws its deals from a copy of the table with a random source of its own: on an
+// open board, and on a crowded one, where it draws more deals for more plans.
 TEST(SearchBotTest, ASeedAlwaysChoosesTheSameMoveAndTheGamesSupplyIsLeftAsItWas) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        bool crowded;
+    };
+    const Case cases[] = {
+        {"an open board",
+         {"..........", "..........", "..........", "..........", "..........", "..........", "#.##..####",
+          "####.#####", "###..##.##", "#####..###"},
+         false},
+        {"a crowded board",
+         {"#.#.##.#.#", ".##.#..##.", "##..#.##.#", "#.##.#..##", ".#.##.##.#", "##.#..#.#.", "#.#.##.##.",
+          ".##..#.#.#", "#.##.#.#..", "##.#.##.#."},
+         true},
+    };
     const PieceSupply supply = ContentSupply();
     const PieceSupply before = supply;
-    PlayState state = Board({"..........", "..........", "..........", "..........", "..........",
-                             "..........", "#.##..####", "####.#####", "###..##.##", "#####..###"});
-    AddPiece(state, kSquare3);
-    AddPiece(state, kBar3);
-    AddPiece(state, kDomino);
-    SearchOptions options;
-    options.lookahead = 3;
-    options.finalists = 3;
-    options.seed = 11;
-    SearchStats stats;
-    const std::optional<BotMove> first = ChooseSearchMove(state, &supply, options, &stats);
-    const std::optional<BotMove> second = ChooseSearchMove(state, &supply, options);
-    ASSERT_TRUE(first && second);
-    EXPECT_EQ(std::tuple(first->slot, first->x, first->y), std::tuple(second->slot, second->x, second->y));
-    EXPECT_GT(stats.evaluations, 1000);
-    EXPECT_EQ(supply.levelPercent(), before.levelPercent());
-    EXPECT_EQ(supply.SumPercentBlock(), before.SumPercentBlock());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayState state = Board(c.rows);
+        AddPiece(state, kSquare3);
+        AddPiece(state, kBar3);
+        AddPiece(state, kDomino);
+        SearchOptions options;
+        options.lookahead = 3;
+        options.finalists = 3;
+        options.tightLookahead = 6;
+        options.tightFinalists = 4;
+        options.seed = 11;
+        SearchStats stats;
+        const std::optional<BotMove> first = ChooseSearchMove(state, &supply, options, &stats);
+        const std::optional<BotMove> second = ChooseSearchMove(state, &supply, options);
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(std::tuple(first->slot, first->x, first->y),
+                  std::tuple(second->slot, second->x, second->y));
+        EXPECT_GT(stats.evaluations, 1000);
+        EXPECT_EQ(supply.levelPercent(), before.levelPercent());
+        EXPECT_EQ(supply.SumPercentBlock(), before.SumPercentBlock());
+        if (c.crowded) {
+            options.tightCells = 101;
+            SearchStats open;
+            ChooseSearchMove(state, &supply, options, &open);
+            EXPECT_GT(stats.evaluations, open.evaluations)
+                << "the fixture never reached the crowded-board look";
+        }
+    }
 }
 
 TEST(SearchBotTest, NothingWhenNoShownPieceFits) {
