@@ -171,5 +171,8 @@ inline int LowestBit(BoardMask mask) {
 // the board.
 CellBits CellBitsOf(const Grid& cell);
 BoardBits BoardBitsOf(const GridArray& grids);
+// Only the masks the fit test reads (occupied and clearPlaceable), as BoardBitsOf gives them; the
+// rest are left empty. The tray's fit scan runs after every move and reads nothing else.
+BoardBits FitBitsOf(const GridArray& grids);
 
 }  // namespace tess

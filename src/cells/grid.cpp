@@ -59,12 +59,14 @@ void Grid::JoinBoard(GameplayControl& controller) {
     subscribedTo_ = &controller;
     for (size_t k = 0; k < kMoveTickCount; ++k) {
         const auto handler = kMoveTicks[k].handler;
+        const auto item = kMoveTicks[k].item;
         tickTokens_[k] = (controller.*kMoveTicks[k].event)
                              .Subscribe([this, handler] { (this->*handler)(); },
                                         [this] {
                                             const GameplayControl* board = subscribedTo_;
                                             return board != nullptr ? X * board->SizeMatrixY + Y : 0;
-                                        });
+                                        },
+                                        [this, item] { return IsShown(this->*item); });
     }
 }
 

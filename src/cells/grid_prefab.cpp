@@ -17,7 +17,8 @@ constexpr float kCountdownTextSize = 0.45f;
 // An object over several cells leaves the frame of the outer cells showing round it.
 constexpr float kSpanFill = 0.96f;
 
-Node& AddObject(Node& parent, const std::string& name, const std::string& sprite, int order, bool shown) {
+// The names come from the display table: each string is made once, where the node keeps it.
+Node& AddObject(Node& parent, const char* name, const char* sprite, int order, bool shown) {
     Node& object = parent.CreateChild(name);
     object.AddComponent<SpriteRenderer>(sprite, order);
     object.SetActive(shown);

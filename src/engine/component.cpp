@@ -111,7 +111,7 @@ void Component::CancelInvoke() {
     if (auto* engine = Engine::TryGet()) engine->CancelCalls(this, nullptr);
 }
 
-bool Component::IsInvoking(const std::string& name) const {
+bool Component::IsInvoking(std::string_view name) const {
     auto* engine = Engine::TryGet();
     return engine != nullptr && engine->HasCall(this, name);
 }

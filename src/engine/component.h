@@ -4,10 +4,12 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/routine.h"
+#include "engine/small_blocks.h"
 
 namespace tess {
 
@@ -23,6 +25,7 @@ class Node;
 // (as the game's timers expect) but not destruction.
 class Component {
 public:
+    TESS_SMALL_BLOCK_ALLOCATED
     Component() = default;
     virtual ~Component();
     Component(const Component&) = delete;
@@ -71,7 +74,7 @@ public:
     void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds);
     void CancelInvoke(const std::string& name);
     void CancelInvoke();
-    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking(std::string_view name) const;
 
 protected:
     // Set by BoxCollider2D, so that the engine keeps its list of colliders without a cast of

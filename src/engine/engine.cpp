@@ -135,7 +135,7 @@ void Engine::LiveChanged(Component& component) {
     if (!component.live_) {
         // Left in place until the next pass settles the list: a pass under way still reaches
         // it and skips it, as it skips anything no longer active when its turn comes.
-        if (component.inUpdateList_) updatingHasLeavers_ = true;
+        if (component.inUpdateList_) NoteLeaver(component.updateSlot_);
         return;
     }
     if (!component.started_ && !component.waitingToStart_) {
@@ -162,10 +162,13 @@ void Engine::SettleUpdateList() {
             component->inUpdateList_ = false;
             return true;
         };
-        const auto first = std::find_if(updating_.begin(), updating_.end(), leaves);
+        // Every slot before the first leaver noted keeps its component.
+        const auto from = updating_.begin() + static_cast<std::ptrdiff_t>(std::min(firstLeaver_, before));
+        const auto first = std::find_if(from, updating_.end(), leaves);
         firstChanged = static_cast<size_t>(first - updating_.begin());
         updating_.erase(std::remove_if(first, updating_.end(), leaves), updating_.end());
         updatingHasLeavers_ = false;
+        firstLeaver_ = SIZE_MAX;
     }
     if (!joining_.empty()) {
         joiners_.clear();
@@ -206,6 +209,11 @@ void Engine::SettleUpdateList() {
         updating_[i]->updateSlot_ = i;
         if (!updating_[i]->sleeping_) MarkAwake(i, true);
     }
+}
+
+void Engine::NoteLeaver(size_t slot) {
+    updatingHasLeavers_ = true;
+    firstLeaver_ = std::min(firstLeaver_, slot);
 }
 
 void Engine::SetAsleep(Component& component, bool asleep) {
@@ -285,7 +293,7 @@ void Engine::RunUpdatePass() {
             Component* component = updating_[word * 64 + static_cast<size_t>(bit)];
             if (component == nullptr || !component->started_ || !RunsThisFrame(*component)) continue;
             component->Update();
-            if (component->updateIsEmpty_) updatingHasLeavers_ = true;
+            if (component->updateIsEmpty_) NoteLeaver(word * 64 + static_cast<size_t>(bit));
         }
     }
 }
@@ -341,7 +349,7 @@ void Engine::UnregisterComponent(Component& component) {
             updating_[component.updateSlot_] = nullptr;
             MarkAwake(component.updateSlot_, false);
             component.inUpdateList_ = false;
-            updatingHasLeavers_ = true;
+            NoteLeaver(component.updateSlot_);
         }
         if (component.waitingToJoin_) {
             joining_[component.joinSlot_] = nullptr;
@@ -413,7 +421,7 @@ void Engine::CancelCalls(const Component* owner, const std::string* name) {
     }
 }
 
-bool Engine::HasCall(const Component* owner, const std::string& name) const {
+bool Engine::HasCall(const Component* owner, std::string_view name) const {
     return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& c) {
         return !c.cancelled && c.owner == owner && c.name == name;
     });

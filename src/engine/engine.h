@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio.h"
@@ -168,7 +169,7 @@ public:
     void MarkDestroyed(Node& node);
     void ScheduleCall(Component& owner, const std::string& name, float delay, float repeat);
     void CancelCalls(const Component* owner, const std::string* name);
-    bool HasCall(const Component* owner, const std::string& name) const;
+    bool HasCall(const Component* owner, std::string_view name) const;
     // Components whose BeforeDraw waits for the next PrepareDraw.
     void RequestBeforeDraw(Component& component);
     // Runs the waiting BeforeDraw of every component still live, in the order they asked; called
@@ -222,12 +223,14 @@ private:
     std::vector<Component*> beforeDraw_;  // waiting for PrepareDraw; a slot is null once gone
     std::vector<Component*> drawBatch_;   // the PrepareDraw under way
     bool updatingHasLeavers_ = false;     // some listed component stopped being live or updating
+    size_t firstLeaver_ = SIZE_MAX;       // and the lowest slot of those (the list before it stays)
     bool startPassRunning_ = false;
     uint64_t nextSequence_ = 0;
     size_t registeredCount_ = 0;
     // Every registered collider, so that pointer picks and segment queries skip the rest.
     std::vector<BoxCollider2D*> colliders_;
     void SettleUpdateList();
+    void NoteLeaver(size_t slot);
     void SetAsleep(Component& component, bool asleep);
     void MarkAwake(size_t slot, bool awake);
     void RunStartPass();

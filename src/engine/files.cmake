@@ -21,6 +21,7 @@ set(ENGINE_SOURCES
   scene.cpp
   scroll_view.cpp
   skeleton_animation.cpp
+  small_blocks.cpp
   tween.cpp
   world_transform.cpp
 )

@@ -7,6 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/small_blocks.h"
 
 namespace tess {
 
@@ -17,6 +18,12 @@ class Scene;
 // deferred: the node keeps working until the end of the frame, when the engine sweeps it.
 class Node {
 public:
+    // A node's children and its components, held in small blocks like the node itself.
+    using ChildList = std::vector<std::unique_ptr<Node>, SmallBlockAllocator<std::unique_ptr<Node>>>;
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, SmallBlockAllocator<std::unique_ptr<Component>>>;
+
+    TESS_SMALL_BLOCK_ALLOCATED
     explicit Node(std::string name = "Node");
     ~Node();
     Node(const Node&) = delete;
@@ -27,7 +34,7 @@ public:
 
     // Hierarchy.
     Node* Parent() const { return parent_; }
-    const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
+    const ChildList& Children() const { return children_; }
     Node& CreateChild(std::string childName);
     // Moves this node under `newParent` (nullptr: to the root of its scene). With
     // `keepWorldPosition` the world position is preserved, otherwise the local one.
@@ -89,7 +96,7 @@ public:
         }
         for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const ComponentList& Components() const { return components_; }
     // Calls the named operation on every component of this node that has it.
     bool SendMessage(const std::string& operation);
 
@@ -105,8 +112,8 @@ private:
 
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ChildList children_;
+    ComponentList components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;

@@ -42,7 +42,9 @@ void ObjectPool::Park(Entry& entry) {
 
 void ObjectPool::Despawn(Node& node, float delaySeconds) {
     if (delaySeconds > 0) {
-        pending_.push_back({&node, engine_->time.time + delaySeconds});
+        const double at = engine_->time.time + delaySeconds;
+        firstDue_ = pending_.empty() ? at : std::min(firstDue_, at);
+        pending_.push_back({&node, at});
         return;
     }
     for (auto& entry : entries_) {
@@ -75,13 +77,18 @@ size_t ObjectPool::ParkedCount() const {
 }
 
 void ObjectPool::Update(double gameTime) {
-    if (pending_.empty()) return;
+    if (pending_.empty() || firstDue_ > gameTime + 1e-7) return;
     std::vector<Node*> due;
     std::erase_if(pending_, [&](const PendingDespawn& p) {
         if (p.at > gameTime + 1e-7) return false;
         due.push_back(p.node);
         return true;
     });
+    if (!pending_.empty()) {
+        firstDue_ = std::min_element(pending_.begin(), pending_.end(), [](const auto& a, const auto& b) {
+                        return a.at < b.at;
+                    })->at;
+    }
     for (Node* node : due) Despawn(*node);
 }
 

@@ -48,6 +48,9 @@ private:
     Node* holder_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<PendingDespawn> pending_;
+    // No delayed despawn is due before this (a bound, not always the earliest): most frames of
+    // play have bursts waiting and none due, and they cost one comparison.
+    double firstDue_ = 0;
 };
 
 }  // namespace tess

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/small_blocks.h"
+
 namespace tess {
 
 class Component;
@@ -46,6 +48,9 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // Frames of the short routines that every cleared block and effect starts are small
+        // blocks (larger ones go to the general heap).
+        TESS_SMALL_BLOCK_ALLOCATED
     };
 
     Routine() = default;

@@ -82,12 +82,16 @@ void BlockBreakBurst::OnEnable() {
     const Vec3 at = node().Position();
     random_.Seed(engine.time.frameCount * 0x9E3779B97F4A7C15ull ^ (std::uint64_t{FloatBits(at.x)} << 32) ^
                  FloatBits(at.y));
-    Throw();
+    age_ = 0;
+    // Thrown when first drawn: the throw only shapes the picture, and its source is the burst's
+    // own, seeded here, so a burst drawn later shows what it would have shown thrown now.
+    thrown_ = false;
+    RequestBeforeDraw();
     Engine::Get().pool.Despawn(node(), style_.seconds);
 }
 
 void BlockBreakBurst::Throw() {
-    age_ = 0;
+    thrown_ = true;
     const float first = random_.Range(0.0f, kTwoPi);
     for (size_t k = 0; k < shards_.size(); ++k) {
         Shard& shard = shards_[k];
@@ -103,7 +107,6 @@ void BlockBreakBurst::Throw() {
         // A few chips catch the light.
         shard.sprite->color = random_.Value() < 0.3f ? Lighter(tint_, 0.35f) : tint_;
     }
-    RequestBeforeDraw();
 }
 
 void BlockBreakBurst::Place(Shard& shard) const {
@@ -128,6 +131,7 @@ void BlockBreakBurst::Update() {
 }
 
 void BlockBreakBurst::BeforeDraw() {
+    if (!thrown_) Throw();
     for (Shard& shard : shards_) Place(shard);
     const float flash = std::clamp(age_ / kFlashSeconds, 0.0f, 1.0f);
     // Faded, not grown: its texture stays the one made at start-up.

@@ -29,7 +29,8 @@ struct BreakBurstStyle {
 //
 // Where each chip is, which turned drawing it shows and how faded it is all follow from the
 // burst's age, so they are set when the frame is drawn (BeforeDraw), not in every Update: a run
-// that never draws (the simulator, most tests) only counts the age.
+// that never draws (the simulator, most tests) only counts the age. The throw itself (each chip's
+// path, spin and colour) is drawn from the burst's source at its first drawn frame.
 class BlockBreakBurst : public Component {
 public:
     static constexpr float kGravity = -26.0f;  // cells per second squared
@@ -66,6 +67,7 @@ private:
     SpriteRenderer* flash_ = nullptr;
     std::vector<Shard> shards_;
     float age_ = 0;
+    bool thrown_ = false;  // the chips of this spawn have their paths and colours
     Random random_;
 };
 

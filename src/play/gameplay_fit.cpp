@@ -104,7 +104,7 @@ Routine LoseTestOnceSettled(GameplayControl& controller) {
 void GameplayControl::CheckHaveStartBlockMatch() {
     // The board's masks once for the three pieces: each anchor is then a test of a few words
     // instead of a walk over up to 25 cells. A board too large for the masks asks the cells.
-    const BoardBits board = BoardBitsOf(grids);
+    const BoardBits board = FitBitsOf(grids);
     // Hidden pieces are scanned too: a piece given back to its slot must show the right look.
     for (Block* piece : listStartBlock) {
         if (piece == nullptr) continue;

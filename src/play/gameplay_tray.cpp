@@ -80,12 +80,15 @@ float GameplayControl::GetNearlestGrid() {
     double best = noCell * noCell;
     // This runs on every frame of a drag: the cells' positions are kept between frames.
     cellPositions_.Begin(grids.Cells().size());
-    for (int x = 0; x < SizeMatrixX; ++x) {
-        for (int y = 0; y < SizeMatrixY; ++y) {
-            Grid* grid = grids.At(x, y);
+    // The slots of the board in X-major order, read straight from the array: slot x * height + y.
+    const size_t height = static_cast<size_t>(grids.Height());
+    const size_t columns = static_cast<size_t>(std::clamp(SizeMatrixX, 0, grids.Width()));
+    const size_t rows = static_cast<size_t>(std::clamp(SizeMatrixY, 0, grids.Height()));
+    Grid* const* cells = grids.Cells().data();
+    for (size_t x = 0; x < columns; ++x) {
+        for (size_t slot = x * height, end = slot + rows; slot < end; ++slot) {
+            Grid* grid = cells[slot];
             if (grid == nullptr) continue;
-            const size_t slot =
-                static_cast<size_t>(x) * static_cast<size_t>(grids.Height()) + static_cast<size_t>(y);
             const Vec3 cell = cellPositions_.Position(slot, grid->node());
             const double dx = anchor.x - cell.x;
             const double dy = anchor.y - cell.y;

@@ -16,17 +16,24 @@ namespace tess {
 // handler without a place after them in subscription order. A handler added while the event is
 // being raised waits for the next raise. A cell that leaves the board or is destroyed takes its
 // handlers with it, so the list never calls into a parked or dead cell.
+//
+// Most moves raise every event over a board where no cell holds the item it counts down: a
+// handler may say cheaply whether it would act now, and a raise in which none would is over
+// before any place is read (nothing runs, so nothing can change that).
 class MoveTickEvent {
 public:
     using Handler = std::function<void()>;
     // The handler's place on the board now: its X-major index.
     using Place = std::function<int()>;
+    // False only when the handler, called now, would do nothing.
+    using MayAct = std::function<bool()>;
     using Token = std::uint64_t;
 
-    Token Subscribe(Handler handler, Place place = {}) {
+    Token Subscribe(Handler handler, Place place = {}, MayAct mayAct = {}) {
         // During a raise the new handler waits in its own list, so that the list being raised
         // never moves a handler that is running.
-        (raising_ > 0 ? pending_ : handlers_).push_back({nextToken_, std::move(handler), std::move(place)});
+        (raising_ > 0 ? pending_ : handlers_)
+            .push_back({nextToken_, std::move(handler), std::move(place), std::move(mayAct)});
         return nextToken_++;
     }
     void Unsubscribe(Token token) {
@@ -39,6 +46,10 @@ public:
         if (raising_ == 0) std::erase_if(handlers_, [](const Entry& e) { return !e.live; });
     }
     void Raise() {
+        if (std::none_of(handlers_.begin(), handlers_.end(), [](const Entry& entry) {
+                return entry.live && entry.handler && (!entry.mayAct || entry.mayAct());
+            }))
+            return;
         ++raising_;
         // The places are read once, before any handler runs: a handler may move things. The
         // outermost raise keeps its order list between raises (it runs after every move); one
@@ -75,6 +86,7 @@ private:
         Token token;
         Handler handler;
         Place place;
+        MayAct mayAct;
         bool live = true;
     };
     std::vector<Entry> handlers_;

@@ -200,6 +200,10 @@ TEST_P(BoardBitsTest, AgreesWithTheCellsOnFitCombosAndTheBoardAtRest) {
         boards.Next();
         const BoardBits before = BoardBitsOf(controller.grids);
         ASSERT_TRUE(before.Valid());
+        // The tray's scan reads the fit masks alone: they must be the whole board's.
+        const BoardBits fit = FitBitsOf(controller.grids);
+        ASSERT_TRUE(fit.occupied == before.occupied) << Describe(before, "board");
+        ASSERT_TRUE(fit.clearPlaceable == before.clearPlaceable) << Describe(before, "board");
 
         // The fit of every piece at every anchor, normal and clear-block.
         struct Candidate {

@@ -68,5 +68,35 @@ TEST(MoveTickEventTest, HandlerRemovedByAnEarlierOneDoesNotRun) {
     EXPECT_EQ(event.Count(), 1u);
 }
 
+// A cell's handler says whether it would act now (it holds the item). A raise in which none
+// would is over without reading a place; once one would, every handler is called in board order
+// and checks for itself, so one that an earlier handler armed in the same raise still acts.
+TEST(MoveTickEventTest, HandlersThatWouldNotActAreSkippedOnlyWhenNoneWould) {
+    MoveTickEvent event;
+    std::vector<int> acted;
+    int placesRead = 0;
+    bool armed[3] = {false, false, false};
+    for (int i = 0; i < 3; ++i) {
+        event.Subscribe(
+            [&, i] {
+                if (!armed[i]) return;
+                acted.push_back(i);
+                if (i == 0) armed[2] = true;  // acting arms the cell two places on
+            },
+            [&, i] {
+                ++placesRead;
+                return i;
+            },
+            [&, i] { return armed[i]; });
+    }
+    event.Raise();
+    EXPECT_TRUE(acted.empty());
+    EXPECT_EQ(placesRead, 0);
+    armed[0] = true;
+    event.Raise();
+    EXPECT_EQ(acted, (std::vector<int>{0, 2}));
+    EXPECT_EQ(placesRead, 3);
+}
+
 }  // namespace
 }  // namespace tess

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "sim/exit_status.h"
 #include "sim/greedy_bot.h"
@@ -179,7 +180,8 @@ GameOutcome PlayOneGame(const AutoplayOptions& options, int index, SimGame& game
             if (options.check) return fail("no shown piece fits, yet the game goes on", state, true);
             return finish("no piece fits (the game did not end)");
         }
-        const PlayState before = state;
+        // The state is read afresh once the move settles, so the old one moves over uncopied.
+        const PlayState before = std::move(state);
         if (Failure failure = game.Drag(move->slot, move->x, move->y, options.moveFrames)) {
             return fail("the drag failed: " + *failure, before, false);
         }

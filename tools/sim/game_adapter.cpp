@@ -1,6 +1,8 @@
 #include "sim/game_adapter.h"
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "cells/cell_kinds.h"
@@ -272,7 +274,13 @@ void GameAdapter::ReadCell(const Grid& grid, CellState& cell) {
     cell.TypeId = grid.TypeId;
     cell.haveBlockCell = grid.haveBlockCell;
     cell.gridCol = ToInt(grid.gridCol);
-    for (size_t i = 0; i < cell.values.size(); ++i) cell.values[i] = grid.*kCellValues[i].field;
+    // Unrolled over the table at compile time: each value is one load, not a member pointer read
+    // afresh for every value of every cell after every frame of a settling move.
+    static_assert(std::tuple_size_v<decltype(cell.values)> == std::size(kCellValues));
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        ((cell.values[I] = grid.*kCellValues[I].field), ...);
+    }
+    (std::make_index_sequence<std::size(kCellValues)>{});
     cell.IsRegrowing = grid.IsRegrowing;
 }
 
