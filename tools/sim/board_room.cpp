@@ -55,12 +55,40 @@ int BoardRoom::Pack(BoardMask occupied, const Box& box) const {
     return count;
 }
 
+BoardRoom::Regions BoardRoom::FreeRegions(BoardMask occupied, int smallCells) const {
+    const BoardGeometry& g = *geometry_;
+    BoardMask left = g.all & ~occupied;
+    Regions regions;
+    while (left != 0) {
+        // Grow the region of the lowest free cell a step at a time until it stops growing.
+        BoardMask region = left & (~left + 1);
+        for (;;) {
+            const BoardMask grown =
+                (region | ((region & g.notLastColumn) << 1) | ((region >> 1) & g.notLastColumn) |
+                 (region << g.width) | (region >> g.width)) &
+                left;
+            if (grown == region) break;
+            region = grown;
+        }
+        left &= ~region;
+        ++regions.count;
+        const int cells = PopCount(region);
+        if (cells < smallCells) regions.smallCells += cells;
+    }
+    return regions;
+}
+
 float BoardRoom::Score(BoardMask occupied, const RoomWeights& weights) const {
     const int most = static_cast<int>(weights.squares.size());
     const int mostLines = static_cast<int>(weights.lines.size());
     float score = 0;
     const int over = PopCount(occupied) - weights.crowdFrom;
     if (over > 0) score -= weights.crowd * static_cast<float>(over * over);
+    if (weights.region != 0 || weights.pocketCell != 0) {
+        const Regions regions = FreeRegions(occupied, weights.pocketCells);
+        score -= weights.region * static_cast<float>(std::max(regions.count - 1, 0)) +
+                 weights.pocketCell * static_cast<float>(regions.smallCells);
+    }
     if (most > 0) score += WorthOfFirst(weights.squares, std::min(Squares(occupied), most));
     if (mostLines > 0) {
         score += WorthOfFirst(weights.lines, std::min(LinesAcross(occupied), mostLines));

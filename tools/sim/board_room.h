@@ -17,6 +17,12 @@ struct RoomWeights {
     // free cells are worth more than the first.
     int crowdFrom = 100;
     float crowd = 0.0f;
+    // Per free region beyond the first, and per free cell in a region too small for any of the
+    // big pieces (fewer than `pocketCells` cells): free cells split into pockets take only the
+    // small pieces, so they are room in name only.
+    float region = 0.0f;
+    float pocketCell = 0.0f;
+    int pocketCells = 5;
 };
 
 // Counts how many big pieces the free cells of a board take at once, for one board size. The
@@ -29,6 +35,13 @@ public:
     int Squares(BoardMask occupied) const { return Pack(occupied, square_); }
     int LinesAcross(BoardMask occupied) const { return Pack(occupied, across_); }
     int LinesDown(BoardMask occupied) const { return Pack(occupied, down_); }
+    // The free cells in separate regions (cells side by side, not corner to corner, belong to
+    // one): how many regions, and how many cells lie in regions of fewer than `smallCells`.
+    struct Regions {
+        int count = 0;
+        int smallCells = 0;
+    };
+    Regions FreeRegions(BoardMask occupied, int smallCells) const;
     // The worth of the board's room by `weights`.
     float Score(BoardMask occupied, const RoomWeights& weights) const;
 
