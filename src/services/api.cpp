@@ -105,11 +105,19 @@ void API::OnDependencyCheck(bool available, const std::string& status) {
 
 void API::Update() {
     if (Instance != this || AppLifecycle::IsPaused()) return;
+    const double elapsed = std::max(0.0, clock_->MonotonicSeconds() - currentDate);
+    const int seconds = static_cast<int>(std::min(elapsed, static_cast<double>(kPlayTimeLimitSeconds) + 1));
+    // The count moves in whole seconds: a frame inside the second last counted, with the same
+    // start and the same analytics state, has nothing to add, and skips the preference lookup.
+    if (seconds == countedSeconds_ && currentDate == countedFrom_ &&
+        fireBaseInitDone == countedWithAnalytics_)
+        return;
+    countedSeconds_ = seconds;
+    countedFrom_ = currentDate;
+    countedWithAnalytics_ = fireBaseInitDone;
     const int stored = Engine::Get().Prefs().GetInt(kPlayTimePreference, 0);
     if (stored > kPlayTimeLimitSeconds || timeGamePlay > kPlayTimeLimitSeconds) return;
-    const double elapsed = std::max(0.0, clock_->MonotonicSeconds() - currentDate);
-    timeGamePlay =
-        stored + static_cast<int>(std::min(elapsed, static_cast<double>(kPlayTimeLimitSeconds) + 1));
+    timeGamePlay = stored + seconds;
     Log_D0_Time_Minutes(timeGamePlay);
 }
 

@@ -128,6 +128,11 @@ private:
     AnalyticsService* analytics_ = nullptr;
     AttributionService* attribution_ = nullptr;
     const ServiceClock* clock_ = nullptr;
+    // What the play time was last counted for: the whole seconds since `currentDate`, that
+    // start, and whether analytics was on (its milestones wait for it).
+    int countedSeconds_ = -1;
+    double countedFrom_ = 0;
+    bool countedWithAnalytics_ = false;
     AppLifecycle::Subscription pause_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -64,6 +64,17 @@ void KeepScreenSize::Apply() {
     node().localScale = {scale, scale, 1};
 }
 
+void CoverScreen::OnEnable() {
+    Apply();
+    RequestBeforeDraw();
+}
+
+void CoverScreen::BeforeDraw() {
+    Apply();
+    // Asked again at once: the window may change before any later draw.
+    RequestBeforeDraw();
+}
+
 void CoverScreen::Apply() {
     const Engine& engine = Engine::Get();
     const float width = 2 * VisibleHalfWidth(engine);

@@ -75,14 +75,17 @@ private:
 };
 
 // Sizes the node's sprite to cover everything the camera shows, keeping the sprite's own
-// proportions (`aspect`, width over height), centred on the camera.
+// proportions (`aspect`, width over height), centred on the camera. It follows the camera just
+// before each draw, not in every frame's Update: the backdrops and shades it sizes only shape
+// the picture (a shade's collider reaches far past any screen), so a headless run never pays
+// for them.
 class CoverScreen : public Component {
 public:
     explicit CoverScreen(float spriteAspect = kDesignAspect) : aspect(spriteAspect) {}
     float aspect;
 
-    void OnEnable() override { Apply(); }
-    void Update() override { Apply(); }
+    void OnEnable() override;
+    void BeforeDraw() override;
 
 private:
     void Apply();

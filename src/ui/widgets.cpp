@@ -40,6 +40,17 @@ void PressFeedback::OnDisable() {
     node().localScale = restScale_;
 }
 
+void FittedText::OnEnable() {
+    Apply();
+    RequestBeforeDraw();
+}
+
+void FittedText::BeforeDraw() {
+    Apply();
+    // Asked again at once: the text may change before any later draw.
+    RequestBeforeDraw();
+}
+
 void FittedText::Apply() {
     if (label_ == nullptr) label_ = node().GetComponent<TextLabel>();
     if (label_ == nullptr) return;

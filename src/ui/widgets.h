@@ -43,14 +43,17 @@ private:
 void PlayUiSound(const std::string AudioManager::*clip, float volume = 1.0f);
 
 // Keeps the node's text label at `height`, or smaller when its current text would not fit
-// `maxWidth`: titles change with the system language after the screen is built.
+// `maxWidth`: titles change with the system language after the screen is built. The fit only
+// shapes the picture, so after the first one (when the label is shown) it is redone just before
+// each draw rather than in every frame's Update: a drawn frame shows the text fitted as it
+// stands, and a headless run, which never draws, pays nothing for the captions it never shows.
 class FittedText : public Component {
 public:
     FittedText(float preferredHeight, float widthLimit) : height(preferredHeight), maxWidth(widthLimit) {}
     float height;
     float maxWidth;
-    void OnEnable() override { Apply(); }
-    void Update() override { Apply(); }
+    void OnEnable() override;
+    void BeforeDraw() override;
 
 private:
     void Apply();

@@ -160,6 +160,20 @@ TEST_F(EventsTest, PlayTimeMilestonesComeOnceEachAtTheirThresholdsAndTimeAwayIsN
     EXPECT_EQ(Api().timeGamePlay, stored + 5) << "no tracking after a day of play";
 }
 
+// The play time is counted once a second, but a milestone already reached when analytics comes
+// on late goes out on that very frame, not at the next whole second.
+TEST_F(EventsTest, AMilestoneReachedBeforeAnalyticsStartsGoesOutOnTheFrameItStarts) {
+    prefs.SetInt("D0_Time_Minutes", 500);
+    analytics.answerLater = true;
+    Start();
+    Wait(0.1);
+    EXPECT_EQ(AnalyticsNames(), std::vector<std::string>{"login"});
+    analytics.Answer();
+    app->Frames(1);
+    EXPECT_EQ(prefs.GetInt("D0_8_Minutes"), 1);
+    EXPECT_EQ(analytics.Count("analytics", "D0_8_Minutes"), 1);
+}
+
 // The counters kept in the preferences stay at the top of their type instead of wrapping round
 // to a negative count, and send no milestone there.
 TEST_F(EventsTest, CountersInThePreferencesStopAtTheirLimit) {
