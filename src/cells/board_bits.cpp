@@ -114,9 +114,9 @@ Shield ShieldOf(int LevelChainIron, int LevelIceSpread, int LevelIceNormal, int 
 
 CellBits CellBitsOf(int TypeId, bool haveBlockCell, Shield shield, int itemLevel) {
     CellBits cell;
-    cell.occupied = TypeId != ItemKind::Empty;
+    cell.occupied = KindOccupies(TypeId);
     cell.filled = haveBlockCell;
-    cell.clearPlaceable = TypeId != ItemKind::Blocked && TypeId != ItemKind::NoCell;
+    cell.clearPlaceable = KindTakesPieceWhenClear(TypeId);
     cell.block = TypeId == ItemKind::Block;
     cell.shield = shield;
     // The automatic bombs leave their cell at once when a line reaches them.

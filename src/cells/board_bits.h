@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "cells/item_kind.h"
 #include "pieces/piece_matrix.h"
 
 namespace tess {
@@ -164,6 +165,15 @@ inline int PopCount(BoardMask mask) {
 inline int LowestBit(BoardMask mask) {
     const uint64_t low = static_cast<uint64_t>(mask);
     return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<uint64_t>(mask >> 64));
+}
+
+// What a cell's kind alone says: whether something stands on it (nothing can be placed there),
+// and whether a piece may go there once it is clear (never on a blocked cell or off the board).
+inline bool KindOccupies(int TypeId) {
+    return TypeId != ItemKind::Empty;
+}
+inline bool KindTakesPieceWhenClear(int TypeId) {
+    return TypeId != ItemKind::Blocked && TypeId != ItemKind::NoCell;
 }
 
 // The masks of one cell and of a whole board of cells, from their fields. A board without a
