@@ -1,6 +1,8 @@
 #include "engine/small_blocks.h"
 
 #include <array>
+#include <mutex>
+#include <vector>
 
 namespace tess::small_blocks {
 namespace {
@@ -19,11 +21,58 @@ struct ThreadBlocks {
     std::array<FreeBlock*, kClasses> free{};
     char* next = nullptr;  // the unused rest of the newest chunk
     char* end = nullptr;
+    bool joined = false;  // took over the blocks of an ended thread, if any, and will hand its own on
 };
 
 // Never destroyed: blocks of a thread that has ended may still be in use, or on another
 // thread's lists.
 thread_local ThreadBlocks blocks;
+
+// The free lists and chunk rest of threads that have ended, for the next thread to take over: a
+// tool that starts threads for every batch of games (the level tuner does, for each level) would
+// otherwise keep every ended thread's chunks for good and grow by a few megabytes a thread.
+// Never destroyed, as threads may still end while the program exits.
+std::mutex& HandedOnMutex() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+std::vector<ThreadBlocks>& HandedOn() {
+    static auto* handedOn = new std::vector<ThreadBlocks>;
+    return *handedOn;
+}
+
+// Hands the thread's blocks on when the thread ends. A block freed after that (by a later
+// destructor of the same thread) goes to emptied lists and is lost, never shared.
+struct HandOver {
+    void Arm() {}
+    ~HandOver() {
+        ThreadBlocks& own = blocks;
+        {
+            const std::lock_guard lock(HandedOnMutex());
+            HandedOn().push_back(own);
+        }
+        own = ThreadBlocks{};
+        own.joined = true;
+    }
+};
+thread_local HandOver handOver;
+
+void Join(ThreadBlocks& own) {
+    own.joined = true;
+    handOver.Arm();  // makes the thread's HandOver, so that its end hands the blocks on
+    const std::lock_guard lock(HandedOnMutex());
+    if (HandedOn().empty()) return;
+    own = HandedOn().back();
+    own.joined = true;
+    HandedOn().pop_back();
+}
+
+ThreadBlocks& Own() {
+    ThreadBlocks& own = blocks;
+    if (!own.joined) [[unlikely]]
+        Join(own);
+    return own;
+}
 
 std::size_t ClassOf(std::size_t bytes) {
     return bytes == 0 ? 0 : (bytes - 1) / kGrain;
@@ -38,7 +87,7 @@ void* Allocate(std::size_t bytes) {
 #else
     if (bytes > kLargestPooled) return ::operator new(bytes);
     const std::size_t sizeClass = ClassOf(bytes);
-    ThreadBlocks& own = blocks;
+    ThreadBlocks& own = Own();
     if (FreeBlock* block = own.free[sizeClass]) {
         own.free[sizeClass] = block->next;
         return block;
@@ -66,7 +115,7 @@ void Free(void* block, std::size_t bytes) noexcept {
         return;
     }
     const std::size_t sizeClass = ClassOf(bytes);
-    ThreadBlocks& own = blocks;
+    ThreadBlocks& own = Own();
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = own.free[sizeClass];
     own.free[sizeClass] = freed;

@@ -18,9 +18,10 @@ namespace tess {
 // frees them all when it closes, and the general heap spends more on that than the game spends on
 // the objects. Here a block of one size class comes from a free list of its own thread, refilled
 // from large chunks, so taking or giving back a block is a few instructions. A block given back
-// waits for the next object of its class on the thread that frees it; chunks are never returned,
-// so each thread keeps the most it ever had in use at once (a few megabytes for a game) and a
-// block may be freed on another thread than the one that took it.
+// waits for the next object of its class on the thread that frees it, and a block may be freed on
+// another thread than the one that took it. Chunks are never returned: the threads together keep
+// the most they ever had in use at once (a few megabytes a game played side by side), since a
+// thread that ends hands its free blocks on to the next thread that starts.
 //
 // Builds with the address sanitizer take every block from the general heap, so that it still sees
 // each object's use after free and every leak.

@@ -1,6 +1,7 @@
 // The small-block heap of nodes and components: blocks of every size class are aligned and do not
 // overlap, a freed block serves the next object of its class, large ones come from the general
-// heap, and a block freed on another thread than the one that took it stays good to use.
+// heap, a block freed on another thread than the one that took it stays good to use, and an
+// ended thread's blocks serve the next thread.
 #include "engine/small_blocks.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,27 @@ TEST(SmallBlocksTest, AFreedBlockIsTakenAgainAndOneFreedElsewhereStaysUsable) {
     std::memset(fresh, 1, 40);
     small_blocks::Free(fresh, 40);
     small_blocks::Free(nullptr, 40);
+}
+
+// Tools start threads for every batch of games: the blocks a thread freed must serve the threads
+// after it, or memory grows with every batch.
+TEST(SmallBlocksTest, AThreadThatEndsHandsItsFreedBlocksToTheNextThread) {
+    if (!small_blocks::kPooled) GTEST_SKIP() << "blocks come from the general heap in this build";
+    constexpr std::size_t kBytes = 200;
+    constexpr int kBlocks = 1000;  // more than one chunk's worth
+    std::vector<void*> freedByFirst;
+    std::thread([&] {
+        for (int i = 0; i < kBlocks; ++i) freedByFirst.push_back(small_blocks::Allocate(kBytes));
+        for (void* block : freedByFirst) small_blocks::Free(block, kBytes);
+    }).join();
+    std::vector<void*> takenBySecond;
+    std::thread([&] {
+        for (int i = 0; i < kBlocks; ++i) takenBySecond.push_back(small_blocks::Allocate(kBytes));
+        for (void* block : takenBySecond) small_blocks::Free(block, kBytes);
+    }).join();
+    std::sort(freedByFirst.begin(), freedByFirst.end());
+    std::sort(takenBySecond.begin(), takenBySecond.end());
+    EXPECT_EQ(takenBySecond, freedByFirst);
 }
 
 }  // namespace
